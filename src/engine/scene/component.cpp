@@ -1,0 +1,43 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace qe {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+Engine& Component::engine() const { return owner_->engine(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+bool Component::IsDestroyPending() const { return destroyPending_ || owner_->IsDestroyPending(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!owner_->activeInHierarchy() || destroyPending_) return;
+  if (enabled)
+    Activate();
+  else
+    Deactivate();
+}
+
+void Component::Activate() {
+  if (!awoken_) {
+    awoken_ = true;
+    Awake();
+  }
+  if (enabled_ && !enableCalled_ && owner_->activeInHierarchy() && !destroyPending_) {
+    enableCalled_ = true;
+    OnEnable();
+  }
+}
+
+void Component::Deactivate() {
+  if (!enableCalled_) return;
+  enableCalled_ = false;
+  OnDisable();
+}
+
+}  // namespace qe

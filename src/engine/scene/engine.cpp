@@ -1,0 +1,279 @@
+#include "engine/scene/engine.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace qe {
+namespace {
+Engine* g_current = nullptr;
+}  // namespace
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)),
+      previousCurrent_(g_current),
+      activeScene_(std::make_unique<Scene>(*this, "")),
+      persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  inFrame_ = false;
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()})
+    for (GameObject* root : scene->RootObjects()) DestroyNow(*root);
+  activeScene_.reset();
+  persistentScene_.reset();
+  systems_.clear();
+  g_current = previousCurrent_;
+}
+
+Engine& Engine::Current() { return *g_current; }
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RunFrame() {
+  inFrame_ = true;
+  const double delta = clock_->NextFrameDelta();
+  time_.unscaledDeltaTime = static_cast<float>(delta);
+  time_.deltaTime = static_cast<float>(delta * time_.timeScale);
+  time_.unscaledTime += delta;
+  time_.time += delta * time_.timeScale;
+  ++time_.frameCount;
+
+  RunPhase(FramePhase::Input);
+  phase_ = FramePhase::Update;
+  RunStartsAndUpdates();
+  RunPhase(FramePhase::Update);
+  RunPhase(FramePhase::Routines);
+  RunPhase(FramePhase::Animation);
+  phase_ = FramePhase::LateUpdate;
+  RunLateUpdates();
+  RunPhase(FramePhase::LateUpdate);
+  RunPhase(FramePhase::EndOfFrame);
+  RunPhase(FramePhase::Render);
+
+  FlushDestroyed();
+  ApplyPendingLoad();
+  FlushDestroyed();
+  CompactComponents();
+  RunPhase(FramePhase::Cleanup);
+  inFrame_ = false;
+}
+
+void Engine::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void Engine::RunFor(double seconds) {
+  const double end = time_.time + seconds - 1e-9;
+  while (time_.time < end) RunFrame();
+}
+
+void Engine::RunPhase(FramePhase phase) {
+  phase_ = phase;
+  // Systems may be created while a phase runs; they join from the next phase on.
+  const std::size_t count = systems_.size();
+  for (std::size_t i = 0; i < count; ++i) systems_[i]->RunPhase(phase);
+}
+
+void Engine::RunStartsAndUpdates() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && !c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) c->Update();
+  }
+}
+
+void Engine::RunLateUpdates() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) c->LateUpdate();
+  }
+}
+
+void Engine::RegisterComponent(Component& component) {
+  component.slot_ = components_.size();
+  components_.push_back(&component);
+}
+
+void Engine::NotifyDeactivated(GameObject& object) {
+  const std::size_t count = systems_.size();
+  for (std::size_t i = 0; i < count; ++i) systems_[i]->OnObjectDeactivated(object);
+}
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+  Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
+  GameObject* object = scene.CreateObject(std::move(name));
+  if (parent) object->transform().SetParent(parent, false);
+  return object;
+}
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || !object->Alive()) return;
+  if (!inFrame_) {
+    DestroyNow(*object);
+    object->scene().EraseDestroyed();
+    return;
+  }
+  if (object->destroyPending_) return;
+  object->destroyPending_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || !component->Alive()) return;
+  if (!inFrame_) {
+    DestroyNow(*component);
+    return;
+  }
+  if (component->destroyPending_) return;
+  component->destroyPending_ = true;
+  destroyComponentQueue_.emplace_back(component);
+}
+
+void Engine::DestroyNow(Component& component) {
+  component.destroyPending_ = true;
+  component.Deactivate();
+  if (component.awoken_) component.OnDestroy();
+  const std::size_t count = systems_.size();
+  for (std::size_t i = 0; i < count; ++i) systems_[i]->OnComponentDestroyed(component);
+  if (component.slot_ < components_.size() && components_[component.slot_] == &component)
+    components_[component.slot_] = nullptr;
+  component.EndLifetime();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+  if (!object.Alive()) return;
+  object.destroyPending_ = true;
+  const std::vector<Transform*> children = object.transform().children();
+  for (Transform* child : children) DestroyNow(child->gameObject());
+  for (std::size_t i = 0; i < object.components_.size(); ++i)
+    if (object.components_[i]->Alive()) DestroyNow(*object.components_[i]);
+  object.transform().Detach();
+  object.transform().EndLifetime();
+  object.EndLifetime();
+}
+
+void Engine::FlushDestroyed() {
+  // OnDestroy hooks may destroy more; keep going until nothing is queued.
+  while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
+    auto components = std::move(destroyComponentQueue_);
+    destroyComponentQueue_.clear();
+    for (auto& weak : components)
+      if (Component* c = weak.Get()) {
+        GameObject& owner = c->gameObject();
+        DestroyNow(*c);
+        std::erase_if(owner.components_, [c](const auto& owned) { return owned.get() == c; });
+      }
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& weak : objects)
+      if (GameObject* o = weak.Get()) DestroyNow(*o);
+  }
+  activeScene_->EraseDestroyed();
+  persistentScene_->EraseDestroyed();
+}
+
+void Engine::CompactComponents() {
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object || !object->Alive()) return;
+  Transform* root = object->transform().root();
+  root->gameObject().MoveToScene(*persistentScene_);
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
+    for (GameObject* o : scene->AllObjects())
+      if (o->activeInHierarchy() && o->name() == name && !o->IsDestroyPending()) return o;
+  return nullptr;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+  for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
+    for (GameObject* o : scene->AllObjects())
+      if (o->activeInHierarchy() && o->tag() == tag && !o->IsDestroyPending()) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
+    for (GameObject* o : scene->AllObjects())
+      if (o->activeInHierarchy() && o->tag() == tag && !o->IsDestroyPending()) found.push_back(o);
+  return found;
+}
+
+bool Engine::SceneExists(std::string_view name) const { return sceneSource_ && sceneSource_->Has(name); }
+
+bool Engine::LoadScene(std::string_view name) {
+  if (!SceneExists(name)) {
+    Log("Scene '" + std::string(name) + "' couldn't be loaded: there is no such scene");
+    return false;
+  }
+  pendingScene_ = name;
+  pendingDelayFrames_ = 0;
+  if (!inFrame_) ApplyPendingLoad();
+  return true;
+}
+
+AsyncOperationPtr Engine::LoadSceneAsync(std::string_view name) {
+  if (!SceneExists(name)) {
+    Log("Scene '" + std::string(name) + "' couldn't be loaded: there is no such scene");
+    return nullptr;
+  }
+  auto superseded = pendingOperation_;
+  pendingScene_ = name;
+  pendingOperation_ = std::make_shared<AsyncOperation>();
+  if (superseded) pendingOperation_->OnCompleted([superseded] { superseded->Complete(); });
+  pendingDelayFrames_ = inFrame_ ? 1 : 0;
+  return pendingOperation_;
+}
+
+void Engine::ApplyPendingLoad() {
+  if (pendingScene_.empty()) return;
+  if (pendingDelayFrames_ > 0) {
+    --pendingDelayFrames_;
+    if (pendingOperation_) pendingOperation_->SetProgress(0.9f);
+    return;
+  }
+  const std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  auto operation = std::move(pendingOperation_);
+  pendingOperation_.reset();
+
+  lastSceneError_.clear();
+  auto build = sceneSource_->Prepare(name, lastSceneError_);
+  if (!build) {
+    Log("Scene '" + name + "' couldn't be loaded: " + lastSceneError_);
+    if (operation) operation->Complete();
+    return;
+  }
+  for (GameObject* root : activeScene_->RootObjects()) DestroyNow(*root);
+  activeScene_->EraseDestroyed();
+  activeScene_ = std::make_unique<Scene>(*this, name);
+  build(*activeScene_);
+  onSceneLoaded.Invoke(*activeScene_);
+  if (operation) operation->Complete();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+  paused_ = paused;
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  onApplicationPause.Invoke(paused);
+}
+
+}  // namespace qe

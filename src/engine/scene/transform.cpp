@@ -1,0 +1,121 @@
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace qe {
+
+std::vector<Transform*>& Transform::SiblingList() {
+  return parent_ ? parent_->children_ : owner_.scene().roots_;
+}
+
+void Transform::Detach() {
+  auto& list = SiblingList();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  parent_ = nullptr;
+}
+
+void Transform::Attach(Transform* parent, int index) {
+  parent_ = parent;
+  auto& list = SiblingList();
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
+  const Vec3 worldPos = position();
+  const float worldRot = rotation();
+  const Vec3 worldScale = lossyScale();
+  Detach();
+  if (parent && &parent->owner_.scene() != &owner_.scene()) owner_.MoveToScene(parent->owner_.scene());
+  Attach(parent, 1 << 30);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vec3 parentScale = parent ? parent->lossyScale() : Vec3{1, 1, 1};
+    auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                   safeDiv(worldScale.z, parentScale.z)};
+  }
+  owner_.RefreshActive();
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = const_cast<Transform*>(this)->SiblingList();
+  return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  Transform* parent = parent_;
+  Detach();
+  Attach(parent, index);
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (Transform* child : children_) {
+    if (child->owner_.name() != head) continue;
+    if (slash == std::string_view::npos) return child;
+    if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+Affine2 Transform::LocalToWorld() const {
+  const Affine2 local = Affine2::TRS(localPosition_.xy(), localRotation_, localScale_.xy());
+  return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::position() const {
+  if (!parent_) return localPosition_;
+  const Vec2 p = parent_->LocalToWorld().Apply(localPosition_.xy());
+  return {p.x, p.y, localPosition_.z + parent_->position().z};
+}
+
+void Transform::SetPosition(Vec3 p) {
+  if (!parent_) {
+    localPosition_ = p;
+    return;
+  }
+  const Vec2 local = parent_->WorldToLocal().Apply(p.xy());
+  localPosition_ = {local.x, local.y, p.z - parent_->position().z};
+}
+
+float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+
+void Transform::SetRotation(float degrees) { localRotation_ = parent_ ? degrees - parent_->rotation() : degrees; }
+
+Vec3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  const Vec3 p = parent_->lossyScale();
+  return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  const Vec2 p = LocalToWorld().Apply(local.xy());
+  return {p.x, p.y, position().z + local.z};
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Vec2 p = WorldToLocal().Apply(world.xy());
+  return {p.x, p.y, world.z - position().z};
+}
+
+}  // namespace qe
