@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+
+namespace qe {
+namespace {
+
+// Scenes built in code: each one makes a single root object named after the scene.
+class CodeScenes : public SceneSource {
+ public:
+  std::map<std::string, bool, std::less<>> scenes;  // name -> whether it builds
+
+  bool Has(std::string_view name) const override { return scenes.contains(name); }
+  std::function<void(Scene&)> Prepare(std::string_view name, std::string& error) override {
+    if (!scenes.at(std::string(name))) {
+      error = "broken on purpose";
+      return {};
+    }
+    return [](Scene& scene) { scene.CreateObject(scene.name() + "-root"); };
+  }
+};
+
+struct Counter : Component {
+  int* destroyed;
+  explicit Counter(int* d) : destroyed(d) {}
+  void OnDestroy() override { ++*destroyed; }
+};
+
+class SceneLoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    source.scenes = {{"A", true}, {"B", true}, {"Broken", false}};
+    engine.SetSceneSource(&source);
+    ASSERT_TRUE(engine.LoadScene("A"));
+  }
+  CodeScenes source;
+  Engine engine;
+};
+
+TEST_F(SceneLoadTest, LoadReplacesTheSceneButKeepsPersistentObjects) {
+  int destroyed = 0;
+  GameObject* kept = engine.CreateObject("kept");
+  engine.DontDestroyOnLoad(kept);
+  engine.activeScene().FindPath("A-root")->AddComponent<Counter>(&destroyed);
+  std::string loaded;
+  engine.onSceneLoaded.Add([&](Scene& s) { loaded = s.name(); });
+
+  engine.RunFrame();
+  ASSERT_TRUE(engine.LoadScene("B"));
+  EXPECT_EQ(engine.activeScene().name(), "B");  // outside a frame it loads at once
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(loaded, "B");
+  EXPECT_EQ(engine.Find("kept"), kept);
+  EXPECT_NE(engine.Find("B-root"), nullptr);
+  EXPECT_EQ(engine.Find("A-root"), nullptr);
+}
+
+TEST_F(SceneLoadTest, LoadDuringAFrameHappensAtItsEnd) {
+  struct Loader : Component {
+    std::string seenDuringFrame;
+    void Update() override {
+      engine().LoadScene("B");
+      seenDuringFrame = engine().activeScene().name();
+    }
+  };
+  auto* loader = engine.activeScene().FindPath("A-root")->AddComponent<Loader>();
+  Weak<Loader> weak = loader;
+  engine.RunFrame();
+  EXPECT_FALSE(weak);
+  EXPECT_EQ(engine.activeScene().name(), "B");
+}
+
+TEST_F(SceneLoadTest, AsyncLoadIsDoneAfterALaterFrame) {
+  AsyncOperationPtr op;
+  struct Loader : Component {
+    AsyncOperationPtr* op;
+    explicit Loader(AsyncOperationPtr* o) : op(o) {}
+    void Update() override {
+      if (!*op) *op = engine().LoadSceneAsync("B");
+    }
+  };
+  engine.activeScene().FindPath("A-root")->AddComponent<Loader>(&op);
+  engine.RunFrame();
+  ASSERT_TRUE(op);
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_EQ(engine.activeScene().name(), "A");
+  engine.RunFrame();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_EQ(engine.activeScene().name(), "B");
+}
+
+TEST_F(SceneLoadTest, UnknownOrBrokenScenesLeaveTheCurrentSceneRunning) {
+  LogCapture log;
+  EXPECT_FALSE(engine.LoadScene("Nowhere"));
+  EXPECT_EQ(engine.LoadSceneAsync("Nowhere"), nullptr);
+  EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded: there is no such scene"));
+
+  EXPECT_TRUE(engine.LoadScene("Broken"));
+  EXPECT_EQ(engine.activeScene().name(), "A");
+  EXPECT_NE(engine.Find("A-root"), nullptr);
+  EXPECT_TRUE(log.Contains("Scene 'Broken' couldn't be loaded: broken on purpose"));
+}
+
+}  // namespace
+}  // namespace qe
