@@ -1,0 +1,130 @@
+#include "engine/storage/durable_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace qe {
+namespace {
+
+std::string Cause(int code) { return std::error_code(code, std::generic_category()).message(); }
+
+const char* StepName(WriteStep step) {
+  switch (step) {
+    case WriteStep::TemporaryWritten:
+      return "the temporary was written";
+    case WriteStep::TemporarySynced:
+      return "the temporary was synced";
+    case WriteStep::Renamed:
+      return "the rename";
+  }
+  return "";
+}
+
+// Closes the descriptor when it goes out of scope (also when a simulated crash ends the write).
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Closes now; returns 0 or the error code (a delayed write error may only show here).
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+int WriteAll(int fd, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    contents.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+int SyncFolder(const std::filesystem::path& folder) {
+  Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return errno;
+  if (::fsync(fd.get()) != 0) return errno;
+  return fd.Close();
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error) {
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) {
+    error = Cause(errno);
+    return false;
+  }
+  std::string read;
+  char buffer[16384];
+  while (true) {
+    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      error = Cause(errno);
+      return false;
+    }
+    read.append(buffer, static_cast<std::size_t>(count));
+  }
+  contents = std::move(read);
+  return true;
+}
+
+std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  return temporary;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error,
+                         const WriteStepHook& afterStep) {
+  const std::filesystem::path temporary = TemporaryFileFor(file);
+  const auto fail = [&](const char* action, const std::filesystem::path& path, int code) {
+    error = std::string("couldn't ") + action + " " + path.string() + ": " + Cause(code);
+    ::unlink(temporary.c_str());
+    return false;
+  };
+  const auto crashesAfter = [&](WriteStep step) {
+    if (!afterStep || afterStep(step)) return false;
+    error = std::string("the write was stopped after ") + StepName(step);
+    return true;
+  };
+  {
+    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd.valid()) return fail("create", temporary, errno);
+    if (int code = WriteAll(fd.get(), contents)) return fail("write", temporary, code);
+    if (crashesAfter(WriteStep::TemporaryWritten)) return false;
+    if (::fsync(fd.get()) != 0) return fail("sync", temporary, errno);
+    if (int code = fd.Close()) return fail("close", temporary, code);
+  }
+  if (crashesAfter(WriteStep::TemporarySynced)) return false;
+  if (std::rename(temporary.c_str(), file.c_str()) != 0) return fail("rename the temporary over", file, errno);
+  if (crashesAfter(WriteStep::Renamed)) return false;
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  if (int code = SyncFolder(folder)) {
+    error = "couldn't sync the folder " + folder.string() + ": " + Cause(code);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace qe

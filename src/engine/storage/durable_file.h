@@ -1,0 +1,36 @@
+// Whole-file reads, and durable replacement: a replaced file holds either its old or its new
+// complete contents, whenever the power goes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qe {
+
+// The steps of a write, in order.
+enum class WriteStep {
+  TemporaryWritten,  // "<file>.tmp" holds the new contents (maybe only in the page cache)
+  TemporarySynced,   // ... and is on the disk
+  Renamed,           // the temporary has replaced the file (the folder entry maybe not yet on disk)
+};
+
+// Called after each step; returning false ends the write right there, leaving the files as a
+// crash at that moment would (tests use this to play a power loss).
+using WriteStepHook = std::function<bool(WriteStep)>;
+
+// Replaces `file` by `contents`: writes "<file>.tmp" in the same folder (a stale one from an
+// earlier crash is overwritten), fsyncs it, renames it over `file` and fsyncs the folder.
+// The folder must exist. On failure returns false with `error` naming the step and the cause;
+// the old file is then untouched and the temporary is removed.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error,
+                         const WriteStepHook& afterStep = {});
+
+// Reads all of `file`. On failure returns false with `error` giving the cause.
+bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error);
+
+// "<file>.tmp", where the new contents are written before they replace `file`.
+std::filesystem::path TemporaryFileFor(const std::filesystem::path& file);
+
+}  // namespace qe
