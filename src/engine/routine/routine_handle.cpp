@@ -1,0 +1,16 @@
+#include "engine/routine/routine_handle.h"
+
+#include "engine/routine/routine_task.h"
+
+namespace qe {
+
+bool RoutineHandle::IsRunning() const {
+  const auto task = task_.lock();
+  return task && !task->stopping;
+}
+
+void RoutineHandle::Stop() const {
+  if (const auto task = task_.lock()) task->Stop();
+}
+
+}  // namespace qe
