@@ -1,0 +1,14 @@
+#include "engine/render/hierarchy_order.h"
+
+#include "engine/scene/engine.h"
+
+namespace qe {
+
+std::vector<GameObject*> ObjectsInHierarchyOrder(Engine& engine) {
+  std::vector<GameObject*> objects = engine.activeScene().AllObjects();
+  const std::vector<GameObject*> persistent = engine.persistentScene().AllObjects();
+  objects.insert(objects.end(), persistent.begin(), persistent.end());
+  return objects;
+}
+
+}  // namespace qe

@@ -1,0 +1,15 @@
+#include "engine/ui/button.h"
+
+#include "engine/ui/canvas_group.h"
+
+namespace qe {
+
+bool Button::IsInteractable() const {
+  return interactable && isActiveAndEnabled() && !IsDestroyPending() && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace qe
