@@ -1,0 +1,40 @@
+// Hooks that turn an asset name from a document into the asset: one function per asset type
+// (sprites now; audio clips, skeleton data and others later), set by the module that owns the assets.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+
+namespace qe {
+
+class AssetResolvers {
+ public:
+  // Returns the asset of that name, or null when there is none.
+  template <class A>
+  using Resolver = std::function<std::shared_ptr<const A>(std::string_view name)>;
+
+  template <class A>
+  void Set(Resolver<A> resolve) {
+    resolvers_.insert_or_assign(typeid(A), [resolve = std::move(resolve)](std::string_view name) {
+      return std::shared_ptr<const void>(resolve(name));
+    });
+  }
+  template <class A>
+  bool Has() const {
+    return resolvers_.contains(typeid(A));
+  }
+  // Null for an unknown name, and for every name when no resolver of that type is set.
+  template <class A>
+  std::shared_ptr<const A> Resolve(std::string_view name) const {
+    auto it = resolvers_.find(typeid(A));
+    return it == resolvers_.end() ? nullptr : std::static_pointer_cast<const A>(it->second(name));
+  }
+
+ private:
+  std::unordered_map<std::type_index, std::function<std::shared_ptr<const void>(std::string_view)>> resolvers_;
+};
+
+}  // namespace qe

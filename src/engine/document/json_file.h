@@ -1,0 +1,15 @@
+// Reading a document file as JSON.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/document/document_json.h"
+
+namespace qe {
+
+// Throws DocumentError "FILE: can't be read" or "FILE: malformed JSON at line L, column C: ...",
+// where FILE is `file`, the name messages give the document.
+Json ReadJsonFile(const std::filesystem::path& path, const std::string& file);
+
+}  // namespace qe

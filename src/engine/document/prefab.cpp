@@ -1,0 +1,26 @@
+#include "engine/document/prefab.h"
+
+#include "engine/document/document_plan.h"
+#include "engine/scene/engine.h"
+
+namespace qe {
+
+const std::string& PrefabRef::name() const {
+  static const std::string kNone;
+  return prefab_ ? prefab_->name : kNone;
+}
+
+GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
+  if (!prefab) return nullptr;
+  Scene& scene = parent ? parent->gameObject().scene() : Engine::Current().activeScene();
+  const auto roots = prefab.get()->plan.Build(scene, parent);
+  return roots.empty() ? nullptr : roots.front();
+}
+
+GameObject* Instantiate(const PrefabRef& prefab, Scene& scene) {
+  if (!prefab) return nullptr;
+  const auto roots = prefab.get()->plan.Build(scene, nullptr);
+  return roots.empty() ? nullptr : roots.front();
+}
+
+}  // namespace qe

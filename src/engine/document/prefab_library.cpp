@@ -1,0 +1,91 @@
+#include "engine/document/prefab_library.h"
+
+#include "engine/document/json_file.h"
+
+namespace qe {
+
+template <class Result, class Read>
+Result PrefabLibrary::Transaction(Read read, std::string& error) {
+  try {
+    Result result = read();
+    kept_.merge(readNow_);
+    readNow_.clear();
+    return result;
+  } catch (const DocumentError& refused) {
+    readNow_.clear();
+    open_.clear();
+    error = refused.what();
+    return {};
+  }
+}
+
+std::shared_ptr<const Plan> PrefabLibrary::ReadScene(std::string_view name, std::string& error) {
+  return Transaction<std::shared_ptr<const Plan>>(
+      [&] {
+        const auto path = folders_.Find("scenes", name);
+        if (!path) throw DocumentError("there is no scene document named '" + std::string(name) + "'");
+        const std::string file = path->generic_string();
+        return std::make_shared<const Plan>(
+            ReadDocument(ReadJsonFile(*path, file), DocumentKind::Scene, file, types_, assets_, *this));
+      },
+      error);
+}
+
+PrefabRef PrefabLibrary::Load(std::string_view name, std::string& error) {
+  return Transaction<PrefabRef>(
+      [&] {
+        auto prefab = Known(name);
+        if (!prefab) prefab = ReadPrefab(name, nullptr);
+        if (!prefab) throw DocumentError("there is no prefab document named '" + std::string(name) + "'");
+        return PrefabRef(prefab);
+      },
+      error);
+}
+
+std::shared_ptr<const Prefab> PrefabLibrary::Contained(std::string_view name, const ReadContext& where) {
+  for (std::size_t i = 0; i < open_.size(); ++i) {
+    if (open_[i]->name != name) continue;
+    std::string chain;
+    for (std::size_t j = i; j < open_.size(); ++j) chain += open_[j]->name + " > ";
+    where.Fail("the prefab '" + std::string(name) + "' contains itself (" + chain + std::string(name) + ")");
+  }
+  if (auto prefab = Known(name)) return prefab;
+  return ReadPrefab(name, &where);
+}
+
+std::optional<PrefabLink> PrefabLibrary::Referenced(std::string_view name, const ReadContext& where) {
+  // A prefab that names one still being read (itself, or one that contains it) holds it weakly.
+  for (const auto& open : open_)
+    if (open->name == name) return PrefabLink::Weak(open);
+  auto prefab = Known(name);
+  if (!prefab) prefab = ReadPrefab(name, &where);
+  if (!prefab) return std::nullopt;
+  return PrefabLink::Strong(prefab);
+}
+
+std::shared_ptr<const Prefab> PrefabLibrary::Known(std::string_view name) const {
+  for (const auto* prefabs : {&kept_, &readNow_})
+    if (auto it = prefabs->find(name); it != prefabs->end()) return it->second;
+  return nullptr;
+}
+
+std::shared_ptr<const Prefab> PrefabLibrary::ReadPrefab(std::string_view name, const ReadContext* usedBy) {
+  const auto path = folders_.Find("prefabs", name);
+  if (!path) return nullptr;
+  auto prefab = std::make_shared<Prefab>();
+  prefab->name = name;
+  prefab->file = path->generic_string();
+  open_.push_back(prefab);
+  try {
+    prefab->plan =
+        ReadDocument(ReadJsonFile(*path, prefab->file), DocumentKind::Prefab, prefab->file, types_, assets_, *this);
+  } catch (const DocumentError& refused) {
+    if (!usedBy) throw;
+    throw DocumentError(std::string(refused.what()) + " (used by " + usedBy->Location() + ")");
+  }
+  open_.pop_back();
+  readNow_.emplace(prefab->name, prefab);
+  return prefab;
+}
+
+}  // namespace qe

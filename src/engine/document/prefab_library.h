@@ -1,0 +1,51 @@
+// Reads scene and prefab documents together with the prefabs they use, and keeps every prefab it
+// read for later documents and for `Instantiate`. A document that is refused leaves nothing behind:
+// the prefabs first read for it are dropped with it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/document/asset_resolvers.h"
+#include "engine/document/document_folders.h"
+#include "engine/document/document_reader.h"
+#include "engine/document/prefab.h"
+#include "engine/document/type_catalog.h"
+
+namespace qe {
+
+class PrefabLibrary final : private PrefabProvider {
+ public:
+  PrefabLibrary(const DocumentFolders& folders, const TypeCatalog& types, const AssetResolvers& assets)
+      : folders_(folders), types_(types), assets_(assets) {}
+
+  // The scene `scenes/NAME.json`, read and checked; null with `error` set when it is refused.
+  std::shared_ptr<const Plan> ReadScene(std::string_view name, std::string& error);
+  // The prefab `prefabs/NAME.json`; empty with `error` set when it is refused.
+  PrefabRef Load(std::string_view name, std::string& error);
+
+ private:
+  std::shared_ptr<const Prefab> Contained(std::string_view name, const ReadContext& where) override;
+  std::optional<PrefabLink> Referenced(std::string_view name, const ReadContext& where) override;
+
+  // Runs `read`, keeping the prefabs it read if it succeeds and dropping them if it throws.
+  template <class Result, class Read>
+  Result Transaction(Read read, std::string& error);
+  // A prefab read before (kept, or read during the current transaction), or null.
+  std::shared_ptr<const Prefab> Known(std::string_view name) const;
+  // Reads a prefab that no one read yet; null when there is no such document.
+  std::shared_ptr<const Prefab> ReadPrefab(std::string_view name, const ReadContext* usedBy);
+
+  const DocumentFolders& folders_;
+  const TypeCatalog& types_;
+  const AssetResolvers& assets_;
+  std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> kept_;
+  std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> readNow_;  // during the transaction
+  std::vector<std::shared_ptr<const Prefab>> open_;                            // being read, outermost first
+};
+
+}  // namespace qe
