@@ -1,16 +1,113 @@
 #include "engine/document/engine_types.h"
 
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/alignment.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace qe {
 
+namespace {
+
+void RegisterEnums(ComponentRegistry& registry) {
+  registry.Enum<Alignment>("Alignment", {{"UpperLeft", Alignment::UpperLeft},
+                                         {"UpperCenter", Alignment::UpperCenter},
+                                         {"UpperRight", Alignment::UpperRight},
+                                         {"MiddleLeft", Alignment::MiddleLeft},
+                                         {"MiddleCenter", Alignment::MiddleCenter},
+                                         {"MiddleRight", Alignment::MiddleRight},
+                                         {"LowerLeft", Alignment::LowerLeft},
+                                         {"LowerCenter", Alignment::LowerCenter},
+                                         {"LowerRight", Alignment::LowerRight}});
+  registry.Enum<RenderMode>("RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                           {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
+  registry.Enum<ScaleMode>("ScaleMode", {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                                         {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+  registry.Enum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
+                                         {"Bold", FontStyle::Bold},
+                                         {"Italic", FontStyle::Italic},
+                                         {"BoldAndItalic", FontStyle::BoldAndItalic}});
+  registry.Enum<GridCorner>("GridCorner", {{"UpperLeft", GridCorner::UpperLeft},
+                                           {"UpperRight", GridCorner::UpperRight},
+                                           {"LowerLeft", GridCorner::LowerLeft},
+                                           {"LowerRight", GridCorner::LowerRight}});
+  registry.Enum<GridAxis>("GridAxis", {{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}});
+  registry.Enum<GridConstraint>("GridConstraint", {{"Flexible", GridConstraint::Flexible},
+                                                   {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                                   {"FixedRowCount", GridConstraint::FixedRowCount}});
+}
+
+void RegisterWorldTypes(ComponentRegistry& registry) {
+  registry.Register<Camera>("Camera")
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("backgroundColor", &Camera::backgroundColor);
+
+  registry.RegisterAbstract<Collider2D>("Collider2D").Field("offset", &Collider2D::offset);
+  registry.Register<BoxCollider2D>("BoxCollider2D").Base<Collider2D>().Field("size", &BoxCollider2D::size);
+  registry.Register<PolygonCollider2D>("PolygonCollider2D")
+      .Base<Collider2D>()
+      .Field("points", &PolygonCollider2D::points);
+}
+
+void RegisterInterfaceTypes(ComponentRegistry& registry) {
+  registry.Register<Canvas>("Canvas")
+      .Field("renderMode", &Canvas::renderMode)
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Field("sortingLayerName", &Canvas::sortingLayerName);
+
+  registry.Register<CanvasScaler>("CanvasScaler")
+      .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+      .Field("scaleFactor", &CanvasScaler::scaleFactor)
+      .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+
+  registry.Register<Text>("Text")
+      .Base<Graphic>()
+      .Field("text", &Text::text)
+      .Field("font", &Text::font)
+      .Field("fontSize", &Text::fontSize)
+      .Field("fontStyle", &Text::fontStyle)
+      .Field("alignment", &Text::alignment)
+      .Field("richText", &Text::richText);
+
+  registry.Register<Button>("Button").Field("interactable", &Button::interactable);
+  registry.Register<EventSystem>("EventSystem");
+
+  registry.Record<Padding>("Padding")
+      .Field("left", &Padding::left)
+      .Field("right", &Padding::right)
+      .Field("top", &Padding::top)
+      .Field("bottom", &Padding::bottom);
+  registry.Register<GridLayoutGroup>("GridLayoutGroup")
+      .Field("padding", &GridLayoutGroup::padding)
+      .Field("cellSize", &GridLayoutGroup::cellSize)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("startCorner", &GridLayoutGroup::startCorner)
+      .Field("startAxis", &GridLayoutGroup::startAxis)
+      .Field("childAlignment", &GridLayoutGroup::childAlignment)
+      .Field("constraint", &GridLayoutGroup::constraint)
+      .Field("constraintCount", &GridLayoutGroup::constraintCount);
+}
+
+}  // namespace
+
 void RegisterEngineTypes(ComponentRegistry& registry) {
   registry.Asset<Sprite>("Sprite");
+  RegisterEnums(registry);
+  RegisterWorldTypes(registry);
+  RegisterInterfaceTypes(registry);
 
   registry.Register<SpriteRenderer>("SpriteRenderer")
       .Field("sprite", &SpriteRenderer::sprite)
@@ -40,7 +137,8 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
   registry.Register<CanvasGroup>("CanvasGroup")
       .Field("alpha", &CanvasGroup::alpha)
       .Field("interactable", &CanvasGroup::interactable)
-      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 }  // namespace qe

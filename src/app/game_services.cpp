@@ -1,0 +1,27 @@
+#include "app/game_services.h"
+
+#include <cstdlib>
+
+#include "app/demo/demo_components.h"
+#include "engine/document/engine_types.h"
+#include "engine/render/sprite_library.h"
+
+namespace quillory {
+
+GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder) {
+  qe::RegisterEngineTypes(registry_);
+  RegisterDemoComponents(registry_);
+  auto& sprites = engine.System<qe::SpriteLibrary>();
+  sprites.AddAssetFolder(assetsFolder);
+  documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);
+  documents_->AddFolder(assetsFolder);
+  documents_->SetAssetResolver<qe::Sprite>(sprites.Resolver());
+  engine.SetSceneSource(documents_.get());
+}
+
+std::filesystem::path DefaultAssetsFolder() {
+  if (const char* folder = std::getenv("QUILLORY_ASSETS_DIR"); folder && *folder) return folder;
+  return QUILLORY_BUILTIN_ASSETS_DIR;
+}
+
+}  // namespace quillory

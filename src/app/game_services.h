@@ -1,0 +1,31 @@
+// What the game binary sets up around the engine before the first scene: the asset folder, the
+// sprite library, the component registry and the scene documents.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/document/component_registry.h"
+#include "engine/document/document_scene_source.h"
+#include "engine/scene/engine.h"
+
+namespace quillory {
+
+class GameServices {
+ public:
+  GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder);
+  GameServices(const GameServices&) = delete;
+  GameServices& operator=(const GameServices&) = delete;
+
+  qe::ComponentRegistry& registry() { return registry_; }
+  qe::DocumentSceneSource& documents() { return *documents_; }
+
+ private:
+  qe::ComponentRegistry registry_;
+  std::unique_ptr<qe::DocumentSceneSource> documents_;
+};
+
+// The assets of this build: QUILLORY_ASSETS_DIR when set, else the checkout's own folder.
+std::filesystem::path DefaultAssetsFolder();
+
+}  // namespace quillory

@@ -1,0 +1,21 @@
+// The game binary's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quillory {
+
+struct Options {
+  std::string scene;                  // empty: the game's first scene
+  bool headless = false;              // virtual clock, no window
+  int frames = 0;                     // frames to run; 0 runs until quit
+  std::optional<std::uint64_t> seed;  // seeds the global random generator
+  std::string dataDir;                // empty: the user's data folder
+};
+
+// Parses the command line. On a bad flag prints one line and returns the exit code in `exitCode`.
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace quillory
