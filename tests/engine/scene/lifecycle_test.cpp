@@ -44,8 +44,8 @@ class LifecycleTest : public ::testing::Test {
   Recorder* Add(GameObject* object, const std::string& name) { return object->AddComponent<Recorder>(journal, name); }
   Journal Take() { return std::exchange(journal, {}); }
 
+  Journal journal;  // outlives the engine, whose teardown still writes to it
   Engine engine;
-  Journal journal;
 };
 
 TEST_F(LifecycleTest, RunsTheHooksInTheirOrder) {
