@@ -1,0 +1,110 @@
+#include "engine/audio/clip_file_info.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <span>
+#include <vector>
+
+#include "engine/audio/little_endian.h"
+#include "engine/audio/wav.h"
+
+namespace qe {
+namespace {
+
+namespace le = little_endian;
+
+constexpr std::size_t kHeadBytes = 64 * 1024;
+constexpr std::size_t kTailBytes = 64 * 1024;  // an Ogg page is at most 65307 bytes
+constexpr std::size_t kOggPageHeader = 27;
+constexpr std::uint64_t kNoGranule = ~std::uint64_t{0};
+constexpr int kOpusRate = 48000;
+
+std::vector<std::uint8_t> ReadRange(std::ifstream& file, std::size_t offset, std::size_t count) {
+  std::vector<std::uint8_t> bytes(count);
+  file.clear();
+  file.seekg(static_cast<std::streamoff>(offset));
+  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+  return bytes;
+}
+
+bool StartsWith(std::span<const std::uint8_t> bytes, std::size_t offset, std::string_view text) {
+  return offset + text.size() <= bytes.size() &&
+         std::equal(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+struct OggStream {
+  std::uint64_t serial = 0;
+  int channels = 0;
+  int sampleRate = 0;  // of the granule positions
+  std::uint64_t preSkip = 0;
+};
+
+std::optional<OggStream> ParseFirstOggPage(std::span<const std::uint8_t> head, std::string& error) {
+  if (head.size() < kOggPageHeader || head[kOggPageHeader - 1] == 0) {
+    error = "the first Ogg page is cut short";
+    return std::nullopt;
+  }
+  OggStream stream;
+  stream.serial = le::Read<4>(head, 14);
+  const std::size_t body = kOggPageHeader + head[kOggPageHeader - 1];
+  if (StartsWith(head, body, "\x01vorbis") && body + 16 <= head.size()) {
+    stream.channels = head[body + 11];
+    stream.sampleRate = static_cast<int>(le::Read<4>(head, body + 12));
+  } else if (StartsWith(head, body, "OpusHead") && body + 16 <= head.size()) {
+    stream.channels = head[body + 9];
+    stream.preSkip = le::Read<2>(head, body + 10);
+    stream.sampleRate = kOpusRate;  // Opus positions count 48 kHz samples whatever the input rate
+  } else {
+    error = "the Ogg stream is neither Vorbis nor Opus";
+    return std::nullopt;
+  }
+  if (stream.channels <= 0 || stream.sampleRate <= 0) {
+    error = "the Ogg stream header has no channels or rate";
+    return std::nullopt;
+  }
+  return stream;
+}
+
+// The granule position of the last page of `serial` that ends a packet.
+std::optional<std::uint64_t> LastGranule(std::span<const std::uint8_t> tail, std::uint64_t serial) {
+  for (std::size_t i = tail.size() >= kOggPageHeader ? tail.size() - kOggPageHeader + 1 : 0; i-- > 0;) {
+    if (!StartsWith(tail, i, "OggS") || le::Read<4>(tail, i + 14) != serial) continue;
+    const std::uint64_t granule = le::Read<8>(tail, i + 6);
+    if (granule != kNoGranule) return granule;
+  }
+  return std::nullopt;
+}
+
+std::optional<ClipFileInfo> ReadOggInfo(std::ifstream& file, std::size_t size, std::span<const std::uint8_t> head,
+                                        std::string& error) {
+  auto stream = ParseFirstOggPage(head, error);
+  if (!stream) return std::nullopt;
+  const std::size_t tailStart = size > kTailBytes ? size - kTailBytes : 0;
+  auto granule = LastGranule(ReadRange(file, tailStart, size - tailStart), stream->serial);
+  if (!granule) {
+    error = "no Ogg page gives the length";
+    return std::nullopt;
+  }
+  const std::uint64_t samples = *granule > stream->preSkip ? *granule - stream->preSkip : 0;
+  return ClipFileInfo{static_cast<double>(samples) / stream->sampleRate, stream->channels, stream->sampleRate};
+}
+
+}  // namespace
+
+std::optional<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path, std::string& error) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) {
+    error = "couldn't open the file";
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::size_t>(file.tellg());
+  const std::vector<std::uint8_t> head = ReadRange(file, 0, std::min(size, kHeadBytes));
+  if (StartsWith(head, 0, "OggS")) return ReadOggInfo(file, size, head, error);
+  auto layout = ParseWavLayout(head, size, error);
+  if (!layout) return std::nullopt;
+  return ClipFileInfo{layout->seconds(), layout->channels, layout->sampleRate};
+}
+
+}  // namespace qe

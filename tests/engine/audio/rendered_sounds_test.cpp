@@ -1,0 +1,76 @@
+// The clips the build rendered from assets/sounds: all there, and all meeting the clip rules.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "clip_checks.h"
+#include "engine/audio/clip_library.h"
+#include "engine/audio/wav.h"
+#include "recipe.h"
+
+namespace soundsynth {
+namespace {
+
+const std::filesystem::path kRecipes = std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets" / "sounds";
+const std::filesystem::path kClips = QUILLORY_SOUNDS_DIR;
+
+qe::PcmData ReadClip(const std::string& name) {
+  std::string error;
+  auto clip = qe::ReadWavFile(kClips / (name + ".wav"), error);
+  EXPECT_TRUE(clip) << name << ": " << error;
+  return clip.value_or(qe::PcmData{});
+}
+
+std::vector<std::string> VoiceLines() {
+  std::ifstream file(kRecipes / "voices.json");
+  const nlohmann::json voices = nlohmann::json::parse(file);
+  std::vector<std::string> names;
+  for (const auto& [name, text] : voices.at("lines").items()) names.push_back(name);
+  return names;
+}
+
+TEST(RenderedSoundsTest, EveryRecipeBecameAClipThatMeetsTheRules) {
+  int recipes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kRecipes)) {
+    if (entry.path().extension() != ".json" || entry.path().stem() == "voices") continue;
+    ++recipes;
+    const Recipe recipe = LoadRecipe(entry.path());
+    SCOPED_TRACE(recipe.name);
+    const qe::PcmData clip = ReadClip(recipe.name);
+    for (const std::string& problem : CheckClip(clip, recipe.loop)) ADD_FAILURE() << problem;
+    if (recipe.loop) {
+      EXPECT_NEAR(clip.seconds(), recipe.loopSeconds(), 1e-4);
+    }
+  }
+  EXPECT_GT(recipes, 0);
+}
+
+TEST(RenderedSoundsTest, EverySpokenLineBecameAClipThatMeetsTheRules) {
+  for (const std::string& name : VoiceLines()) {
+    SCOPED_TRACE(name);
+    const qe::PcmData clip = ReadClip(name);
+    EXPECT_GT(clip.seconds(), 0.2);
+    EXPECT_LT(clip.seconds(), 3);
+    for (const std::string& problem : CheckClip(clip, false)) ADD_FAILURE() << problem;
+  }
+}
+
+TEST(RenderedSoundsTest, TheGameFindsItsSounds) {
+  qe::ClipLibrary library;
+  library.AddFolder(kClips);
+  for (const char* name :
+       {"click", "pop", "get", "right", "wrong", "item-appear", "fanfare", "game-bg-space", "voice-arctic",
+        "voice-asia", "voice-city", "voice-desert", "voice-jungle", "voice-sea", "voice-space", "voice-wild-west"})
+    EXPECT_TRUE(library.Has(name)) << name;
+  const qe::AudioClipRef music = library.Find("game-bg-space");
+  ASSERT_NE(music, nullptr);
+  EXPECT_GE(music->length(), 8);
+  EXPECT_LE(music->length(), 16);
+  EXPECT_TRUE(LoadRecipe(kRecipes / "game-bg-space.json").loop);
+}
+
+}  // namespace
+}  // namespace soundsynth
