@@ -24,4 +24,9 @@ std::filesystem::path DefaultAssetsFolder() {
   return QUILLORY_BUILTIN_ASSETS_DIR;
 }
 
+std::filesystem::path DefaultSoundsFolder() {
+  if (const char* folder = std::getenv("QUILLORY_SOUNDS_DIR"); folder && *folder) return folder;
+  return QUILLORY_BUILTIN_SOUNDS_DIR;
+}
+
 }  // namespace quillory

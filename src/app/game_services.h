@@ -27,5 +27,7 @@ class GameServices {
 
 // The assets of this build: QUILLORY_ASSETS_DIR when set, else the checkout's own folder.
 std::filesystem::path DefaultAssetsFolder();
+// The clips rendered by this build: QUILLORY_SOUNDS_DIR when set, else the build's own folder.
+std::filesystem::path DefaultSoundsFolder();
 
 }  // namespace quillory

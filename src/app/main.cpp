@@ -7,6 +7,8 @@
 
 #include "app/game_services.h"
 #include "app/options.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/open_audio_backend.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/data_folder.h"
@@ -46,6 +48,10 @@ int main(int argc, char** argv) {
   qe::Engine engine(MakeClock(options->headless));
   quillory::GameServices services(engine, quillory::DefaultAssetsFolder());
   engine.System<qe::Preferences>();
+  auto& audio = engine.System<qe::AudioSystem>();
+  audio.UseBackend(qe::OpenAudioBackend(options->headless || options->mute));
+  audio.clips().AddFolder(quillory::DefaultSoundsFolder());
+  audio.SetMuted(options->mute);
 
   const std::string scene = options->scene.empty() ? kFirstScene : options->scene;
   if (!engine.SceneExists(scene)) {

@@ -13,6 +13,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
   app.add_option("--seed", options.seed, "Seed of the random generator");
   app.add_option("--data-dir", options.dataDir, "Folder for preferences and downloaded content");
+  app.add_flag("--mute", options.mute, "Play without sound");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

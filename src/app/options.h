@@ -13,6 +13,7 @@ struct Options {
   int frames = 0;                     // frames to run; 0 runs until quit
   std::optional<std::uint64_t> seed;  // seeds the global random generator
   std::string dataDir;                // empty: the user's data folder
+  bool mute = false;                  // no sound at all
 };
 
 // Parses the command line. On a bad flag prints one line and returns the exit code in `exitCode`.
