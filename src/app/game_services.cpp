@@ -3,12 +3,14 @@
 #include <cstdlib>
 
 #include "app/demo/demo_components.h"
+#include "engine/audio/audio_system.h"
 #include "engine/document/engine_types.h"
 #include "engine/render/sprite_library.h"
 
 namespace quillory {
 
-GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder) {
+GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder,
+                           const std::filesystem::path& soundsFolder) {
   qe::RegisterEngineTypes(registry_);
   RegisterDemoComponents(registry_);
   auto& sprites = engine.System<qe::SpriteLibrary>();
@@ -16,6 +18,9 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
   documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);
   documents_->AddFolder(assetsFolder);
   documents_->SetAssetResolver<qe::Sprite>(sprites.Resolver());
+  auto& clips = engine.System<qe::AudioSystem>().clips();
+  clips.AddFolder(soundsFolder);
+  documents_->SetAssetResolver<qe::AudioClip>([&clips](std::string_view name) { return clips.Find(name); });
   engine.SetSceneSource(documents_.get());
 }
 

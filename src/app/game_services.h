@@ -1,5 +1,5 @@
 // What the game binary sets up around the engine before the first scene: the asset folder, the
-// sprite library, the component registry and the scene documents.
+// sprite and clip libraries, the component registry and the scene documents.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +13,8 @@ namespace quillory {
 
 class GameServices {
  public:
-  GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder);
+  GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder,
+               const std::filesystem::path& soundsFolder);
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
 

@@ -46,11 +46,10 @@ int main(int argc, char** argv) {
   if (!options->dataDir.empty()) qe::SetDataFolder(options->dataDir);
 
   qe::Engine engine(MakeClock(options->headless));
-  quillory::GameServices services(engine, quillory::DefaultAssetsFolder());
+  quillory::GameServices services(engine, quillory::DefaultAssetsFolder(), quillory::DefaultSoundsFolder());
   engine.System<qe::Preferences>();
   auto& audio = engine.System<qe::AudioSystem>();
   audio.UseBackend(qe::OpenAudioBackend(options->headless || options->mute));
-  audio.clips().AddFolder(quillory::DefaultSoundsFolder());
   audio.SetMuted(options->mute);
 
   const std::string scene = options->scene.empty() ? kFirstScene : options->scene;

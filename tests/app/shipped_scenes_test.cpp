@@ -25,7 +25,7 @@ class ShippedSceneTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(ShippedSceneTest, LoadsAndRuns) {
   qe::LogCapture log;
   qe::Engine engine;
-  GameServices services(engine, AssetsFolder());
+  GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
   ASSERT_TRUE(engine.LoadScene(GetParam()));
   ASSERT_EQ(engine.activeScene().name(), GetParam()) << engine.lastSceneError();
   engine.RunFor(3);

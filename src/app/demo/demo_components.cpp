@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/routine/start_routine.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/engine.h"
@@ -30,9 +31,39 @@ qe::Routine DemoHop::Hop() {
   }
 }
 
+void DemoSoundButton::OnEnable() {
+  if (auto* button = gameObject().GetComponent<qe::Button>())
+    listener_ = button->onClick.Add([this] {
+      if (qe::AudioSource* source = sound.Get()) source->Play();
+    });
+}
+
+void DemoSoundButton::OnDisable() {
+  if (auto* button = gameObject().GetComponent<qe::Button>()) button->onClick.Remove(listener_);
+}
+
+void DemoDraggable::OnPointerDown(const qe::PointerEventData& eventData) {
+  grabOffset_ = transform().position() - eventData.worldPosition;
+  if (auto* renderer = gameObject().GetComponent<qe::SpriteRenderer>()) {
+    restingLayer_ = renderer->sortingLayerName;
+    renderer->sortingLayerName = "Drag";
+  }
+}
+
+void DemoDraggable::OnDrag(const qe::PointerEventData& eventData) {
+  transform().SetPosition(eventData.worldPosition + grabOffset_);
+}
+
+void DemoDraggable::OnPointerUp(const qe::PointerEventData&) {
+  if (auto* renderer = gameObject().GetComponent<qe::SpriteRenderer>(); renderer && !restingLayer_.empty())
+    renderer->sortingLayerName = restingLayer_;
+}
+
 void RegisterDemoComponents(qe::ComponentRegistry& registry) {
   registry.Register<DemoBob>("DemoBob").Field("amplitude", &DemoBob::amplitude).Field("period", &DemoBob::period);
   registry.Register<DemoHop>("DemoHop").Field("interval", &DemoHop::interval).Field("height", &DemoHop::height);
+  registry.Register<DemoSoundButton>("DemoSoundButton").Field("sound", &DemoSoundButton::sound);
+  registry.Register<DemoDraggable>("DemoDraggable");
 }
 
 }  // namespace quillory

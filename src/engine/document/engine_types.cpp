@@ -1,5 +1,7 @@
 #include "engine/document/engine_types.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -60,6 +62,20 @@ void RegisterWorldTypes(ComponentRegistry& registry) {
       .Field("points", &PolygonCollider2D::points);
 }
 
+void RegisterAudioTypes(ComponentRegistry& registry) {
+  registry.Register<AudioSource>("AudioSource")
+      .Field("clip", &AudioSource::clip)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("loop", &AudioSource::loop)
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("priority", &AudioSource::priority)
+      .Field("mute", &AudioSource::mute)
+      .Field("spatialBlend", &AudioSource::spatialBlend)
+      .Field("minDistance", &AudioSource::minDistance)
+      .Field("maxDistance", &AudioSource::maxDistance);
+}
+
 void RegisterInterfaceTypes(ComponentRegistry& registry) {
   registry.Register<Canvas>("Canvas")
       .Field("renderMode", &Canvas::renderMode)
@@ -105,7 +121,9 @@ void RegisterInterfaceTypes(ComponentRegistry& registry) {
 
 void RegisterEngineTypes(ComponentRegistry& registry) {
   registry.Asset<Sprite>("Sprite");
+  registry.Asset<AudioClip>("AudioClip");
   RegisterEnums(registry);
+  RegisterAudioTypes(registry);
   RegisterWorldTypes(registry);
   RegisterInterfaceTypes(registry);
 

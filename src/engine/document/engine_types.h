@@ -5,7 +5,8 @@
 
 namespace qe {
 
-// SpriteRenderer, RectTransform, Graphic (abstract), Image, CanvasGroup and the Sprite asset type.
+// Every component the engine offers to documents (sprites, colliders, camera, audio sources, the
+// interface canvas), their enums, and the Sprite and AudioClip asset types.
 void RegisterEngineTypes(ComponentRegistry& registry);
 
 }  // namespace qe
