@@ -19,8 +19,7 @@ Engine::Engine(std::unique_ptr<Clock> clock)
 
 Engine::~Engine() {
   inFrame_ = false;
-  for (Scene* scene : {activeScene_.get(), persistentScene_.get()})
-    for (GameObject* root : scene->RootObjects()) DestroyNow(*root);
+  for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) DestroyAllObjects(*scene);
   activeScene_.reset();
   persistentScene_.reset();
   systems_.clear();
@@ -154,12 +153,17 @@ void Engine::DestroyNow(GameObject& object) {
   if (!object.Alive()) return;
   object.destroyPending_ = true;
   const std::vector<Transform*> children = object.transform().children();
-  for (Transform* child : children) DestroyNow(child->gameObject());
+  for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->gameObject());
   for (std::size_t i = 0; i < object.components_.size(); ++i)
     if (object.components_[i]->Alive()) DestroyNow(*object.components_[i]);
   object.transform().Detach();
   object.transform().EndLifetime();
   object.EndLifetime();
+}
+
+void Engine::DestroyAllObjects(Scene& scene) {
+  const auto roots = scene.RootObjects();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyNow(**it);
 }
 
 void Engine::FlushDestroyed() {
@@ -260,7 +264,7 @@ void Engine::ApplyPendingLoad() {
     if (operation) operation->Complete();
     return;
   }
-  for (GameObject* root : activeScene_->RootObjects()) DestroyNow(*root);
+  DestroyAllObjects(*activeScene_);
   activeScene_->EraseDestroyed();
   activeScene_ = std::make_unique<Scene>(*this, name);
   build(*activeScene_);

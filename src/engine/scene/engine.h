@@ -144,6 +144,8 @@ class Engine {
   void FlushDestroyed();
   void DestroyNow(GameObject& object);
   void DestroyNow(Component& component);
+  // Every object of the scene, the last root first.
+  void DestroyAllObjects(Scene& scene);
   void ApplyPendingLoad();
   void CompactComponents();
 

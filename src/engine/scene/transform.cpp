@@ -12,8 +12,9 @@ std::vector<Transform*>& Transform::SiblingList() {
 }
 
 void Transform::Detach() {
+  // Searched from the back: tearing a scene down detaches its roots last to first, each in O(1).
   auto& list = SiblingList();
-  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  if (auto it = std::find(list.rbegin(), list.rend(), this); it != list.rend()) list.erase(std::next(it).base());
   parent_ = nullptr;
 }
 
