@@ -189,18 +189,24 @@ class DocumentReader final : public ReadContext {
     }
   }
 
+  // The registered type named by the entry's "type"; names it in the messages from here on.
+  const TypeDecl& ReadComponentType(const Json& entry) {
+    const Json* type = Member(entry, "type");
+    if (!type) Fail("missing 'type'");
+    const std::string typeName = ReadText(*type, "type");
+    SetComponent(typeName);
+    const TypeDecl* decl = types().FindComponent(typeName);
+    if (!decl) Fail("unknown component type");
+    return *decl;
+  }
+
   void ReadComponents(const Json& value, int object, const std::string& path) {
     CheckList(value, "components", "a list of components");
     for (std::size_t i = 0; i < value.size(); ++i) {
       const Json& entry = value[i];
       SetComponent(Ordinal(i));
       if (!entry.is_object()) Fail(ExpectedButGot("a component object", entry));
-      const Json* type = Member(entry, "type");
-      if (!type) Fail("missing 'type'");
-      const std::string typeName = ReadText(*type, "type");
-      SetComponent(typeName);
-      const TypeDecl* decl = types().FindComponent(typeName);
-      if (!decl) Fail("unknown component type");
+      const TypeDecl* decl = &ReadComponentType(entry);
       if (!decl->create) Fail("an abstract component type can't be placed");
       bool enabled = true;
       if (const Json* flag = Member(entry, "enabled")) {
@@ -236,12 +242,7 @@ class DocumentReader final : public ReadContext {
       if (target < 0) Fail("no object at '" + path + "' to override");
     }
     SetObject(path);
-    const Json* type = Member(entry, "type");
-    if (!type) Fail("missing 'type'");
-    const std::string typeName = ReadText(*type, "type");
-    SetComponent(typeName);
-    const TypeDecl* decl = types().FindComponent(typeName);
-    if (!decl) Fail("unknown component type");
+    const TypeDecl* decl = &ReadComponentType(entry);
     for (int component : Object(target).components)
       if (plan_.components[static_cast<std::size_t>(component)].type == decl) {
         AddFieldSet(component, ReadFields(entry, *decl, kOverrideKeys));
