@@ -1,0 +1,69 @@
+#include "engine/video/canvas_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/hierarchy_order.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/element_frame.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/video/raster_size.h"
+#include "engine/video/sprite_textures.h"
+#include "engine/video/text_painter.h"
+#include "engine/video/textured_quad.h"
+
+namespace qe {
+namespace {
+
+Vec2 PivotOf(const GameObject& object) {
+  const auto* rt = object.GetComponent<RectTransform>();
+  return rt ? rt->pivot : Vec2{0.5f, 0.5f};
+}
+
+}  // namespace
+
+void DrawImage(const Image& image, const ElementFrame& frame, float alpha, SDL_Renderer* renderer,
+               SpriteTextures& textures) {
+  const float fill = Clamp01(image.fillAmount);
+  if (fill <= 0) return;
+  const Affine2 toScreen = frame.canvas->CanvasToScreen() * frame.toCanvas;
+  Rect area = image.DrawnRect(frame.local, PivotOf(image.gameObject()));
+  if (area.width <= 0 || area.height <= 0) return;
+  const Color tint = image.color.WithAlpha(image.color.a * alpha);
+  SDL_Texture* texture = nullptr;
+  if (!image.sprite) {
+    texture = textures.WhitePixel();
+  } else {
+    const Vec2 art = image.sprite->PixelSize();
+    if (art.x <= 0 || art.y <= 0) return;
+    const float across = area.width * Vec2{toScreen.a, toScreen.b}.Length() / art.x;
+    const float upwards = area.height * Vec2{toScreen.c, toScreen.d}.Length() / art.y;
+    texture = textures.Get(*image.sprite, RasterSize(art, std::max(across, upwards)));
+  }
+  if (!texture) return;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill))), height};
+  area.width *= fill;
+  DrawQuad(renderer, texture, &source, toScreen, area, tint);
+}
+
+void DrawCanvasGraphic(const InterfaceGraphic& drawn, SDL_Renderer* renderer, SpriteTextures& textures,
+                       TextPainter& texts) {
+  const float alpha = CanvasGroup::EffectiveAlpha(drawn.graphic->gameObject());
+  if (const auto* image = dynamic_cast<const Image*>(drawn.graphic))
+    DrawImage(*image, drawn.frame, alpha, renderer, textures);
+  else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))
+    texts.Draw(*text, drawn.frame, alpha);
+}
+
+}  // namespace qe

@@ -1,0 +1,87 @@
+#include "engine/video/render_target.h"
+
+#include <algorithm>
+
+namespace qe {
+namespace {
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+}  // namespace
+
+std::unique_ptr<RenderTarget> RenderTarget::Open(const VideoOptions& options, std::string& error) {
+  std::unique_ptr<RenderTarget> target(new RenderTarget);
+  const int width = std::max(1, options.width), height = std::max(1, options.height);
+  if (options.headless) return target->MakeOffscreen(width, height, error) ? std::move(target) : nullptr;
+
+  target->kind_ = ChooseRenderer(HardwareGpuPresent());
+  // Read when the window's framebuffer is made: keep it a plain framebuffer, not a GL texture.
+  if (target->kind_ == RendererKind::Framebuffer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  target->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                         height, flags));
+  if (!target->window_) {
+    error = SdlError("window");
+    return nullptr;
+  }
+  if (target->kind_ == RendererKind::Accelerated) {
+    // The GPU smooths the small stretches left between rasterised and drawn sizes for free.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    target->renderer_.reset(
+        SDL_CreateRenderer(target->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!target->renderer_) target->kind_ = RendererKind::Framebuffer;
+  }
+  if (!target->renderer_) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    target->renderer_.reset(SDL_CreateRenderer(target->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!target->renderer_) {
+    error = SdlError("renderer");
+    return nullptr;
+  }
+  return target;
+}
+
+bool RenderTarget::MakeOffscreen(int width, int height, std::string& error) {
+  renderer_.reset();
+  surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat));
+  if (!surface_) {
+    error = SdlError("offscreen picture");
+    return false;
+  }
+  renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+  if (!renderer_) {
+    error = SdlError("offscreen renderer");
+    return false;
+  }
+  kind_ = RendererKind::Framebuffer;
+  return true;
+}
+
+SDL_Point RenderTarget::PixelSize() const {
+  SDL_Point size{0, 0};
+  if (surface_) return {surface_->w, surface_->h};
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+bool RenderTarget::ResizeOffscreen(int width, int height) {
+  if (window_) return false;
+  std::string error;
+  return MakeOffscreen(std::max(1, width), std::max(1, height), error);
+}
+
+void RenderTarget::Present() { SDL_RenderPresent(renderer_.get()); }
+
+SurfacePtr RenderTarget::ReadPixels() const {
+  const SDL_Point size = PixelSize();
+  SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, kPixelFormat));
+  if (!pixels) return nullptr;
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, kPixelFormat, pixels->pixels, pixels->pitch) != 0) return nullptr;
+  return pixels;
+}
+
+}  // namespace qe

@@ -1,0 +1,46 @@
+// Where frames are drawn: a resizable window, or an offscreen software picture that needs no display.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/video/renderer_choice.h"
+#include "engine/video/sdl_handles.h"
+#include "engine/video/video_options.h"
+
+namespace qe {
+
+class RenderTarget {
+ public:
+  // Opens what the options ask for; null with `error` set when SDL refuses.
+  static std::unique_ptr<RenderTarget> Open(const VideoOptions& options, std::string& error);
+
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  SDL_Window* window() const { return window_.get(); }  // null offscreen
+  bool headless() const { return !window_; }
+  // What draws the window (offscreen targets always use SDL's software renderer).
+  RendererKind kind() const { return kind_; }
+
+  // The drawable size in pixels (the window's may differ from its size in points on dense screens).
+  SDL_Point PixelSize() const;
+  // Offscreen only: a picture of another size. This replaces the renderer, so every texture made for
+  // the old one is gone. Windows change size through the window system; this returns false for them.
+  bool ResizeOffscreen(int width, int height);
+
+  void Present();
+  // The pixels drawn since the last present, as a 32-bit ARGB surface; null when they cannot be read.
+  SurfacePtr ReadPixels() const;
+
+ private:
+  RenderTarget() = default;
+  bool MakeOffscreen(int width, int height, std::string& error);
+
+  WindowPtr window_;
+  SurfacePtr surface_;  // offscreen picture
+  RendererPtr renderer_;
+  RendererKind kind_ = RendererKind::Framebuffer;
+};
+
+}  // namespace qe

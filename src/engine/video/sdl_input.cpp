@@ -1,0 +1,105 @@
+#include "engine/video/sdl_input.h"
+
+#include "engine/input/input_system.h"
+#include "engine/scene/engine.h"
+
+namespace qe {
+
+using Kind = FrontEndEvent::Kind;
+
+std::optional<FrontEndEvent> SdlEventTranslator::Translate(const SDL_Event& event, float pixelsPerPoint, Vec2 pixels) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+      return FrontEndEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                           Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * pixelsPerPoint};
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+      return FrontEndEvent{Kind::PointerMove,
+                           Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelsPerPoint};
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return Finger(event.tfinger, pixels);
+    case SDL_KEYDOWN:
+      if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+        return FrontEndEvent{Kind::BackKey, {}};
+      break;
+    case SDL_WINDOWEVENT:
+      return Window(event.window);
+    case SDL_APP_WILLENTERBACKGROUND:
+      return FrontEndEvent{Kind::Pause, {}};
+    case SDL_APP_DIDENTERFOREGROUND:
+      return FrontEndEvent{Kind::Resume, {}};
+    case SDL_QUIT:
+      return FrontEndEvent{Kind::Quit, {}};
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<FrontEndEvent> SdlEventTranslator::Window(const SDL_WindowEvent& event) const {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      return FrontEndEvent{Kind::Pause, {}};
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return FrontEndEvent{Kind::Resume, {}};
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return FrontEndEvent{Kind::Resized, {}};
+    case SDL_WINDOWEVENT_CLOSE:
+      return FrontEndEvent{Kind::Quit, {}};
+    default:
+      return std::nullopt;
+  }
+}
+
+bool SdlEventTranslator::IsTrackedFinger(const SDL_TouchFingerEvent& event) const {
+  return fingerDown_ && event.touchId == touch_ && event.fingerId == finger_;
+}
+
+std::optional<FrontEndEvent> SdlEventTranslator::Finger(const SDL_TouchFingerEvent& event, Vec2 pixels) {
+  const Vec2 position{event.x * pixels.x, event.y * pixels.y};
+  if (event.type == SDL_FINGERDOWN) {
+    if (fingerDown_) return std::nullopt;
+    fingerDown_ = true;
+    touch_ = event.touchId;
+    finger_ = event.fingerId;
+    return FrontEndEvent{Kind::PointerDown, position};
+  }
+  if (!IsTrackedFinger(event)) return std::nullopt;
+  if (event.type == SDL_FINGERUP) {
+    fingerDown_ = false;
+    return FrontEndEvent{Kind::PointerUp, position};
+  }
+  return FrontEndEvent{Kind::PointerMove, position};
+}
+
+void Deliver(const FrontEndEvent& event, Engine& engine) {
+  switch (event.kind) {
+    case Kind::PointerDown:
+      engine.System<InputSystem>().InjectPointerDown(event.position);
+      break;
+    case Kind::PointerMove:
+      engine.System<InputSystem>().InjectPointerMove(event.position);
+      break;
+    case Kind::PointerUp:
+      engine.System<InputSystem>().InjectPointerUp(event.position);
+      break;
+    case Kind::BackKey:
+      engine.System<InputSystem>().InjectBackKey();
+      break;
+    case Kind::Pause:
+    case Kind::Resume:
+      if (engine.applicationPaused() != (event.kind == Kind::Pause)) engine.SetApplicationPaused(event.kind == Kind::Pause);
+      break;
+    case Kind::Resized:
+    case Kind::Quit:
+      break;
+  }
+}
+
+}  // namespace qe

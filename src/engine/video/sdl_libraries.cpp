@@ -1,0 +1,22 @@
+#include "engine/video/sdl_libraries.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace qe {
+
+SdlLibraries::SdlLibraries(bool withVideo) {
+  if (withVideo) {
+    video_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!video_) error_ = std::string("SDL video: ") + SDL_GetError();
+  }
+  ttf_ = TTF_Init() == 0;
+  if (!ttf_ && error_.empty()) error_ = std::string("SDL_ttf: ") + TTF_GetError();
+}
+
+SdlLibraries::~SdlLibraries() {
+  if (ttf_) TTF_Quit();
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+}  // namespace qe

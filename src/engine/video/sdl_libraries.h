@@ -1,0 +1,27 @@
+// Keeps SDL_ttf (and, for windows, SDL's video subsystem) initialised while alive. Both count their
+// users, so instances nest. SDL_image needs no start: it loads each format's decoder on first use.
+#pragma once
+
+#include <string>
+
+namespace qe {
+
+class SdlLibraries {
+ public:
+  // `withVideo` also starts SDL's video and event subsystems (needed for a window, not offscreen).
+  explicit SdlLibraries(bool withVideo);
+  ~SdlLibraries();
+  SdlLibraries(const SdlLibraries&) = delete;
+  SdlLibraries& operator=(const SdlLibraries&) = delete;
+
+  bool ok() const { return error_.empty(); }
+  // What failed to start, empty when everything did.
+  const std::string& error() const { return error_; }
+
+ private:
+  bool video_ = false;
+  bool ttf_ = false;
+  std::string error_;
+};
+
+}  // namespace qe

@@ -1,0 +1,91 @@
+#include "engine/video/sprite_textures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+
+namespace qe {
+
+bool IsSvgFile(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".svg";
+}
+
+SDL_Texture* SpriteTextures::Get(const Sprite& sprite, SDL_Point pixelSize) {
+  if (sprite.path.empty() || failed_.contains(sprite.path)) return nullptr;
+  const bool svg = IsSvgFile(sprite.path);
+  if (svg && (pixelSize.x <= 0 || pixelSize.y <= 0)) return nullptr;
+  const Key key{sprite.path, svg ? pixelSize.x : 0, svg ? pixelSize.y : 0};
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    ++hits_;
+    it->second.lastUsed = frame_;
+    return it->second.texture.get();
+  }
+  SurfacePtr surface = Load(sprite.path, pixelSize);
+  if (!surface) return nullptr;
+  ++loads_;
+  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!texture) {
+    ReportOnce(sprite.path, SDL_GetError());
+    return nullptr;
+  }
+  SDL_Texture* drawn = texture.get();
+  textures_.insert_or_assign(key, Entry{std::move(texture), frame_});
+  return drawn;
+}
+
+SurfacePtr SpriteTextures::Load(const std::string& path, SDL_Point pixelSize) {
+  if (!IsSvgFile(path)) {
+    SurfacePtr picture(IMG_Load(path.c_str()));
+    if (!picture) ReportOnce(path, IMG_GetError());
+    return picture;
+  }
+  const std::string* document = SvgDocument(path);
+  if (!document) return nullptr;
+  SDL_RWops* stream = SDL_RWFromConstMem(document->data(), static_cast<int>(document->size()));
+  SurfacePtr picture(IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y));
+  SDL_RWclose(stream);
+  if (!picture) ReportOnce(path, IMG_GetError());
+  return picture;
+}
+
+const std::string* SpriteTextures::SvgDocument(const std::string& path) {
+  auto it = svgDocuments_.find(path);
+  if (it == svgDocuments_.end()) {
+    std::ifstream in(path, std::ios::binary);
+    std::optional<std::string> document;
+    if (in) document.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    it = svgDocuments_.emplace(path, std::move(document)).first;
+    if (!it->second) ReportOnce(path, "the file cannot be read");
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
+void SpriteTextures::ReportOnce(const std::string& path, const char* why) {
+  if (failed_.insert(path).second) Log("Sprite file " + path + " is not drawn: " + why);
+}
+
+SDL_Texture* SpriteTextures::WhitePixel() {
+  if (!whitePixel_) {
+    SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!pixel) return nullptr;
+    SDL_FillRect(pixel.get(), nullptr, 0xFFFFFFFFu);
+    whitePixel_.reset(SDL_CreateTextureFromSurface(renderer_, pixel.get()));
+  }
+  return whitePixel_.get();
+}
+
+void SpriteTextures::NextFrame() {
+  ++frame_;
+  std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+}
+
+}  // namespace qe

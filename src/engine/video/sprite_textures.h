@@ -1,0 +1,65 @@
+// Textures of sprites for one renderer. SVG art is rasterised at the pixel size it is drawn at, so it
+// stays crisp at any window size, and kept per (file, pixel size); PNG and JPEG pictures are loaded
+// once at their own size. A texture not used for a while (a size the window no longer has) is
+// dropped. A file that cannot be read draws nothing and is reported once.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/render/sprite.h"
+#include "engine/video/sdl_handles.h"
+
+namespace qe {
+
+class SpriteTextures {
+ public:
+  // Frames a texture is kept without being drawn.
+  static constexpr std::int64_t kKeepFrames = 120;
+
+  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // The sprite's texture for drawing it `pixelSize` large (SVG files are rasterised at that size,
+  // other pictures come at their own); null for sprites without a file or with an unreadable one.
+  SDL_Texture* Get(const Sprite& sprite, SDL_Point pixelSize);
+  // A white 1×1 texture, tinted to draw plain colour.
+  SDL_Texture* WhitePixel();
+
+  // Starts a frame: drops the textures not asked for during the last kKeepFrames frames.
+  void NextFrame();
+
+  // Counters: SVG rasterisations and picture loads done, and requests answered from the cache.
+  int loads() const { return loads_; }
+  int hits() const { return hits_; }
+  std::size_t size() const { return textures_.size(); }
+
+ private:
+  using Key = std::tuple<std::string, int, int>;  // file, pixel width and height (0, 0 for pictures)
+  struct Entry {
+    TexturePtr texture;
+    std::int64_t lastUsed = 0;
+  };
+  SurfacePtr Load(const std::string& path, SDL_Point pixelSize);
+  const std::string* SvgDocument(const std::string& path);
+  void ReportOnce(const std::string& path, const char* why);
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Entry> textures_;
+  std::map<std::string, std::optional<std::string>> svgDocuments_;  // null: unreadable
+  std::set<std::string> failed_;
+  TexturePtr whitePixel_;
+  std::int64_t frame_ = 0;
+  int loads_ = 0;
+  int hits_ = 0;
+};
+
+// Whether the file is SVG art (by its extension, in any case).
+bool IsSvgFile(const std::string& path);
+
+}  // namespace qe

@@ -1,0 +1,97 @@
+#include "engine/video/video_front_end.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "engine/video/scene_drawing.h"
+
+namespace qe {
+
+std::unique_ptr<VideoFrontEnd> VideoFrontEnd::Open(Engine& engine, const VideoOptions& options, std::string& error) {
+  std::unique_ptr<VideoFrontEnd> video(new VideoFrontEnd(engine, !options.headless));
+  if (!video->libraries_.ok()) {
+    error = video->libraries_.error();
+    return nullptr;
+  }
+  video->target_ = RenderTarget::Open(options, error);
+  if (!video->target_) return nullptr;
+  video->MakePainters();
+  video->SyncScreenSize();
+  return video;
+}
+
+VideoFrontEnd::~VideoFrontEnd() {
+  // Textures go before the renderer that made them.
+  texts_.reset();
+  textures_.reset();
+  target_.reset();
+}
+
+void VideoFrontEnd::MakePainters() {
+  texts_ = std::make_unique<TextPainter>(target_->renderer());
+  textures_ = std::make_unique<SpriteTextures>(target_->renderer());
+}
+
+void VideoFrontEnd::SyncScreenSize() {
+  const SDL_Point size = target_->PixelSize();
+  engine_.screen().width = size.x;
+  engine_.screen().height = size.y;
+}
+
+bool VideoFrontEnd::PumpEvents() {
+  if (target_->window()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+  }
+  return !quit_;
+}
+
+void VideoFrontEnd::HandleEvent(const SDL_Event& event) {
+  SyncScreenSize();
+  const SDL_Point pixels = target_->PixelSize();
+  float pixelsPerPoint = 1;
+  if (SDL_Window* window = target_->window()) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (width > 0) pixelsPerPoint = static_cast<float>(pixels.x) / static_cast<float>(width);
+  }
+  const auto translated =
+      input_.Translate(event, pixelsPerPoint, {static_cast<float>(pixels.x), static_cast<float>(pixels.y)});
+  if (!translated) return;
+  if (translated->kind == FrontEndEvent::Kind::Quit) quit_ = true;
+  Deliver(*translated, engine_);
+}
+
+void VideoFrontEnd::Draw() {
+  SyncScreenSize();
+  textures_->NextFrame();
+  texts_->NextFrame();
+  DrawScenes(engine_, target_->renderer(), *textures_, *texts_);
+}
+
+void VideoFrontEnd::DrawFrame() {
+  Draw();
+  target_->Present();
+}
+
+bool VideoFrontEnd::SaveScreenshot(const std::filesystem::path& file) {
+  Draw();
+  const SurfacePtr pixels = target_->ReadPixels();
+  if (!pixels || IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
+    Log("Screenshot " + file.string() + " was not written: " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool VideoFrontEnd::ResizeOffscreen(int width, int height) {
+  texts_.reset();
+  textures_.reset();
+  const bool resized = target_->ResizeOffscreen(width, height);
+  MakePainters();
+  SyncScreenSize();
+  return resized;
+}
+
+}  // namespace qe

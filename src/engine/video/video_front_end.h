@@ -1,0 +1,71 @@
+// The game's picture and real input: a window (or an offscreen picture when headless) that shows the
+// engine's scenes, turns SDL's mouse, touch, key and window events into engine input, and saves
+// screenshots. The engine's screen size follows the drawable size in pixels.
+//
+//   auto video = VideoFrontEnd::Open(engine, options, error);
+//   while (video->PumpEvents()) {   // false once the window is closed
+//     engine.RunFrame();
+//     video->DrawFrame();
+//   }
+//   video->SaveScreenshot("last.png");
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/video/render_target.h"
+#include "engine/video/sdl_input.h"
+#include "engine/video/sdl_libraries.h"
+#include "engine/video/sprite_textures.h"
+#include "engine/video/text_painter.h"
+#include "engine/video/video_options.h"
+
+namespace qe {
+
+class Engine;
+
+class VideoFrontEnd {
+ public:
+  // Opens the window or the offscreen picture; null with `error` set when that fails. The front end
+  // must not outlive the engine.
+  static std::unique_ptr<VideoFrontEnd> Open(Engine& engine, const VideoOptions& options, std::string& error);
+  ~VideoFrontEnd();
+  VideoFrontEnd(const VideoFrontEnd&) = delete;
+  VideoFrontEnd& operator=(const VideoFrontEnd&) = delete;
+
+  // Handles every waiting SDL event (none offscreen). Returns false once quitting was asked for.
+  bool PumpEvents();
+  // Handles one event as PumpEvents does.
+  void HandleEvent(const SDL_Event& event);
+  bool quitRequested() const { return quit_; }
+
+  // Draws the scenes as they are now (world, then canvases) and shows the frame.
+  void DrawFrame();
+  // Draws the scenes as they are now without showing them (the pixels can then be read).
+  void Draw();
+  // Writes the scenes as they are now (the last drawn frame, unless they changed since) as a PNG.
+  bool SaveScreenshot(const std::filesystem::path& file);
+
+  // Offscreen only: draws at another size from now on (what a window resize does for windows).
+  bool ResizeOffscreen(int width, int height);
+
+  RenderTarget& target() { return *target_; }
+  SpriteTextures& textures() { return *textures_; }
+  TextPainter& texts() { return *texts_; }
+
+ private:
+  VideoFrontEnd(Engine& engine, bool withVideo) : engine_(engine), libraries_(withVideo) {}
+  void SyncScreenSize();
+  void MakePainters();
+
+  Engine& engine_;
+  SdlLibraries libraries_;
+  std::unique_ptr<RenderTarget> target_;
+  std::unique_ptr<SpriteTextures> textures_;
+  std::unique_ptr<TextPainter> texts_;
+  SdlEventTranslator input_;
+  bool quit_ = false;
+};
+
+}  // namespace qe

@@ -1,0 +1,17 @@
+// How the video front end opens: a window of a given size, or an offscreen picture.
+#pragma once
+
+#include <string>
+
+namespace qe {
+
+struct VideoOptions {
+  int width = 1280;  // pixels
+  int height = 720;
+  bool fullscreen = false;  // the desktop's size, borderless
+  // Draws into an offscreen software picture: no window and no display are needed.
+  bool headless = false;
+  std::string title = "Quillory";
+};
+
+}  // namespace qe
