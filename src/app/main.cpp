@@ -13,6 +13,7 @@
 #include "engine/scene/engine.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "engine/video/video_front_end.h"
 
 namespace {
 
@@ -25,13 +26,20 @@ std::unique_ptr<qe::Clock> MakeClock(bool headless) {
   return std::make_unique<qe::RealClock>();
 }
 
-// Runs frames on the real clock at 60 per second until `frames` ran (0: until interrupted).
-void RunPaced(qe::Engine& engine, int frames) {
+// Runs and draws frames at 60 per second until the window closes or `frames` ran (0: no limit).
+void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
+  const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(kFrameSeconds));
   auto next = std::chrono::steady_clock::now();
-  for (int i = 0; frames == 0 || i < frames; ++i) {
+  for (int i = 0; (frames == 0 || i < frames) && video.PumpEvents(); ++i) {
     engine.RunFrame();
-    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
-    std::this_thread::sleep_until(next);
+    video.DrawFrame();
+    next += step;
+    const auto now = std::chrono::steady_clock::now();
+    if (next > now)
+      std::this_thread::sleep_until(next);
+    else
+      next = now;  // late: don't try to catch up with a burst of frames
   }
 }
 
@@ -63,13 +71,28 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (options->headless) {
-    engine.RunFrames(options->frames > 0 ? options->frames : 1);
-  } else {
-    std::printf("quillory: playing '%s' without a window (drawing is not built yet); Ctrl+C quits\n", scene.c_str());
-    RunPaced(engine, options->frames);
+  qe::VideoOptions videoOptions;
+  videoOptions.width = options->windowWidth;
+  videoOptions.height = options->windowHeight;
+  videoOptions.fullscreen = options->fullscreen;
+  videoOptions.headless = options->headless;
+  std::string videoError;
+  auto video = qe::VideoFrontEnd::Open(engine, videoOptions, videoError);
+  if (!video) {
+    std::fprintf(stderr, "quillory: no window could be opened: %s (try --headless)\n", videoError.c_str());
+    return 1;
   }
-  std::printf("quillory: ran %lld frames of '%s' (%.2f s)\n", static_cast<long long>(engine.time().frameCount),
-              engine.activeScene().name().c_str(), engine.time().time);
+
+  if (options->headless)
+    engine.RunFrames(options->frames > 0 ? options->frames : 1);
+  else
+    RunWindowed(engine, *video, options->frames);
+
+  if (options->screenshot.empty()) {
+    if (options->headless) video->Draw();  // the last frame is drawn offscreen all the same
+  } else if (!video->SaveScreenshot(options->screenshot)) {
+    std::fprintf(stderr, "quillory: the screenshot could not be written to '%s'\n", options->screenshot.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -14,6 +14,11 @@ struct Options {
   std::optional<std::uint64_t> seed;  // seeds the global random generator
   std::string dataDir;                // empty: the user's data folder
   bool mute = false;                  // no sound at all
+  int windowWidth = 1280;             // pixels, also of headless screenshots
+  int windowHeight = 720;
+  bool fullscreen = false;
+  std::string screenshot;             // PNG of the last frame, when set
+  std::string language;               // language code; empty: the device's
 };
 
 // Parses the command line. On a bad flag prints one line and returns the exit code in `exitCode`.
