@@ -2,16 +2,31 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <regex>
+#include <charconv>
 
 namespace quillory {
+namespace {
+
+// "2340x1080" into its two sizes; false unless both are whole numbers from 16 to 16384.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto number = [](std::string_view part, int& out) {
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
+    return error == std::errc{} && end == part.data() + part.size() && out >= 16 && out <= 16384;
+  };
+  const std::string_view all(text);
+  return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   Options options;
   CLI::App app{"Quillory: a touch game for pre-school children"};
   app.add_option("--scene", options.scene, "Start in this scene");
   app.add_flag("--headless", options.headless, "Run on the virtual clock without a window");
-  app.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+  app.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::Range(0, 1 << 30));
   app.add_option("--seed", options.seed, "Seed of the random generator");
   app.add_option("--data-dir", options.dataDir, "Folder for preferences and downloaded content");
   app.add_flag("--mute", options.mute, "Play without sound");
@@ -19,8 +34,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--window", window, "Window size in pixels, e.g. 2340x1080")
       ->check(CLI::Validator(
           [](std::string& value) {
-            return std::regex_match(value, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? ""
-                                                                                          : "expected WIDTHxHEIGHT";
+            int width = 0, height = 0;
+            return ParseWindowSize(value, width, height) ? std::string() : std::string("expected WIDTHxHEIGHT");
           },
           "WxH"));
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
@@ -37,11 +52,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     exitCode = 2;
     return std::nullopt;
   }
-  if (!window.empty()) {
-    const auto x = window.find('x');
-    options.windowWidth = std::stoi(window.substr(0, x));
-    options.windowHeight = std::stoi(window.substr(x + 1));
-  }
+  if (!window.empty()) ParseWindowSize(window, options.windowWidth, options.windowHeight);
   return options;
 }
 
