@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "app/demo/demo_components.h"
+#include "audio/register_audio_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/document/engine_types.h"
 #include "engine/render/sprite_library.h"
+#include "shell/scene_transition.h"
 
 namespace quillory {
 
@@ -13,6 +15,8 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
                            const std::filesystem::path& soundsFolder) {
   qe::RegisterEngineTypes(registry_);
   RegisterDemoComponents(registry_);
+  RegisterAudioTypes(registry_);
+  StageUtils::RegisterSceneTransitionTypes(registry_);
   auto& sprites = engine.System<qe::SpriteLibrary>();
   sprites.AddAssetFolder(assetsFolder);
   documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);

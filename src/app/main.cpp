@@ -7,6 +7,7 @@
 
 #include "app/game_services.h"
 #include "app/options.h"
+#include "audio/long_lived_audio_services.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/open_audio_backend.h"
 #include "engine/core/random.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
   auto& audio = engine.System<qe::AudioSystem>();
   audio.UseBackend(qe::OpenAudioBackend(options->headless || options->mute));
   audio.SetMuted(options->mute);
+  // The services the start-up scene will create, made here so that any scene can be the first.
+  CreateLongLivedAudioServices(engine);
 
   const std::string scene = options->scene.empty() ? kFirstScene : options->scene;
   if (!engine.SceneExists(scene)) {

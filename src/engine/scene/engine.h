@@ -100,6 +100,7 @@ class Engine {
 
   // Scenes.
   void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
+  SceneSource* sceneSource() const { return sceneSource_; }
   bool SceneExists(std::string_view name) const;
   // Replaces the active scene at the end of the current frame (at once outside a frame).
   // An unknown scene is logged and refused, and the current scene stays.

@@ -1,0 +1,355 @@
+// The scene transition on the virtual clock: the cover's timings, the touches it swallows, the
+// previous scene's name, the instance made on demand and the changes that can't happen.
+#include "shell/scene_transition.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "audio/audio_fixture.h"
+#include "engine/core/log.h"
+#include "engine/document/document_scene_source.h"
+#include "engine/document/engine_types.h"
+#include "engine/input/input_system.h"
+#include "engine/routine/start_routine.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/temp_folder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/pointer_events.h"
+
+namespace StageUtils {
+namespace {
+
+// Counts the presses that reach it.
+class TapCounter : public qe::Component, public qe::PointerDownHandler {
+ public:
+  static inline int taps = 0;
+  void OnPointerDown(const qe::PointerEventData& /*eventData*/) override { ++taps; }
+};
+
+// A component of the scene that starts a change, as a menu button would.
+class Caller : public qe::Component {};
+
+// A scene whose whole screen is a button that counts taps: on the canvas, or as a world item when
+// the scene has no interface input.
+std::string TapSceneDocument(bool withEventSystem) {
+  const std::string camera = R"({"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]})";
+  if (!withEventSystem)
+    return R"({"format": 1, "objects": [)" + camera +
+           R"(, {"name": "Item", "components": [{"type": "BoxCollider2D", "size": [40, 40]}, {"type": "TapCounter"}]}]})";
+  return R"({"format": 1, "objects": [)" + camera + R"(,
+    {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+    {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Button", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image"}, {"type": "TapCounter"}]}]}]})";
+}
+
+class SceneTransitionTest : public ::testing::Test {
+ protected:
+  SceneTransitionTest() {
+    std::filesystem::create_directories(root / "scenes");
+    for (const char* name : {"A", "B", "C"})
+      qe::testing::WriteFile(root / "scenes" / (std::string(name) + ".json"), TapSceneDocument(true));
+    qe::testing::WriteFile(root / "scenes" / "NoInput.json", TapSceneDocument(false));
+    qe::testing::WriteFile(root / "scenes" / "Broken.json",
+                           R"({"format": 1, "objects": [{"name": "X", "components": [{"type": "Unknown"}]}]})");
+    qe::RegisterEngineTypes(registry);
+    RegisterSceneTransitionTypes(registry);
+    registry.Register<TapCounter>("TapCounter");
+    documents.AddFolder(root.path());
+    documents.AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
+    engine.SetSceneSource(&documents);
+  }
+
+  // Opens `scene` with a transition made from the template, and a caller in the scene.
+  void Open(const std::string& scene) {
+    ASSERT_TRUE(engine.LoadScene(scene));
+    transition = SceneTransition::_instance();
+    ASSERT_NE(transition, nullptr);
+    caller = engine.CreateObject("Menu")->AddComponent<Caller>();
+    engine.RunFrame();
+    TapCounter::taps = 0;
+  }
+  void SetUp() override { Open("A"); }
+
+ public:  // the cases below name these two by member pointer
+  // The two faded changes to `scene` with duration 1.
+  void StartAsyncChange(const std::string& scene, std::optional<qe::Color> color = std::nullopt) {
+    qe::StartRoutine(*caller, transition->LoadSceneAsyncWithTransition(scene, 1, color));
+  }
+  void StartTweenChange(const std::string& scene, std::optional<qe::Color> color = std::nullopt) {
+    transition->LoadSceneWithTransition(scene, false, 1, color);
+  }
+  using Start = void (SceneTransitionTest::*)(const std::string&, std::optional<qe::Color>);
+
+ protected:
+  qe::Image& cover() const { return *transition->imageForTransition(); }
+  float alpha() const { return cover().color.a; }
+  bool catching() const { return cover().raycastTarget; }
+  std::string scene() { return engine.activeScene().name(); }
+  double now() const { return engine.time().time; }
+  void TapTheMiddle() {
+    auto& input = engine.System<qe::InputSystem>();
+    input.InjectPointerDown({960, 540});
+    input.InjectPointerUp({960, 540});
+  }
+  // Runs frames until the cover is clear and catches nothing, at most `limit` of them.
+  void RunUntilUncovered(int limit = 200) {
+    for (int i = 0; i < limit && (catching() || alpha() > 0); ++i) engine.RunFrame();
+  }
+
+  StageUtils::SoundManager::Audio::testing::CleanAudioStatics clean;
+  qe::testing::TempFolder root;
+  qe::ComponentRegistry registry;
+  qe::DocumentSceneSource documents{registry};
+  qe::Engine engine;
+  SceneTransition* transition = nullptr;
+  Caller* caller = nullptr;
+};
+
+TEST_F(SceneTransitionTest, AOneSecondChangeCoversInHalfASecondAndClearsHalfASecondAfterTheLoad) {
+  for (Start start : {&SceneTransitionTest::StartAsyncChange, &SceneTransitionTest::StartTweenChange}) {
+    const double requested = now();
+    (this->*start)(scene() == "A" ? "B" : "A", std::nullopt);
+    const std::string from = scene();
+    double covered = -1, loaded = -1, cleared = -1;
+    for (int frame = 0; frame < 120 && cleared < 0; ++frame) {
+      engine.RunFrame();
+      if (covered < 0 && alpha() == 1) covered = now();
+      if (loaded < 0 && scene() != from) {
+        loaded = now();
+        EXPECT_EQ(alpha(), 1) << "the new scene loads under the full cover";
+      }
+      if (loaded >= 0 && alpha() == 0) cleared = now();
+      if (cleared < 0) {
+        EXPECT_TRUE(catching());
+      }
+    }
+    EXPECT_NEAR(covered - requested, 0.5, 1e-6);
+    EXPECT_GE(loaded, covered);
+    EXPECT_LE(loaded - covered, 2 / 60.0 + 1e-6) << "loaded as soon as the screen is covered";
+    EXPECT_NEAR(cleared - loaded, 0.5, 1e-6);
+    engine.RunFrame();
+    EXPECT_FALSE(catching());
+    EXPECT_EQ(cover().color, (qe::Color{1, 1, 1, 0}));
+  }
+}
+
+TEST_F(SceneTransitionTest, TheAsynchronousChangeLogsItsFadeOut) {
+  qe::LogCapture log;
+  StartAsyncChange("B");
+  RunUntilUncovered();
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"fading out white", "faded out"}));
+}
+
+TEST_F(SceneTransitionTest, TouchesReachNothingBelowTheCoverForTheWholeChange) {
+  struct Case {
+    std::string from;
+    Start start;
+  };
+  for (const Case& c :
+       {Case{"A", &SceneTransitionTest::StartAsyncChange}, Case{"A", &SceneTransitionTest::StartTweenChange},
+        Case{"NoInput", &SceneTransitionTest::StartAsyncChange},
+        Case{"NoInput", &SceneTransitionTest::StartTweenChange}}) {
+    Open(c.from);
+    TapTheMiddle();
+    engine.RunFrame();
+    ASSERT_EQ(TapCounter::taps, 1) << "the scene's button answers before the change";
+    TapCounter::taps = 0;
+
+    (this->*c.start)(c.from == "NoInput" ? "NoInput" : "B", std::nullopt);
+    for (int frame = 0; frame < 200 && (catching() || alpha() > 0); ++frame) {
+      TapTheMiddle();
+      engine.RunFrame();
+    }
+    EXPECT_EQ(TapCounter::taps, 0) << "from " << c.from;
+    TapTheMiddle();
+    engine.RunFrame();
+    EXPECT_EQ(TapCounter::taps, 1) << "from " << c.from << ": the new scene answers after the change";
+  }
+}
+
+TEST_F(SceneTransitionTest, AGivenColourStillStartsFromTransparent) {
+  for (Start start : {&SceneTransitionTest::StartAsyncChange, &SceneTransitionTest::StartTweenChange}) {
+    (this->*start)(scene() == "A" ? "B" : "A", qe::Color::Black());
+    EXPECT_EQ(cover().color, (qe::Color{0, 0, 0, 0}));
+    engine.RunFrames(15);
+    EXPECT_EQ(cover().color.r, 0);
+    EXPECT_GT(alpha(), 0);
+    EXPECT_LT(alpha(), 1);
+    RunUntilUncovered();
+  }
+}
+
+TEST_F(SceneTransitionTest, ATransparentChangeNeverCoversTheScreenButStillLoads) {
+  transition->LoadSceneWithTransition("B", true, 1);
+  const double requested = now();
+  double loaded = -1;
+  for (int frame = 0; frame < 90; ++frame) {
+    engine.RunFrame();
+    EXPECT_EQ(alpha(), 0);
+    if (loaded < 0 && scene() == "B") loaded = now();
+  }
+  EXPECT_NEAR(loaded - requested, 0.5, 1e-6);
+  EXPECT_FALSE(catching());
+}
+
+TEST_F(SceneTransitionTest, ThePreviousSceneIsTheOneTheLastChangeLeft) {
+  EXPECT_EQ(transition->previouSceneName, "A");
+  StartAsyncChange("B");
+  RunUntilUncovered();
+  ASSERT_EQ(scene(), "B");
+  EXPECT_EQ(transition->previouSceneName, "A");
+
+  transition->LoadSceneWithTransition(transition->previouSceneName, false, 1);  // back, as the shelf does
+  RunUntilUncovered();
+  EXPECT_EQ(scene(), "A");
+  EXPECT_EQ(transition->previouSceneName, "B");
+
+  transition->LoadScene("C");
+  EXPECT_EQ(transition->previouSceneName, "A");
+  EXPECT_EQ(scene(), "C");  // between frames the load is at once
+  EXPECT_FALSE(catching());
+}
+
+TEST_F(SceneTransitionTest, TheTransitionIsKeptAcrossLoads) {
+  StartAsyncChange("B");
+  RunUntilUncovered();
+  EXPECT_EQ(SceneTransition::_instance(), transition);
+  EXPECT_EQ(&transition->gameObject().scene(), &engine.persistentScene());
+  EXPECT_EQ(engine.Find(SceneTransition::kObjectName), &transition->gameObject());
+}
+
+TEST_F(SceneTransitionTest, AChangeToASceneThatDoesNotExistLogsOneLineAndChangesNothing) {
+  const std::vector<std::function<void()>> changes = {
+      [&] { StartAsyncChange("Nowhere"); },
+      [&] { StartTweenChange("Nowhere"); },
+      [&] { transition->LoadScene("Nowhere"); },
+      [&] { qe::StartRoutine(*transition, transition->LoadSceneAsync("Nowhere", 1)); },
+  };
+  for (const auto& change : changes) {
+    qe::LogCapture log;
+    change();
+    for (int frame = 0; frame < 90; ++frame) {
+      engine.RunFrame();
+      EXPECT_EQ(alpha(), 0);
+      EXPECT_FALSE(catching());
+    }
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines().front(), "Scene transition: there is no scene named 'Nowhere'; 'A' goes on");
+    EXPECT_EQ(scene(), "A");
+    EXPECT_EQ(transition->previouSceneName, "A");
+  }
+  TapTheMiddle();
+  engine.RunFrame();
+  EXPECT_EQ(TapCounter::taps, 1);
+}
+
+TEST_F(SceneTransitionTest, ASceneThatFailsToLoadLeavesTheCurrentOneAndUncovers) {
+  for (Start start : {&SceneTransitionTest::StartAsyncChange, &SceneTransitionTest::StartTweenChange}) {
+    qe::LogCapture log;
+    (this->*start)("Broken", std::nullopt);
+    RunUntilUncovered();
+    EXPECT_TRUE(log.Contains("Scene 'Broken' couldn't be loaded"));
+    EXPECT_EQ(scene(), "A");
+    EXPECT_EQ(alpha(), 0);
+    TapCounter::taps = 0;
+    TapTheMiddle();
+    engine.RunFrame();
+    EXPECT_EQ(TapCounter::taps, 1);
+  }
+}
+
+TEST_F(SceneTransitionTest, TheCoverGoesAwayWhenTheCallerStopsBeforeHandingOver) {
+  StartAsyncChange("B");
+  engine.RunFrames(12);
+  ASSERT_GT(alpha(), 0);
+  caller->gameObject().SetActive(false);  // its routines end with it
+  RunUntilUncovered(60);
+  EXPECT_EQ(alpha(), 0);
+  EXPECT_FALSE(catching());
+  engine.RunFor(1);
+  EXPECT_EQ(scene(), "A");
+  TapTheMiddle();
+  engine.RunFrame();
+  EXPECT_EQ(TapCounter::taps, 1);
+}
+
+class SceneTransitionInstanceTest : public SceneTransitionTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(engine.LoadScene("A")); }
+};
+
+TEST_F(SceneTransitionInstanceTest, ReadingTheInstanceWhereThereIsNoneMakesOneFromTheTemplate) {
+  ASSERT_EQ(engine.Find(SceneTransition::kObjectName), nullptr);
+  SceneTransition* made = SceneTransition::_instance();
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(SceneTransition::_instance(), made);
+  qe::GameObject& object = made->gameObject();
+  EXPECT_EQ(object.name(), "[Scene Transition Controller]");
+  EXPECT_EQ(&object.scene(), &engine.persistentScene());
+  EXPECT_EQ(object.GetComponent<qe::Canvas>()->sortingOrder, 9999);
+  ASSERT_NE(made->imageForTransition(), nullptr);
+  EXPECT_EQ(made->imageForTransition()->color, (qe::Color{1, 1, 1, 0}));
+  EXPECT_FALSE(made->imageForTransition()->raycastTarget);
+  EXPECT_FALSE(object.GetComponent<qe::EventSystem>()->enabled());
+  EXPECT_EQ(made->previouSceneName, "A");
+
+  engine.Destroy(&object);
+  SceneTransition* again = SceneTransition::_instance();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(&again->gameObject(), nullptr);
+  EXPECT_EQ(engine.FindObjectsOfType<SceneTransition>().size(), 1u);
+}
+
+TEST_F(SceneTransitionInstanceTest, AnInstanceMadeOnDemandCarriesAnImmediateLoadInTheSameFrame) {
+  struct Starter : qe::Component {
+    void Update() override {
+      if (started) return;
+      started = true;
+      SceneTransition::_instance()->LoadScene("B");
+    }
+    bool started = false;
+  };
+  engine.CreateObject("starter")->AddComponent<Starter>();
+  engine.RunFrame();
+  EXPECT_EQ(scene(), "B");
+  ASSERT_NE(SceneTransition::_instance(), nullptr);
+  EXPECT_EQ(SceneTransition::_instance()->previouSceneName, "A");
+  EXPECT_EQ(engine.FindObjectsOfType<SceneTransition>().size(), 1u);
+}
+
+TEST_F(SceneTransitionInstanceTest, TheIdleCoverTakesTheOriginColour) {
+  struct Case {
+    OriginColorToFade origin;
+    qe::Color expected;
+  };
+  for (const Case& c : {Case{OriginColorToFade::Black, {0, 0, 0, 0}}, Case{OriginColorToFade::White, {1, 1, 1, 0}},
+                        Case{OriginColorToFade::Custom, {0.2f, 0.4f, 0.6f, 0.5f}}}) {
+    qe::GameObject* canvas = engine.CreateObject("canvas");
+    canvas->SetActive(false);
+    qe::GameObject* image = engine.CreateObject("Image", &canvas->transform());
+    image->AddComponent<qe::Image>();
+    auto* made = canvas->AddComponent<SceneTransition>();
+    made->originColorToFade = c.origin;
+    made->originColor = {0.2f, 0.4f, 0.6f, 0.5f};
+    canvas->SetActive(true);
+    EXPECT_EQ(made->imageForTransition()->color, c.expected);
+    engine.Destroy(canvas);
+  }
+}
+
+TEST(SceneTransitionTemplateTest, WithoutSceneDocumentsThereIsNoInstanceButALogLine) {
+  StageUtils::SoundManager::Audio::testing::CleanAudioStatics clean;
+  qe::Engine engine;
+  qe::LogCapture log;
+  EXPECT_EQ(SceneTransition::_instance(), nullptr);
+  EXPECT_TRUE(log.Contains("the template 'SceneTransitionCanvas' couldn't be made"));
+}
+
+}  // namespace
+}  // namespace StageUtils
