@@ -1,0 +1,10 @@
+#include "engine/skeleton/empty_animation.h"
+
+namespace qe {
+
+const Animation& EmptyAnimation() {
+  static const Animation empty{"<empty>", 0, {}, {}, {}, {}};
+  return empty;
+}
+
+}  // namespace qe

@@ -1,0 +1,31 @@
+// A skeleton and the animation state that poses it, advanced together: what both skeleton
+// components hold.
+#pragma once
+
+#include "engine/skeleton/animation_state.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace qe {
+
+class SkeletonPlayer {
+ public:
+  // A new skeleton from `data` (null: an empty one) in its setup pose; every track cleared.
+  void Initialize(SkeletonDataRef data);
+  // Advances the state by `delta` seconds, poses the skeleton, then delivers the callbacks, which
+  // thus see the new pose.
+  void Advance(float delta);
+  // Poses the skeleton from the state as it is, without advancing it.
+  void ApplyPose();
+
+  Skeleton& skeleton() { return skeleton_; }
+  const Skeleton& skeleton() const { return skeleton_; }
+  AnimationState& state() { return state_; }
+  const AnimationState& state() const { return state_; }
+
+ private:
+  Skeleton skeleton_;
+  AnimationState state_;
+};
+
+}  // namespace qe

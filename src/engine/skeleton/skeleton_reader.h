@@ -1,0 +1,29 @@
+// Reading skeleton assets from our JSON format (docs/skeleton-format.md). A document with anything
+// wrong in it is refused as a whole, with one message that names the file, where in it the problem
+// is and what it is: "rocket.json: animation 'idle', bone 'body', rotate[2]: time 0.4 is not after
+// the previous key's 0.5".
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace qe {
+
+// Image name → sprite, null when there is none (SpriteLibrary::Resolver() is one).
+using ImageResolver = std::function<SpriteRef(std::string_view)>;
+
+// The skeleton in `json`, named `name`; `file` names the document in messages. Null with `error`
+// set when the document is refused.
+SkeletonDataRef ReadSkeletonData(std::string_view json, std::string name, std::string_view file,
+                                 const ImageResolver& images, std::string& error);
+
+// The same from a file; `file` in messages is the path.
+SkeletonDataRef LoadSkeletonFile(const std::filesystem::path& path, std::string name, const ImageResolver& images,
+                                 std::string& error);
+
+}  // namespace qe

@@ -1,0 +1,122 @@
+// Skeletons advance only while their component is enabled on an active object, and say nothing once
+// destroyed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/skeleton/skeleton_system.h"
+#include "skeleton_fixture.h"
+
+namespace qe {
+namespace {
+
+using LifetimeTest = SkeletonTest;
+
+// Runs a callback in its Update.
+class UpdateProbe : public Component {
+ public:
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update() override { onUpdate(); }
+};
+
+TEST_F(LifetimeTest, ADestroyedSkeletonStopsWithoutCallbacks) {
+  SkeletonAnimation& s = Spawn();
+  Journal journal(engine, s.state());
+  int entryCalls = 0;
+  TrackEntry* entry = s.state().SetAnimation(0, "beat", true);
+  entry->onEvent.Add([&](TrackEntry&, const AnimationEvent&) { ++entryCalls; });
+  Weak<TrackEntry> weakEntry = entry;
+  Frames(3);
+  const std::size_t before = journal.lines().size();
+  const int entryCallsBefore = entryCalls;
+  engine.Destroy(&s.gameObject());
+  EXPECT_FALSE(weakEntry) << "entries end with their skeleton";
+  Frames(30);
+  EXPECT_EQ(journal.lines().size(), before);
+  EXPECT_EQ(entryCalls, entryCallsBefore);
+  EXPECT_EQ(engine.System<SkeletonSystem>().Count(), 0u);
+}
+
+TEST_F(LifetimeTest, DestroyedFromItsOwnCallbackItReportsNothingInLaterFrames) {
+  SkeletonAnimation& s = Spawn();
+  Journal journal(engine, s.state());
+  s.state().onEvent.Add([&](TrackEntry&, const AnimationEvent& e) {
+    if (e.name == "middle") engine.Destroy(&s.gameObject());
+  });
+  s.state().SetAnimation(0, "beat", true);
+  Frames(30);
+  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"start@1", "middle@5"}));
+}
+
+TEST_F(LifetimeTest, ASkeletonDestroyedEarlierInTheFrameDoesNotAdvanceInIt) {
+  SkeletonAnimation& s = Spawn();
+  Journal journal(engine, s.state());
+  s.state().SetAnimation(0, "beat", true);
+  auto* probe = engine.CreateObject("probe")->AddComponent<UpdateProbe>();
+  probe->onUpdate = [&] {
+    if (engine.time().frameCount == 5) engine.Destroy(&s.gameObject());
+  };
+  Frames(10);
+  EXPECT_EQ(journal.lines(), std::vector<std::string>{"start@1"}) << "'middle' was due in frame 5";
+}
+
+TEST_F(LifetimeTest, AnInactiveObjectsSkeletonWaitsWhereItWas) {
+  SkeletonAnimation& s = Spawn();
+  TrackEntry* entry = s.state().SetAnimation(0, "turn", false);
+  Frames(2);
+  s.gameObject().SetActive(false);
+  Frames(5);
+  EXPECT_NEAR(entry->trackTime(), 0.2, 1e-6);
+  s.gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_NEAR(entry->trackTime(), 0.3, 1e-6);
+}
+
+TEST_F(LifetimeTest, ADisabledComponentWaitsToo) {
+  SkeletonAnimation& s = Spawn();
+  TrackEntry* entry = s.state().SetAnimation(0, "turn", false);
+  s.SetEnabled(false);
+  Frames(3);
+  EXPECT_EQ(entry->trackTime(), 0);
+  s.SetEnabled(true);
+  Frames(3);
+  EXPECT_NEAR(entry->trackTime(), 0.3, 1e-6);
+}
+
+TEST_F(LifetimeTest, SkeletonsDeactivatedByACallbackStopInThatFrame) {
+  SkeletonAnimation& first = Spawn(Data(), "first");
+  SkeletonAnimation& second = Spawn(Data(), "second");
+  SkeletonAnimation& third = Spawn(Data(), "third");
+  first.state().SetAnimation(0, "beat", false)->onEvent.Add([&](TrackEntry&, const AnimationEvent&) {
+    first.gameObject().SetActive(false);
+    second.gameObject().SetActive(false);
+  });
+  TrackEntry* secondEntry = second.state().SetAnimation(0, "turn", false);
+  TrackEntry* thirdEntry = third.state().SetAnimation(0, "turn", false);
+  Frames(2);
+  EXPECT_EQ(secondEntry->trackTime(), 0);
+  EXPECT_NEAR(thirdEntry->trackTime(), 0.2, 1e-6);
+  EXPECT_EQ(engine.System<SkeletonSystem>().Count(), 1u);
+}
+
+TEST_F(LifetimeTest, SkeletonsMadeDuringTheAnimationPhaseStartNextFrame) {
+  SkeletonAnimation& first = Spawn(Data(), "first");
+  SkeletonAnimation* second = nullptr;
+  first.state().SetAnimation(0, "beat", false)->onEvent.Add([&](TrackEntry&, const AnimationEvent& e) {
+    if (e.name != "start") return;
+    second = &Spawn(Data(), "second");
+    second->state().SetAnimation(0, "turn", false);
+  });
+  Frames(1);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->state().GetCurrent(0)->trackTime(), 0);
+  Frames(1);
+  EXPECT_NEAR(second->state().GetCurrent(0)->trackTime(), 0.1, 1e-6);
+}
+
+}  // namespace
+}  // namespace qe
