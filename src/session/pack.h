@@ -1,0 +1,21 @@
+// The biomes a child can play in. The numbers are fixed: documents and menus store them.
+#pragma once
+
+#include <cstdint>
+
+namespace QuilloryHelpers {
+
+enum class Pack : std::int32_t {
+  Arctic = 0,
+  Asia = 1,
+  City = 2,
+  Desert = 3,
+  Jungle = 4,
+  Sea = 5,
+  Space = 6,
+  WildWest = 7,
+  // 8 is reserved: it names no biome and is never selected.
+  None = 9,
+};
+
+}  // namespace QuilloryHelpers

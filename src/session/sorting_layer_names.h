@@ -1,0 +1,18 @@
+// The sorting layers every game scene declares, back to front. Code that moves sprites between layers
+// names them through these constants.
+#pragma once
+
+#include <string_view>
+
+namespace QuilloryHelpers {
+
+struct SortingLayerNames {
+  static constexpr std::string_view Background = "Background";
+  static constexpr std::string_view Default = "Default";
+  static constexpr std::string_view Shelf = "Shelf";
+  static constexpr std::string_view Hint = "Hint";
+  static constexpr std::string_view Drag = "Drag";
+  static constexpr std::string_view Top = "Top";
+};
+
+}  // namespace QuilloryHelpers

@@ -1,0 +1,10 @@
+#include "utils/strech_rect_relative_to.h"
+
+#include "engine/scene/game_object.h"
+
+void StrechRectRelativeTo::Update() {
+  const qe::RectTransform* reference = relativeRect.Get();
+  auto* own = gameObject().GetComponent<qe::RectTransform>();
+  if (!reference || !own) return;
+  own->sizeDelta = reference->sizeDelta - qe::Vec2{offsetX, offsetY};
+}
