@@ -7,6 +7,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/document/engine_types.h"
 #include "engine/render/sprite_library.h"
+#include "engine/skeleton/skeleton_library.h"
 #include "shell/scene_transition.h"
 
 namespace quillory {
@@ -22,6 +23,9 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
   documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);
   documents_->AddFolder(assetsFolder);
   documents_->SetAssetResolver<qe::Sprite>(sprites.Resolver());
+  auto& skeletons = engine.System<qe::SkeletonLibrary>();
+  skeletons.AddAssetFolder(assetsFolder);
+  documents_->SetAssetResolver<qe::SkeletonData>(skeletons.Resolver());
   auto& clips = engine.System<qe::AudioSystem>().clips();
   clips.AddFolder(soundsFolder);
   documents_->SetAssetResolver<qe::AudioClip>([&clips](std::string_view name) { return clips.Find(name); });

@@ -2,10 +2,14 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/particles/particle_burst.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -60,6 +64,40 @@ void RegisterWorldTypes(ComponentRegistry& registry) {
   registry.Register<PolygonCollider2D>("PolygonCollider2D")
       .Base<Collider2D>()
       .Field("points", &PolygonCollider2D::points);
+}
+
+void RegisterAnimationTypes(ComponentRegistry& registry) {
+  registry.Register<SkeletonAnimation>("SkeletonAnimation")
+      .Field("skeletonData", &SkeletonAnimation::skeletonData)
+      .Field("animationName", &SkeletonAnimation::animationName)
+      .Field("loop", &SkeletonAnimation::loop)
+      .Field("sortingLayerName", &SkeletonAnimation::sortingLayerName)
+      .Field("sortingOrder", &SkeletonAnimation::sortingOrder);
+  registry.Register<SkeletonGraphic>("SkeletonGraphic")
+      .Base<Graphic>()
+      .Field("skeletonData", &SkeletonGraphic::skeletonData)
+      .Field("animationName", &SkeletonGraphic::animationName)
+      .Field("loop", &SkeletonGraphic::loop)
+      .Field("freeze", &SkeletonGraphic::freeze);
+  registry.Register<ParticleBurst>("ParticleBurst")
+      .Field("startColor", &ParticleBurst::startColor)
+      .Field("sprite", &ParticleBurst::sprite)
+      .Field("sheetColumns", &ParticleBurst::sheetColumns)
+      .Field("sheetRows", &ParticleBurst::sheetRows)
+      .Field("sheetCell", &ParticleBurst::sheetCell)
+      .Field("count", &ParticleBurst::count)
+      .Field("lifetime", &ParticleBurst::lifetime)
+      .Field("speed", &ParticleBurst::speed)
+      .Field("speedVariation", &ParticleBurst::speedVariation)
+      .Field("direction", &ParticleBurst::direction)
+      .Field("spreadAngle", &ParticleBurst::spreadAngle)
+      .Field("gravity", &ParticleBurst::gravity)
+      .Field("startSize", &ParticleBurst::startSize)
+      .Field("endSize", &ParticleBurst::endSize)
+      .Field("endAlpha", &ParticleBurst::endAlpha)
+      .Field("playOnAwake", &ParticleBurst::playOnAwake)
+      .Field("sortingLayerName", &ParticleBurst::sortingLayerName)
+      .Field("sortingOrder", &ParticleBurst::sortingOrder);
 }
 
 void RegisterAudioTypes(ComponentRegistry& registry) {
@@ -122,8 +160,10 @@ void RegisterInterfaceTypes(ComponentRegistry& registry) {
 void RegisterEngineTypes(ComponentRegistry& registry) {
   registry.Asset<Sprite>("Sprite");
   registry.Asset<AudioClip>("AudioClip");
+  registry.Asset<SkeletonData>("SkeletonData");
   RegisterEnums(registry);
   RegisterAudioTypes(registry);
+  RegisterAnimationTypes(registry);
   RegisterWorldTypes(registry);
   RegisterInterfaceTypes(registry);
 

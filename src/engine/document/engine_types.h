@@ -5,8 +5,9 @@
 
 namespace qe {
 
-// Every component the engine offers to documents (sprites, colliders, camera, audio sources, the
-// interface canvas), their enums, and the Sprite and AudioClip asset types.
+// Every component the engine offers to documents (sprites, skeletons, particle bursts, colliders,
+// camera, audio sources, the interface canvas), their enums, and the Sprite, AudioClip and
+// SkeletonData asset types.
 void RegisterEngineTypes(ComponentRegistry& registry);
 
 }  // namespace qe

@@ -57,7 +57,7 @@ class ParticleBurst : public Renderer {
   void Advance(float delta);
 
   // The particles, oldest first, in world space.
-  void CollectQuads(std::vector<SpriteQuad>& out) const;
+  void CollectQuads(std::vector<SpriteQuad>& out) const override;
 
   std::string_view LayerName() const override { return sortingLayerName; }
   void SetLayerName(std::string name) override { sortingLayerName = std::move(name); }

@@ -5,8 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite_quad.h"
 #include "engine/scene/component.h"
 
 namespace qe {
@@ -19,6 +21,9 @@ class Renderer : public Component {
   virtual void SetOrderInLayer(int order) = 0;
   // The world-space axis-aligned box around what is drawn.
   virtual Rect bounds() const = 0;
+  // What it draws, back to front, as quads in world space (sprite renderers are drawn directly and
+  // add nothing here).
+  virtual void CollectQuads(std::vector<SpriteQuad>& /*out*/) const {}
   // Drawn this frame: enabled, on an active object, not being destroyed.
   bool IsDrawn() const { return isActiveAndEnabled() && !IsDestroyPending(); }
 };

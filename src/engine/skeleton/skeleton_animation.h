@@ -33,7 +33,7 @@ class SkeletonAnimation : public Renderer, public SkeletonOwner {
   Rect bounds() const override;
 
   // What it draws, back to front, in world space.
-  void CollectQuads(std::vector<SpriteQuad>& out) const;
+  void CollectQuads(std::vector<SpriteQuad>& out) const override;
 
   void AdvanceAnimation(float delta) override;
 

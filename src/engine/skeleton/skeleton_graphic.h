@@ -24,7 +24,7 @@ class SkeletonGraphic : public Graphic, public SkeletonOwner {
   // groups' alpha is the drawer's to apply. Nothing when it is not below a canvas.
   void CollectQuads(std::vector<SpriteQuad>& out) const;
   // The same for a frame already laid out (LayoutElement of its object).
-  void CollectQuads(const ElementFrame& frame, std::vector<SpriteQuad>& out) const;
+  void CollectQuads(const ElementFrame& frame, std::vector<SpriteQuad>& out) const override;
 
   void AdvanceAnimation(float delta) override;
 

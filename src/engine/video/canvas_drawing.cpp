@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/video/raster_size.h"
+#include "engine/video/sprite_quad_drawing.h"
 #include "engine/video/sprite_textures.h"
 #include "engine/video/text_painter.h"
 #include "engine/video/textured_quad.h"
@@ -64,6 +65,11 @@ void DrawCanvasGraphic(const InterfaceGraphic& drawn, SDL_Renderer* renderer, Sp
     DrawImage(*image, drawn.frame, alpha, renderer, textures);
   else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))
     texts.Draw(*text, drawn.frame, alpha);
+  else {
+    std::vector<SpriteQuad> quads;
+    drawn.graphic->CollectQuads(drawn.frame, quads);
+    DrawSpriteQuads(quads, drawn.frame.canvas->CanvasToScreen(), alpha, renderer, textures);
+  }
 }
 
 }  // namespace qe

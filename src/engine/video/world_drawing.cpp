@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/video/raster_size.h"
+#include "engine/video/sprite_quad_drawing.h"
 #include "engine/video/sprite_textures.h"
 #include "engine/video/textured_quad.h"
 
@@ -27,7 +28,13 @@ void ClearToBackground(Engine& engine, SDL_Renderer* renderer) {
 }
 
 void DrawRenderer(const Renderer& drawn, const WorldView& view, SDL_Renderer* renderer, SpriteTextures& textures) {
-  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&drawn)) DrawSprite(*sprite, view, renderer, textures);
+  if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&drawn)) {
+    DrawSprite(*sprite, view, renderer, textures);
+    return;
+  }
+  std::vector<SpriteQuad> quads;
+  drawn.CollectQuads(quads);
+  DrawSpriteQuads(quads, view.toScreen, 1, renderer, textures);
 }
 
 void DrawSprite(const SpriteRenderer& sprite, const WorldView& view, SDL_Renderer* renderer, SpriteTextures& textures) {
