@@ -2,8 +2,7 @@
 // frame's scaled time, in the order the bursts were enabled.
 #pragma once
 
-#include <vector>
-
+#include "engine/core/iteration_safe_list.h"
 #include "engine/scene/system.h"
 
 namespace qe {
@@ -16,13 +15,12 @@ class ParticleUpdater final : public EngineSystem {
   explicit ParticleUpdater(Engine& engine) : engine_(engine) {}
 
   void RunPhase(FramePhase phase) override;
-  void Add(ParticleBurst& burst) { bursts_.push_back(&burst); }
-  void Remove(ParticleBurst& burst);
+  void Add(ParticleBurst& burst) { bursts_.Add(burst); }
+  void Remove(ParticleBurst& burst) { bursts_.Remove(burst); }
 
  private:
   Engine& engine_;
-  std::vector<ParticleBurst*> bursts_;  // null where removed while advancing
-  bool advancing_ = false;
+  IterationSafeList<ParticleBurst> bursts_;
 };
 
 }  // namespace qe

@@ -3,8 +3,9 @@
 // during that phase first moves in the next frame's; one disabled or destroyed stops at once.
 #pragma once
 
-#include <vector>
+#include <cstddef>
 
+#include "engine/core/iteration_safe_list.h"
 #include "engine/scene/system.h"
 
 namespace qe {
@@ -17,14 +18,13 @@ class SkeletonSystem final : public EngineSystem {
   explicit SkeletonSystem(Engine& engine) : engine_(engine) {}
 
   void RunPhase(FramePhase phase) override;
-  void Add(SkeletonOwner& skeleton);
-  void Remove(SkeletonOwner& skeleton);
-  std::size_t Count() const;
+  void Add(SkeletonOwner& skeleton) { skeletons_.Add(skeleton); }
+  void Remove(SkeletonOwner& skeleton) { skeletons_.Remove(skeleton); }
+  std::size_t Count() const { return skeletons_.Count(); }
 
  private:
   Engine& engine_;
-  std::vector<SkeletonOwner*> skeletons_;  // null where removed while advancing
-  bool advancing_ = false;
+  IterationSafeList<SkeletonOwner> skeletons_;
 };
 
 }  // namespace qe
