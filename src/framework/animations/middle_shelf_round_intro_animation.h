@@ -1,0 +1,15 @@
+// A round intro on the middle shelf: the items that fit are found again and slide in.
+#pragma once
+
+#include "engine/routine/routine.h"
+#include "framework/animations/shelf_scene_animation.h"
+
+namespace QuilloryApp {
+
+class MiddleShelfRoundIntroAnimation : public ShelfSceneAnimation {
+ public:
+  void Play() override;
+  qe::Routine AnimationFinished(float dt) override;
+};
+
+}  // namespace QuilloryApp

@@ -1,0 +1,19 @@
+// The base of the items and slots of a game: the kind of the object and the scene's controller.
+#pragma once
+
+#include <string>
+
+#include "engine/core/lifetime.h"
+#include "engine/scene/component.h"
+
+namespace QuilloryApp {
+
+class BaseGameController;
+
+class BaseGameObject : public qe::Component {
+ public:
+  std::string identifier;  // the kind of the object, read by the biome slots
+  qe::Weak<BaseGameController> gameController;
+};
+
+}  // namespace QuilloryApp

@@ -1,0 +1,57 @@
+#include "framework/dragable_object.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/tween/tween_manager.h"
+#include "framework/drag_lift.h"
+#include "session/sorting_layer_names.h"
+#include "utils/game_object_extension.h"
+#include "utils/screen_utils.h"
+
+namespace QuilloryApp {
+
+using StageUtils::ScreenUtils;
+using StageUtils::CustomGameObjectExtension::GameObjectExtension;
+
+namespace {
+
+constexpr int kDragOrder = 1000;
+
+}  // namespace
+
+void DragableObject::Start() {
+  for (const auto* marker : {&objectOnScene, &initObject})
+    if (qe::GameObject* o = marker->Get()) GameObjectExtension::SetOpacity(*o, 0, true);
+}
+
+void DragableObject::StartDrag(qe::Vec3 /*position*/) {
+  if (const auto* renderer = gameObject().GetComponent<qe::Renderer>()) {
+    orderInLayer = renderer->OrderInLayer();
+    layerName = std::string(renderer->LayerName());
+  }
+  GameObjectExtension::SetSortingLayerAndOrderInLayer(gameObject(), QuilloryHelpers::SortingLayerNames::Drag,
+                                                      kDragOrder, true);
+  engine().System<qe::TweenManager>().Kill(transform());
+  DragLift::Lift(gameObject(), objectOnScene.Get());
+}
+
+void DragableObject::Drag(qe::Vec3 position) { DragLift::Follow(gameObject(), position, delta); }
+
+void DragableObject::CancelDrag(qe::Vec3 /*position*/) {
+  const qe::GameObject* home = initObject.Get();
+  if (!home) return;
+  engine().System<qe::TweenManager>().Kill(transform());
+  DragLift::ReturnHome(gameObject(), *home,
+                       [piece = qe::Weak<qe::GameObject>(&gameObject()), layer = layerName, order = orderInLayer] {
+                         if (qe::GameObject* landed = piece.Get())
+                           GameObjectExtension::SetSortingLayerAndOrderInLayer(*landed, layer, order, true);
+                       });
+}
+
+float DragableObject::DistanceToEnd() const { return qe::Distance(transform().position().xy(), endPosition); }
+
+bool DragableObject::ShouldPutOnMove() const { return DistanceToEnd() < ScreenUtils::GetDistanceToPutOnMove(); }
+
+bool DragableObject::ShouldPutOnRelease() const { return DistanceToEnd() < ScreenUtils::GetDistanceToPutOnRelease(); }
+
+}  // namespace QuilloryApp

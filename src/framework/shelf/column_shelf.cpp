@@ -1,0 +1,105 @@
+#include "framework/shelf/column_shelf.h"
+
+#include <algorithm>
+
+#include "engine/routine/start_routine.h"
+#include "engine/scene/engine.h"
+#include "engine/tween/tween_manager.h"
+#include "framework/base_dragable_object.h"
+#include "framework/game_sounds.h"
+#include "framework/item_tags.h"
+#include "session/sorting_layer_names.h"
+#include "utils/animation_duration.h"
+#include "utils/game_object_extension.h"
+#include "utils/screen_utils.h"
+#include "utils/sound_effect.h"
+
+namespace QuilloryApp::Shelf {
+
+using StageUtils::ScreenUtils;
+using StageUtils::CustomGameObjectExtension::GameObjectExtension;
+using StageUtils::CustomTweenExtension::AnimationDuration;
+using StageUtils::SoundManager::Audio::SoundEffect;
+
+namespace {
+
+constexpr qe::Vec3 kParked{0, -8, 0};
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kStagger = 0.2f;
+
+void RemoveFrom(ItemList& list, const qe::GameObject& item) {
+  std::erase_if(list, [&item](const qe::Weak<qe::GameObject>& entry) { return entry.Get() == &item; });
+}
+
+}  // namespace
+
+void ColumnShelf::SetItems(const ItemList& items) {
+  allItems = items;
+  AdoptItems(items);
+  for (const auto& item : items)
+    if (qe::GameObject* object = item.Get()) object->transform().SetLocalPosition(kParked);
+  FindCurrentItems();
+}
+
+void ColumnShelf::FindCurrentItems() {
+  currentItems.clear();
+  float room = ScreenUtils::ScreenHeight(1) - 2 * itemsSpace;
+  for (const auto& item : allItems) {
+    const qe::GameObject* object = item.Get();
+    if (!object || object->CompareTag(ItemTags::kInstalled)) continue;
+    const float height = GetItemSize(*object).y;
+    if (room - height <= 0) break;
+    currentItems.push_back(item);
+    room -= height + itemsSpace;
+  }
+}
+
+void ColumnShelf::AlignCurrentItems(bool withAnimation, bool isItemReturn, bool atOnce) {
+  float total = 0;
+  for (const auto& item : currentItems)
+    if (const qe::GameObject* object = item.Get(); object && !object->CompareTag(ItemTags::kInstalled))
+      total += GetItemSize(*object).y + itemsSpace;
+  float top = (total - itemsSpace) / 2;
+  float delay = 0;
+  auto& tweens = engine().System<qe::TweenManager>();
+  for (const auto& item : currentItems) {
+    qe::GameObject* object = item.Get();
+    if (!object || object->CompareTag(ItemTags::kInstalled)) continue;
+    const float height = GetItemSize(*object).y;
+    if (!object->CompareTag(ItemTags::kDragging)) {
+      qe::Transform& t = object->transform();
+      if (!isItemReturn || KillsTweensOnReturn()) tweens.Kill(t);
+      const qe::Vec3 target{0, top - height / 2, 0};
+      if (withAnimation) {
+        const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.localPosition(), target) : kSlideSeconds;
+        tweens.MoveLocal(t, target, seconds)
+            .SetEase(isItemReturn ? qe::Ease::OutBack : qe::Ease::OutSine)
+            .SetDelay(delay)
+            .OnComplete([item] {
+              if (qe::GameObject* placed = item.Get())
+                GameObjectExtension::SetSortingLayer(*placed, QuilloryHelpers::SortingLayerNames::Shelf, false);
+            });
+        if (!atOnce)
+          if (const auto* dragable = object->GetComponent<BaseDragableObject>())
+            qe::StartRoutine(*this, PlayAfter(delay, dragable->soundAppear));
+      } else {
+        t.SetLocalPosition(target);
+      }
+      if (!atOnce) delay += kStagger;
+    }
+    top -= height + itemsSpace;
+  }
+}
+
+qe::Routine ColumnShelf::PlayAfter(float delay, qe::AudioClipRef clip) {
+  if (delay > 0) co_await qe::Seconds(delay);
+  SoundEffect::PlaySound(GameAudio(), clip, 1);
+}
+
+void ColumnShelf::DeleteItem(qe::GameObject& item, bool alignAfterDelete) {
+  RemoveFrom(allItems, item);
+  RemoveFrom(currentItems, item);
+  if (alignAfterDelete) AlignCurrentItems(true, false, true);
+}
+
+}  // namespace QuilloryApp::Shelf

@@ -1,0 +1,17 @@
+// The column in the middle of the screen: the shelf object stands at the world origin.
+#pragma once
+
+#include "framework/shelf/column_shelf.h"
+
+namespace QuilloryApp::Shelf {
+
+class MiddleShelf : public ColumnShelf {
+ public:
+  MiddleShelf() { itemsSpace = 0.4f; }
+
+ protected:
+  void Start() override;
+  bool KillsTweensOnReturn() const override { return true; }
+};
+
+}  // namespace QuilloryApp::Shelf
