@@ -4,6 +4,10 @@
 
 #include "app/demo/demo_components.h"
 #include "audio/register_audio_types.h"
+#include "framework/register_framework_types.h"
+#include "parents/rate_us.h"
+#include "session/session_types.h"
+#include "utils/utils_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/document/engine_types.h"
 #include "engine/render/sprite_library.h"
@@ -16,8 +20,12 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
                            const std::filesystem::path& soundsFolder) {
   qe::RegisterEngineTypes(registry_);
   RegisterDemoComponents(registry_);
+  QuilloryHelpers::RegisterSessionTypes(registry_);
+  StageUtils::RegisterUtilsTypes(registry_);
+  StageUtils::RegisterRateUsTypes(registry_);
   RegisterAudioTypes(registry_);
   StageUtils::RegisterSceneTransitionTypes(registry_);
+  RegisterFrameworkTypes(registry_);
   auto& sprites = engine.System<qe::SpriteLibrary>();
   sprites.AddAssetFolder(assetsFolder);
   documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);

@@ -1,6 +1,9 @@
-// Every scene document the game ships loads without a complaint and runs a few seconds.
+// Every scene document the game ships loads without a complaint and runs a few seconds, and every
+// prefab document it ships is accepted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "app/game_services.h"
@@ -12,12 +15,19 @@ namespace {
 
 std::filesystem::path AssetsFolder() { return std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets"; }
 
-std::vector<std::string> ShippedScenes() {
+std::vector<std::string> ShippedDocuments(const char* kind) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder() / "scenes"))
+  for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder() / kind))
     if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
 }
 
 class ShippedSceneTest : public ::testing::TestWithParam<std::string> {};
@@ -32,8 +42,18 @@ TEST_P(ShippedSceneTest, LoadsAndRuns) {
   EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, ShippedSceneTest, ::testing::ValuesIn(ShippedScenes()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Assets, ShippedSceneTest, ::testing::ValuesIn(ShippedDocuments("scenes")), TestName);
+
+class ShippedPrefabTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedPrefabTest, IsAccepted) {
+  qe::Engine engine;
+  GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
+  std::string error;
+  EXPECT_TRUE(services.documents().LoadPrefab(GetParam(), error)) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ShippedPrefabTest, ::testing::ValuesIn(ShippedDocuments("prefabs")), TestName);
 
 }  // namespace
 }  // namespace quillory
