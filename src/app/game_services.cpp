@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/demo/demo_components.h"
+#include "app/fixture/fixture_slot.h"
 #include "audio/register_audio_types.h"
 #include "framework/register_framework_types.h"
 #include "parents/rate_us.h"
@@ -20,6 +21,7 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
                            const std::filesystem::path& soundsFolder) {
   qe::RegisterEngineTypes(registry_);
   RegisterDemoComponents(registry_);
+  RegisterFixtureComponents(registry_);
   QuilloryHelpers::RegisterSessionTypes(registry_);
   StageUtils::RegisterUtilsTypes(registry_);
   StageUtils::RegisterRateUsTypes(registry_);

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "app/autoplay/autoplay_run.h"
 #include "app/game_services.h"
 #include "app/options.h"
 #include "audio/long_lived_audio_services.h"
@@ -21,6 +23,11 @@ namespace {
 // The scene a fresh process opens until the game's own start-up scene exists.
 constexpr const char* kFirstScene = "Demo";
 constexpr double kFrameSeconds = 1.0 / 60.0;
+// Autoplay without --frames gives up after five virtual minutes.
+constexpr int kAutoplayFrames = 5 * 60 * 60;
+// After the reward the picture waits until the popup's buttons and the first balloons are in.
+constexpr double kRewardShowSeconds = 3;
+constexpr int kAutoplayFailed = 3;
 
 std::unique_ptr<qe::Clock> MakeClock(bool headless) {
   if (headless) return std::make_unique<qe::VirtualClock>(kFrameSeconds);
@@ -44,6 +51,19 @@ void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
   }
 }
 
+// Lets the bot play; prints when the reward came. The exit code, or nothing when the run goes on.
+std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options) {
+  const auto outcome = quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames);
+  if (!outcome.rewarded) {
+    std::fprintf(stderr, "autoplay: no reward after %lld frames\n",
+                 static_cast<long long>(engine.time().frameCount));
+    return kAutoplayFailed;
+  }
+  std::printf("autoplay: reward at %.2f s\n", outcome.rewardTime);
+  if (!options.screenshot.empty()) engine.RunFor(kRewardShowSeconds);
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +82,11 @@ int main(int argc, char** argv) {
   audio.SetMuted(options->mute);
   // The services the start-up scene will create, made here so that any scene can be the first.
   CreateLongLivedAudioServices(engine);
+
+  if (options->autoplay && !options->headless) {
+    std::fprintf(stderr, "quillory: --autoplay needs --headless\n");
+    return 2;
+  }
 
   const std::string scene = options->scene.empty() ? kFirstScene : options->scene;
   if (!engine.SceneExists(scene)) {
@@ -86,10 +111,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (options->headless)
+  if (options->autoplay) {
+    if (const auto failed = Autoplay(engine, *options)) return *failed;
+  } else if (options->headless) {
     engine.RunFrames(options->frames > 0 ? options->frames : 1);
-  else
+  } else {
     RunWindowed(engine, *video, options->frames);
+  }
 
   if (options->screenshot.empty()) {
     if (options->headless) video->Draw();  // the last frame is drawn offscreen all the same

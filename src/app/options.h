@@ -19,6 +19,7 @@ struct Options {
   bool fullscreen = false;
   std::string screenshot;             // PNG of the last frame, when set
   std::string language;               // language code; empty: the device's
+  bool autoplay = false;              // a bot plays the scene until its reward popup shows
 };
 
 // Parses the command line. On a bad flag prints one line and returns the exit code in `exitCode`.

@@ -18,7 +18,8 @@ std::optional<Options> Parse(std::vector<std::string> args, int& exitCode) {
 TEST(OptionsTest, ReadsEveryFlag) {
   int code = -1;
   const auto o = Parse({"--scene", "Demo", "--headless", "--frames", "30", "--seed", "7", "--data-dir", "d",
-                        "--mute", "--window", "2340x1080", "--fullscreen", "--screenshot", "s.png", "--lang", "pt-BR"},
+                        "--mute", "--window", "2340x1080", "--fullscreen", "--screenshot", "s.png", "--lang", "pt-BR",
+                        "--autoplay"},
                        code);
   ASSERT_TRUE(o.has_value());
   EXPECT_EQ(o->scene, "Demo");
@@ -32,6 +33,7 @@ TEST(OptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(o->fullscreen);
   EXPECT_EQ(o->screenshot, "s.png");
   EXPECT_EQ(o->language, "pt-BR");
+  EXPECT_TRUE(o->autoplay);
 }
 
 TEST(OptionsTest, BadFlagsAreRefusedWithANonZeroCode) {

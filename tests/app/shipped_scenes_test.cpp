@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/game_services.h"
 #include "engine/core/log.h"
@@ -30,6 +32,16 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
+// The lines the game writes as a trace of what it does (the right shelf logs each hide), which are
+// no complaint.
+bool IsTrace(const std::string& line) { return line.starts_with("shelf HideShelf "); }
+
+std::vector<std::string> Complaints(const qe::LogCapture& log) {
+  std::vector<std::string> lines = log.Lines();
+  std::erase_if(lines, IsTrace);
+  return lines;
+}
+
 class ShippedSceneTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedSceneTest, LoadsAndRuns) {
@@ -39,7 +51,8 @@ TEST_P(ShippedSceneTest, LoadsAndRuns) {
   ASSERT_TRUE(engine.LoadScene(GetParam()));
   ASSERT_EQ(engine.activeScene().name(), GetParam()) << engine.lastSceneError();
   engine.RunFor(3);
-  EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+  const std::vector<std::string> complaints = Complaints(log);
+  EXPECT_TRUE(complaints.empty()) << complaints.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedSceneTest, ::testing::ValuesIn(ShippedDocuments("scenes")), TestName);

@@ -1,0 +1,39 @@
+// A player for the drag-and-drop scenes that uses the screen as a child does: it waits until a free
+// item stands still on the shelf, presses on it, drags it over several frames to its right slot,
+// holds there a moment and lets go; then it waits for the shelf again. Every touch goes through the
+// input system's injected pointer events at screen pixels, so the game sees nothing else.
+#pragma once
+
+#include <optional>
+
+#include "app/autoplay/drag_gesture.h"
+#include "engine/core/lifetime.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace quillory {
+
+class AutoplayBot {
+ public:
+  explicit AutoplayBot(qe::Engine& engine) : engine_(engine) {}
+
+  // Injects this frame's touch, if any. Call once before each engine frame.
+  void Step();
+  // True once the scene shows its reward popup.
+  bool RewardShown() const;
+
+ private:
+  // The first free item of the shelf that has a right slot, or null.
+  qe::GameObject* FindFreeItem() const;
+  // True when `item` stood still for enough frames in a row (the shelf has stopped sliding).
+  bool HasSettled(qe::GameObject& item);
+  void Inject(const Touch& touch);
+
+  qe::Engine& engine_;
+  std::optional<DragGesture> gesture_;
+  qe::Weak<qe::GameObject> watched_;
+  qe::Vec3 lastPosition_{};
+  int stillFrames_ = 0;
+};
+
+}  // namespace quillory

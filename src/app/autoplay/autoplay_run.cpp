@@ -1,0 +1,17 @@
+#include "app/autoplay/autoplay_run.h"
+
+#include "app/autoplay/autoplay_bot.h"
+
+namespace quillory {
+
+AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames) {
+  AutoplayBot bot(engine);
+  for (int i = 0; i < frames; ++i) {
+    bot.Step();
+    engine.RunFrame();
+    if (bot.RewardShown()) return {true, engine.time().time};
+  }
+  return {};
+}
+
+}  // namespace quillory

@@ -1,0 +1,17 @@
+// A headless play of the current scene by the autoplay bot, until the reward popup shows or the
+// frame budget is spent.
+#pragma once
+
+#include "engine/scene/engine.h"
+
+namespace quillory {
+
+struct AutoplayOutcome {
+  bool rewarded = false;
+  double rewardTime = 0;  // virtual seconds at the frame the popup appeared
+};
+
+// Runs at most `frames` frames with the bot.
+AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames);
+
+}  // namespace quillory

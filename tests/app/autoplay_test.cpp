@@ -1,0 +1,89 @@
+// The autoplay bot: its drag gesture frame by frame, a whole play of the fixture scene through
+// injected pointer events, and a scene without a game where it must not touch anything.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/autoplay/autoplay_bot.h"
+#include "app/autoplay/autoplay_run.h"
+#include "app/autoplay/drag_gesture.h"
+#include "app/game_services.h"
+#include "engine/scene/engine.h"
+#include "framework/base_dragable_object.h"
+#include "framework/item_tags.h"
+#include "framework/reward/balloons.h"
+#include "framework/reward/end_popup_prefab.h"
+
+namespace quillory {
+namespace {
+
+TEST(DragGestureTest, PressesMovesInStepsHoldsAndReleases) {
+  DragGesture gesture({0, 0, 0}, {4, 2, 0}, 4, 2);
+  std::vector<Touch> touches;
+  while (const auto touch = gesture.Next()) touches.push_back(*touch);
+
+  ASSERT_EQ(touches.size(), 8u);  // down, 4 moves, 2 holds, up
+  EXPECT_EQ(touches.front().kind, TouchKind::Down);
+  EXPECT_FLOAT_EQ(touches.front().world.x, 0);
+  EXPECT_EQ(touches[2].kind, TouchKind::Move);
+  EXPECT_FLOAT_EQ(touches[2].world.x, 2);  // halfway after two of four moves
+  EXPECT_FLOAT_EQ(touches[2].world.y, 1);
+  for (std::size_t i = 4; i <= 6; ++i) {
+    EXPECT_EQ(touches[i].kind, TouchKind::Move);
+    EXPECT_FLOAT_EQ(touches[i].world.x, 4);
+  }
+  EXPECT_EQ(touches.back().kind, TouchKind::Up);
+  EXPECT_FLOAT_EQ(touches.back().world.y, 2);
+  EXPECT_FALSE(gesture.Next().has_value());  // stays finished
+}
+
+class AutoplaySceneTest : public ::testing::Test {
+ protected:
+  void Load(const char* scene) {
+    ASSERT_TRUE(engine.LoadScene(scene));
+    ASSERT_EQ(engine.activeScene().name(), scene) << engine.lastSceneError();
+  }
+
+  qe::Engine engine;
+  GameServices services{engine, std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets", DefaultSoundsFolder()};
+};
+
+TEST_F(AutoplaySceneTest, PlaysTheFixtureSceneToItsReward) {
+  Load("FixtureDragAndDrop");
+  const std::vector<QuilloryApp::BaseDragableObject*> items =
+      engine.FindObjectsOfType<QuilloryApp::BaseDragableObject>();
+  ASSERT_EQ(items.size(), 3u);
+
+  const AutoplayOutcome outcome = RunAutoplay(engine, 3000);
+
+  ASSERT_TRUE(outcome.rewarded);
+  EXPECT_DOUBLE_EQ(outcome.rewardTime, engine.time().time);
+  EXPECT_NE(engine.FindObjectOfType<QuilloryApp::EndPopupPrefab>(), nullptr);
+  EXPECT_NE(engine.FindObjectOfType<QuilloryApp::Balloons>(), nullptr);
+  for (const auto* item : items) {
+    const qe::GameObject& object = item->gameObject();
+    EXPECT_TRUE(object.CompareTag(QuilloryApp::ItemTags::kInstalled)) << object.name();
+    const qe::Vec3 at = object.transform().position();
+    const qe::Vec3 place = item->objectOnScene.Get()->transform().position();
+    EXPECT_NEAR(at.x, place.x, 0.01f) << object.name();
+    EXPECT_NEAR(at.y, place.y, 0.01f) << object.name();
+  }
+}
+
+TEST_F(AutoplaySceneTest, RunsOutOfFramesWithoutAGameAndTouchesNothing) {
+  Load("Demo");
+  qe::GameObject* block = engine.Find("Block");
+  ASSERT_NE(block, nullptr);
+  const qe::Vec3 start = block->transform().position();
+
+  const AutoplayOutcome outcome = RunAutoplay(engine, 120);
+
+  EXPECT_FALSE(outcome.rewarded);
+  EXPECT_EQ(engine.time().frameCount, 120);
+  EXPECT_FLOAT_EQ(block->transform().position().x, start.x);
+  EXPECT_FLOAT_EQ(block->transform().position().y, start.y);
+}
+
+}  // namespace
+}  // namespace quillory
