@@ -107,7 +107,8 @@ void BM_RawSDLCopy(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_RawSDLCopy)->Arg(1000)->Unit(benchmark::kMillisecond);
+// Also at about the number of sprites of a busy game frame (BM_GameFrame/balloons).
+BENCHMARK(BM_RawSDLCopy)->Arg(40)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Arg 0: every request is the first (a new cache each time, so the file is read and rasterised);
 // arg 1: the same request again, answered from the cache.

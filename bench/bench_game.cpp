@@ -1,0 +1,47 @@
+// One whole frame of a game scene at its busiest: the reward shows with about 30 balloons rising,
+// updated and drawn into a 1920 × 1080 offscreen picture. Compare with BM_RawSDLCopy of the same
+// number of sprites (the `drawn` counter).
+#include <benchmark/benchmark.h>
+
+#include "app/game_services.h"
+#include "engine/document/prefab.h"
+#include "engine/render/drawing_list.h"
+#include "engine/scene/engine.h"
+#include "engine/video/video_front_end.h"
+#include "framework/reward/balloons.h"
+
+namespace {
+
+void BM_GameFrameBalloons(benchmark::State& state) {
+  qe::Engine engine;
+  quillory::GameServices services(engine, quillory::DefaultAssetsFolder(), quillory::DefaultSoundsFolder());
+  qe::VideoOptions options;
+  options.width = 1920;
+  options.height = 1080;
+  options.headless = true;
+  std::string error;
+  auto video = qe::VideoFrontEnd::Open(engine, options, error);
+  if (!video || !engine.LoadScene("FixtureDragAndDrop")) {
+    state.SkipWithError(("the fixture scene does not open: " + error + engine.lastSceneError()).c_str());
+    return;
+  }
+  qe::GameObject* popup = qe::Instantiate(services.documents().LoadPrefab("EndPopup", error));
+  qe::GameObject* layer = qe::Instantiate(services.documents().LoadPrefab("EndBalloons", error));
+  auto* balloons = layer ? layer->GetComponentInChildren<QuilloryApp::Balloons>() : nullptr;
+  if (!popup || !balloons) {
+    state.SkipWithError(("the reward templates do not open: " + error).c_str());
+    return;
+  }
+  balloons->timeToNextBallon = 0.3f;  // a balloon rises for 8..10 s: about 30 are up at once
+  engine.RunFor(10);
+
+  for (auto _ : state) {
+    engine.RunFrame();
+    video->Draw();
+  }
+  state.counters["balloons"] = static_cast<double>(balloons->transform().childCount());
+  state.counters["drawn"] = static_cast<double>(qe::DrawingList::Collect(engine).renderers().size());
+}
+BENCHMARK(BM_GameFrameBalloons)->Name("BM_GameFrame/balloons")->Unit(benchmark::kMillisecond);
+
+}  // namespace
