@@ -5,8 +5,10 @@
 
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 
@@ -36,6 +38,12 @@ class BaseShelf : public qe::Component {
  protected:
   // Makes each item a child of the shelf, keeping its local values.
   void AdoptItems(const ItemList& items);
+  // Plays the item's appear sound `delay` seconds from now (a timer beside its move); nothing for an
+  // item that is not draggable.
+  void PlayAppearSoundAfter(const qe::GameObject& item, float delay);
+
+ private:
+  qe::Routine PlayAfter(float delay, qe::AudioClipRef clip);
 };
 
 }  // namespace QuilloryApp::Shelf

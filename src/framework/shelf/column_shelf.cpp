@@ -2,24 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/routine/start_routine.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
-#include "framework/base_dragable_object.h"
-#include "framework/game_sounds.h"
 #include "framework/item_tags.h"
 #include "session/sorting_layer_names.h"
 #include "utils/animation_duration.h"
 #include "utils/game_object_extension.h"
 #include "utils/screen_utils.h"
-#include "utils/sound_effect.h"
 
 namespace QuilloryApp::Shelf {
 
 using StageUtils::ScreenUtils;
 using StageUtils::CustomGameObjectExtension::GameObjectExtension;
 using StageUtils::CustomTweenExtension::AnimationDuration;
-using StageUtils::SoundManager::Audio::SoundEffect;
 
 namespace {
 
@@ -79,9 +74,7 @@ void ColumnShelf::AlignCurrentItems(bool withAnimation, bool isItemReturn, bool 
               if (qe::GameObject* placed = item.Get())
                 GameObjectExtension::SetSortingLayer(*placed, QuilloryHelpers::SortingLayerNames::Shelf, false);
             });
-        if (!atOnce)
-          if (const auto* dragable = object->GetComponent<BaseDragableObject>())
-            qe::StartRoutine(*this, PlayAfter(delay, dragable->soundAppear));
+        if (!atOnce) PlayAppearSoundAfter(*object, delay);
       } else {
         t.SetLocalPosition(target);
       }
@@ -89,11 +82,6 @@ void ColumnShelf::AlignCurrentItems(bool withAnimation, bool isItemReturn, bool 
     }
     top -= height + itemsSpace;
   }
-}
-
-qe::Routine ColumnShelf::PlayAfter(float delay, qe::AudioClipRef clip) {
-  if (delay > 0) co_await qe::Seconds(delay);
-  SoundEffect::PlaySound(GameAudio(), clip, 1);
 }
 
 void ColumnShelf::DeleteItem(qe::GameObject& item, bool alignAfterDelete) {

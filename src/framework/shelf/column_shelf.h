@@ -25,7 +25,6 @@ class ColumnShelf : public BaseShelf {
   virtual bool KillsTweensOnReturn() const = 0;
 
  private:
-  qe::Routine PlayAfter(float delay, qe::AudioClipRef clip);
 };
 
 }  // namespace QuilloryApp::Shelf

@@ -1,22 +1,17 @@
 #include "framework/shelf/top_shelf.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/routine/start_routine.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
-#include "framework/base_dragable_object.h"
-#include "framework/game_sounds.h"
 #include "framework/item_tags.h"
 #include "session/sorting_layer_names.h"
 #include "utils/animation_duration.h"
 #include "utils/game_object_extension.h"
-#include "utils/sound_effect.h"
 
 namespace QuilloryApp::Shelf {
 
 using StageUtils::CustomGameObjectExtension::GameObjectExtension;
 using StageUtils::CustomTweenExtension::AnimationDuration;
-using StageUtils::SoundManager::Audio::SoundEffect;
 
 namespace {
 
@@ -69,19 +64,12 @@ void TopShelf::AlignCurrentItems(bool withAnimation, bool isItemReturn, bool atO
               GameObjectExtension::SetSortingLayer(*placed, QuilloryHelpers::SortingLayerNames::Shelf, true);
           });
       tweens.Scale(t, 1, kScaleSeconds).SetDelay(delay);
-      if (!atOnce)
-        if (const auto* dragable = object->GetComponent<BaseDragableObject>())
-          qe::StartRoutine(*this, PlayAfter(delay, dragable->soundAppear));
+      if (!atOnce) PlayAppearSoundAfter(*object, delay);
     } else {
       t.SetLocalPosition(target);
     }
     if (!atOnce) delay += kStagger;
   }
-}
-
-qe::Routine TopShelf::PlayAfter(float delay, qe::AudioClipRef clip) {
-  if (delay > 0) co_await qe::Seconds(delay);
-  SoundEffect::PlaySound(GameAudio(), clip, 1);
 }
 
 }  // namespace QuilloryApp::Shelf

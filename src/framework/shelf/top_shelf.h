@@ -25,7 +25,6 @@ class TopShelf : public BaseShelf {
   void Start() override;
 
  private:
-  qe::Routine PlayAfter(float delay, qe::AudioClipRef clip);
 };
 
 }  // namespace QuilloryApp::Shelf
