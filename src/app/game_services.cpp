@@ -6,6 +6,7 @@
 #include "app/fixture/fixture_slot.h"
 #include "audio/register_audio_types.h"
 #include "framework/register_framework_types.h"
+#include "games/sort_colors/register_sort_colors_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
 #include "utils/utils_types.h"
@@ -28,6 +29,7 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
   RegisterAudioTypes(registry_);
   StageUtils::RegisterSceneTransitionTypes(registry_);
   RegisterFrameworkTypes(registry_);
+  QuilloryApp::GameSortColors::RegisterSortColorsTypes(registry_);
   auto& sprites = engine.System<qe::SpriteLibrary>();
   sprites.AddAssetFolder(assetsFolder);
   documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);

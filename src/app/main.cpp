@@ -9,6 +9,8 @@
 #include "app/autoplay/autoplay_run.h"
 #include "app/game_services.h"
 #include "app/options.h"
+#include "app/session_for_scene.h"
+#include "app/timed_screenshot.h"
 #include "audio/long_lived_audio_services.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/open_audio_backend.h"
@@ -52,15 +54,22 @@ void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
 }
 
 // Lets the bot play; prints when the reward came. The exit code, or nothing when the run goes on.
-std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options) {
-  const auto outcome = quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames);
+std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options,
+                            quillory::TimedScreenshot* timed) {
+  const auto outcome = quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames,
+                                             [timed] {
+                                               if (timed) timed->AfterFrame();
+                                             });
   if (!outcome.rewarded) {
     std::fprintf(stderr, "autoplay: no reward after %lld frames\n",
                  static_cast<long long>(engine.time().frameCount));
     return kAutoplayFailed;
   }
   std::printf("autoplay: reward at %.2f s\n", outcome.rewardTime);
-  if (!options.screenshot.empty()) engine.RunFor(kRewardShowSeconds);
+  if (timed)
+    timed->RunUntilTaken();
+  else if (!options.screenshot.empty())
+    engine.RunFor(kRewardShowSeconds);
   return std::nullopt;
 }
 
@@ -87,12 +96,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quillory: --autoplay needs --headless\n");
     return 2;
   }
+  if (options->screenshotAt && (!options->headless || options->screenshot.empty())) {
+    std::fprintf(stderr, "quillory: --screenshot-at needs --headless and --screenshot\n");
+    return 2;
+  }
 
   const std::string scene = options->scene.empty() ? kFirstScene : options->scene;
   if (!engine.SceneExists(scene)) {
     std::fprintf(stderr, "quillory: there is no scene named '%s'\n", scene.c_str());
     return 2;
   }
+  quillory::ChooseSessionFor(scene);
   if (!engine.LoadScene(scene) || engine.activeScene().name() != scene) {
     std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(),
                  engine.lastSceneError().c_str());
@@ -111,15 +125,24 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  std::optional<quillory::TimedScreenshot> timed;
+  if (options->screenshotAt) timed.emplace(engine, *video, *options->screenshotAt, options->screenshot);
   if (options->autoplay) {
-    if (const auto failed = Autoplay(engine, *options)) return *failed;
+    if (const auto failed = Autoplay(engine, *options, timed ? &*timed : nullptr)) return *failed;
+  } else if (timed) {
+    timed->RunUntilTaken();
   } else if (options->headless) {
     engine.RunFrames(options->frames > 0 ? options->frames : 1);
   } else {
     RunWindowed(engine, *video, options->frames);
   }
 
-  if (options->screenshot.empty()) {
+  if (timed) {
+    if (!timed->written()) {
+      std::fprintf(stderr, "quillory: the screenshot could not be written to '%s'\n", options->screenshot.c_str());
+      return 1;
+    }
+  } else if (options->screenshot.empty()) {
     if (options->headless) video->Draw();  // the last frame is drawn offscreen all the same
   } else if (!video->SaveScreenshot(options->screenshot)) {
     std::fprintf(stderr, "quillory: the screenshot could not be written to '%s'\n", options->screenshot.c_str());

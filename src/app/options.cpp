@@ -40,6 +40,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
           "WxH"));
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
+  app.add_option("--screenshot-at", options.screenshotAt,
+                 "With --screenshot and --headless: take it at this virtual time in seconds instead")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--autoplay", options.autoplay,
                "Let a bot play the scene until its reward popup (needs --headless; exit 3 when --frames run out)");
   app.add_option("--lang", options.language, "Language code, e.g. en or pt-BR");

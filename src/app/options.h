@@ -18,6 +18,7 @@ struct Options {
   int windowHeight = 720;
   bool fullscreen = false;
   std::string screenshot;             // PNG of the last frame, when set
+  std::optional<double> screenshotAt;  // with `screenshot`: of the first frame at this virtual time
   std::string language;               // language code; empty: the device's
   bool autoplay = false;              // a bot plays the scene until its reward popup shows
 };

@@ -4,11 +4,12 @@
 
 namespace quillory {
 
-AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames) {
+AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames, const std::function<void()>& afterFrame) {
   AutoplayBot bot(engine);
   for (int i = 0; i < frames; ++i) {
     bot.Step();
     engine.RunFrame();
+    if (afterFrame) afterFrame();
     if (bot.RewardShown()) return {true, engine.time().time};
   }
   return {};

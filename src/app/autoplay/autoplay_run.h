@@ -2,6 +2,8 @@
 // frame budget is spent.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/engine.h"
 
 namespace quillory {
@@ -11,7 +13,7 @@ struct AutoplayOutcome {
   double rewardTime = 0;  // virtual seconds at the frame the popup appeared
 };
 
-// Runs at most `frames` frames with the bot.
-AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames);
+// Runs at most `frames` frames with the bot; `afterFrame` (when given) is called after each of them.
+AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames, const std::function<void()>& afterFrame = {});
 
 }  // namespace quillory

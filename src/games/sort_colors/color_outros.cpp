@@ -1,0 +1,66 @@
+#include "games/sort_colors/color_outros.h"
+
+#include "engine/routine/start_routine.h"
+#include "engine/routine/waits.h"
+#include "framework/base_game_controller.h"
+#include "framework/outro_slot.h"
+#include "games/sort_colors/slot_sounds.h"
+
+namespace QuilloryApp::GameSortColors {
+
+namespace {
+
+constexpr float kSweepStep = 0.3f;
+constexpr float kFanfareDelay = 0.2f;
+constexpr float kFinishSeconds = 1.8f;
+
+void PlaySlotOutro(const qe::Weak<qe::GameObject>& slot) {
+  if (qe::GameObject* object = slot.Get())
+    if (auto* outro = object->GetComponent<OutroSlot>()) outro->PlayOutro();
+}
+
+}  // namespace
+
+qe::Routine ColorSlotsOutro::AnimationFinished(float dt) {
+  return ReportAfter(dt, &BaseGameController::OnOutroAnimationFinished);
+}
+
+void ColorSlotsOutro::PlaySlotsAndFinish(float step) {
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    if (step == 0)
+      PlaySlotOutro(slots[k]);
+    else
+      qe::StartRoutine(*this, PlaySlotOutroAfter(slots[k], step * static_cast<float>(k + 1)));
+  }
+  if (BaseGameController* controller = gameController.Get())
+    qe::StartRoutine(*controller, controller->PlayFanfars(kFanfareDelay));
+  FinishIn(kFinishSeconds);
+}
+
+qe::Routine ColorSlotsOutro::PlaySlotOutroAfter(qe::Weak<qe::GameObject> slot, float delay) {
+  co_await qe::Seconds(delay);
+  PlaySlotOutro(slot);
+}
+
+void GameSortColorsAsiaOutro::Play() { PlaySlotsAndFinish(kSweepStep); }
+
+void GameSortColorsCityOutro::Play() { PlaySlotsAndFinish(kSweepStep); }
+
+void GameSortColorsDesertOutro::Play() {
+  PlaySlotSound(outroSound);
+  PlaySlotsAndFinish(kSweepStep);
+}
+
+void GameSortColorsJungleOutro::Play() { PlaySlotsAndFinish(0); }
+
+void GameSortColorsSeaOutro::Play() {
+  PlaySlotsAndFinish(kSweepStep);
+  PlaySlotSound(outroSound);
+}
+
+void GameSortColorsSpaceOutro::Play() {
+  PlaySlotSound(outroSound);
+  PlaySlotsAndFinish(0);
+}
+
+}  // namespace QuilloryApp::GameSortColors

@@ -1,0 +1,31 @@
+// A box with a lid: it opens as the item hops in, stays open for half a second, and closes over the
+// item, which stays in the box. At the end of the game the lid opens again.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/lifetime.h"
+#include "engine/routine/routine.h"
+#include "engine/routine/routine_handle.h"
+#include "games/sort_colors/color_slot.h"
+
+namespace QuilloryApp::GameSortColors {
+
+class GameSortColorsAsiaSlot : public ColorSlot {
+ public:
+  qe::AudioClipRef openCoverSound;
+  qe::AudioClipRef closeCoverSound;
+  qe::Weak<qe::GameObject> coverOpened;
+  qe::Weak<qe::GameObject> coverClosed;
+
+  void InstallItem(qe::GameObject& item) override;
+  void PlayOutro() override;
+
+ private:
+  void OpenCover();
+  void CloseCover();
+  qe::Routine CloseCoverAfter(float delay);
+  // An item that arrives while the lid is open keeps it open for its own half second.
+  qe::RoutineHandle pendingClose_;
+};
+
+}  // namespace QuilloryApp::GameSortColors

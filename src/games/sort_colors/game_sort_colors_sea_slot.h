@@ -1,0 +1,36 @@
+// A little boat that bobs on the water: its hatch swings open as the item hops in and disappears
+// inside, and shuts again. At the end of the game the boats sail off to the right.
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/lifetime.h"
+#include "engine/routine/routine.h"
+#include "engine/routine/routine_handle.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "games/sort_colors/color_slot.h"
+
+namespace QuilloryApp::GameSortColors {
+
+class GameSortColorsSeaSlot : public ColorSlot {
+ public:
+  qe::AudioClipRef openCoverSound;
+  qe::AudioClipRef closeCoverSound;
+  qe::Weak<qe::GameObject> cover;       // the hatch's hinge
+  qe::Weak<qe::GameObject> slotHolder;  // what bobs
+  qe::Weak<qe::SkeletonAnimation> skeleton;
+
+  void InstallItem(qe::GameObject& item) override;
+  void PlayOutro() override;
+
+ protected:
+  // Starts "idle" and the bobbing of the holder.
+  void Start() override;
+
+ private:
+  void TurnCover(float degrees, const qe::AudioClipRef& sound, qe::Ease ease);
+  qe::Routine CloseCoverAfter(float delay);
+  // An item that arrives while the hatch is open keeps it open for its own time.
+  qe::RoutineHandle pendingClose_;
+};
+
+}  // namespace QuilloryApp::GameSortColors
