@@ -19,7 +19,7 @@ TEST(OptionsTest, ReadsEveryFlag) {
   int code = -1;
   const auto o = Parse({"--scene", "Demo", "--headless", "--frames", "30", "--seed", "7", "--data-dir", "d",
                         "--mute", "--window", "2340x1080", "--fullscreen", "--screenshot", "s.png", "--lang", "pt-BR",
-                        "--autoplay"},
+                        "--autoplay", "--screenshot-at", "2.5"},
                        code);
   ASSERT_TRUE(o.has_value());
   EXPECT_EQ(o->scene, "Demo");
@@ -34,12 +34,13 @@ TEST(OptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o->screenshot, "s.png");
   EXPECT_EQ(o->language, "pt-BR");
   EXPECT_TRUE(o->autoplay);
+  EXPECT_EQ(o->screenshotAt, 2.5);
 }
 
 TEST(OptionsTest, BadFlagsAreRefusedWithANonZeroCode) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--frames", "-3"}, {"--frames", "many"}, {"--window", "1280"}, {"--window", "0x720"},
-      {"--seed"},
+      {"--seed"}, {"--screenshot-at", "-1"}, {"--screenshot-at", "soon"},
   };
   for (const auto& args : bad) {
     int code = 0;

@@ -1,0 +1,78 @@
+// Opening a colour sorting scene: from the load request to its first frame drawn into a 1920 × 1080
+// offscreen picture, with every picture rasterised for the first time (each repetition starts a fresh
+// engine and video front end, after the demo scene was open, as a game comes from another scene).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_services.h"
+#include "audio/long_lived_audio_services.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/open_audio_backend.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/data_folder.h"
+#include "engine/video/video_front_end.h"
+
+namespace {
+
+constexpr const char* kScenes[] = {"GameSortColorsArctic", "GameSortColorsAsia",   "GameSortColorsCity",
+                                   "GameSortColorsDesert", "GameSortColorsJungle", "GameSortColorsSea",
+                                   "GameSortColorsSpace",  "GameSortColorsWildWest"};
+
+struct Game {
+  Game() : services(engine, quillory::DefaultAssetsFolder(), quillory::DefaultSoundsFolder()) {
+    engine.System<qe::AudioSystem>().UseBackend(qe::OpenAudioBackend(true));
+    CreateLongLivedAudioServices(engine);
+    qe::VideoOptions options;
+    options.width = 1920;
+    options.height = 1080;
+    options.headless = true;
+    video = qe::VideoFrontEnd::Open(engine, options, error);
+  }
+  qe::Engine engine{std::make_unique<qe::VirtualClock>(1.0 / 60)};
+  quillory::GameServices services;
+  std::string error;
+  std::unique_ptr<qe::VideoFrontEnd> video;
+};
+
+void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Game>();
+    if (!game->video || !game->engine.LoadScene("Demo")) {
+      state.SkipWithError(("no game to start from: " + game->error).c_str());
+      return;
+    }
+    game->engine.RunFrame();
+    game->video->Draw();
+    state.ResumeTiming();
+
+    const bool loaded = game->engine.LoadScene(scene);
+    game->engine.RunFrame();
+    game->video->Draw();
+
+    state.PauseTiming();
+    if (!loaded) {
+      state.SkipWithError(("the scene does not open: " + game->engine.lastSceneError()).c_str());
+      return;
+    }
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+
+const bool registered = [] {
+  // The game's settings are written on its first frame: not into the user's own data folder.
+  qe::SetDataFolder(std::filesystem::temp_directory_path() / "quillory-bench-data");
+  for (const char* scene : kScenes)
+    benchmark::RegisterBenchmark((std::string("BM_SceneLoad/") + scene).c_str(), BM_SceneLoad, std::string(scene))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(7)
+        ->ReportAggregatesOnly(true);
+  return true;
+}();
+
+}  // namespace
