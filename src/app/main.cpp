@@ -106,13 +106,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quillory: there is no scene named '%s'\n", scene.c_str());
     return 2;
   }
-  quillory::ChooseSessionFor(scene);
-  if (!engine.LoadScene(scene) || engine.activeScene().name() != scene) {
-    std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(),
-                 engine.lastSceneError().c_str());
-    return 1;
-  }
-
+  // The screen has its size before the first scene wakes: scenes place things by it.
   qe::VideoOptions videoOptions;
   videoOptions.width = options->windowWidth;
   videoOptions.height = options->windowHeight;
@@ -122,6 +116,13 @@ int main(int argc, char** argv) {
   auto video = qe::VideoFrontEnd::Open(engine, videoOptions, videoError);
   if (!video) {
     std::fprintf(stderr, "quillory: no window could be opened: %s (try --headless)\n", videoError.c_str());
+    return 1;
+  }
+
+  quillory::ChooseSessionFor(scene);
+  if (!engine.LoadScene(scene) || engine.activeScene().name() != scene) {
+    std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(),
+                 engine.lastSceneError().c_str());
     return 1;
   }
 
