@@ -1,0 +1,115 @@
+"""Small helpers for the Arctic pictures: colours and their shades, the colour marks, and the SVG wrapper.
+
+Every picture follows the house style: flat shapes, a plum outline 6 units wide drawn last, a shadow
+and a highlight shade derived from the base colour.
+"""
+
+import math
+
+PLUM = "#3b2d4f"
+WHITE = "#ffffff"
+OUTLINE = 6
+
+
+def _rgb(colour):
+    colour = colour.lstrip("#")
+    return [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def mix(a, b, t):
+    """The colour a fraction t of the way from a to b."""
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(_rgb(a), _rgb(b)))
+
+
+def shadow_of(colour):
+    return mix(colour, PLUM, 0.3)
+
+
+def light_of(colour):
+    return mix(colour, WHITE, 0.5)
+
+
+def num(value):
+    """A number written short: no trailing zeros."""
+    text = f"{value:.2f}".rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
+
+
+def shaded(d, base, shadow, lit_edge, keep=0.9, outline=OUTLINE, details=""):
+    """A shape filled with its shadow shade and, over it, a copy in the base shade scaled by `keep`
+    about a point of its lit edge, so that a band of shadow stays along the far side. A star-shaped
+    outline keeps the copy inside. `details` are drawn on the base before the outline goes on top."""
+    x, y = lit_edge
+    copy = f"translate({num(x)} {num(y)}) scale({keep}) translate({num(-x)} {num(-y)})"
+    parts = [f'<path d="{d}" fill="{shadow}"/>', f'<path d="{d}" fill="{base}" transform="{copy}"/>']
+    if details:
+        parts.append(details)
+    if outline:
+        parts.append(f'<path d="{d}" fill="none" stroke="{PLUM}" stroke-width="{outline}" stroke-linejoin="round"/>')
+    return "\n".join(parts)
+
+
+def outlined(d, fill, width=OUTLINE):
+    return f'<path d="{d}" fill="{fill}" stroke="{PLUM}" stroke-width="{width}" stroke-linejoin="round"/>'
+
+
+def stroke_line(d, colour, width, opacity=None):
+    alpha = f' stroke-opacity="{opacity}"' if opacity is not None else ""
+    return f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linecap="round"' \
+           f' stroke-linejoin="round"{alpha}/>'
+
+
+def ellipse(cx, cy, rx, ry, fill, opacity=None, outline=0):
+    alpha = f' fill-opacity="{opacity}"' if opacity is not None else ""
+    edge = f' stroke="{PLUM}" stroke-width="{outline}"' if outline else ""
+    return f'<ellipse cx="{num(cx)}" cy="{num(cy)}" rx="{num(rx)}" ry="{num(ry)}" fill="{fill}"{alpha}{edge}/>'
+
+
+def ellipse_path(cx, cy, rx, ry):
+    """An ellipse as a path, so that `shaded` can take it."""
+    return (f"M{num(cx - rx)} {num(cy)} A{num(rx)} {num(ry)} 0 1 1 {num(cx + rx)} {num(cy)} "
+            f"A{num(rx)} {num(ry)} 0 1 1 {num(cx - rx)} {num(cy)} Z")
+
+
+# The marks that tell the colours apart without colour: white shapes with the plum outline.
+
+def _heart(cx, cy, size, stroke):
+    d = ("M0 0.9 C-0.35 0.62 -1 0.22 -1 -0.3 C-1 -0.76 -0.5 -0.98 0 -0.55 "
+         "C0.5 -0.98 1 -0.76 1 -0.3 C1 0.22 0.35 0.62 0 0.9 Z")
+    return (f'<path d="{d}" transform="translate({num(cx)} {num(cy)}) scale({num(size)})" fill="{WHITE}" '
+            f'stroke="{PLUM}" stroke-width="{num(stroke / size)}" stroke-linejoin="round"/>')
+
+
+def _star(cx, cy, size, stroke):
+    points = []
+    for i in range(10):
+        radius = size if i % 2 == 0 else size * 0.46
+        angle = -math.pi / 2 + i * math.pi / 5
+        points.append(f"{num(cx + radius * math.cos(angle))} {num(cy + 0.08 * size + radius * math.sin(angle))}")
+    return (f'<path d="M{" L".join(points)} Z" fill="{WHITE}" stroke="{PLUM}" stroke-width="{num(stroke)}" '
+            f'stroke-linejoin="round"/>')
+
+
+def _ring(cx, cy, size, stroke):
+    radius = size * 0.68
+    band = size * 0.42
+    return (f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(radius)}" fill="none" stroke="{PLUM}" '
+            f'stroke-width="{num(band + 2 * stroke)}"/>\n'
+            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(radius)}" fill="none" stroke="{WHITE}" '
+            f'stroke-width="{num(band)}"/>')
+
+
+MARKS = {"heart": _heart, "star": _star, "ring": _ring}
+
+
+def mark(name, cx, cy, size, stroke=OUTLINE):
+    """The mark `name` centred on (cx, cy), `size` units from its centre to its furthest point."""
+    return MARKS[name](cx, cy, size, stroke)
+
+
+def document(width, height, body, origin=(0, 0)):
+    """A whole SVG file of the given size; `origin` is the drawing's point shown at the top-left."""
+    ox, oy = origin
+    inner = body if (ox, oy) == (0, 0) else f'<g transform="translate({num(-ox)} {num(-oy)})">\n{body}\n</g>'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" height="{num(height)}" '
+            f'viewBox="0 0 {num(width)} {num(height)}">\n{inner}\n</svg>\n')
