@@ -1,0 +1,40 @@
+"""The city biome's colours and the shades every picture derives from them."""
+
+PLUM = "#3b2d4f"
+WHITE = "#ffffff"
+TYRE = "#5a4a6e"
+HUB = "#f7f1e8"
+GLASS = "#d4f7fa"
+GLASS_SHADE = "#a5e3ea"
+LAMP = "#fff3b0"
+
+# The sorting colours, each with the mark that tells it apart without colour.
+SORT_COLOURS = {
+    "red": {"base": "#f53861", "mark": "heart"},
+    "green": {"base": "#47ba2b", "mark": "dots"},
+    "yellow": {"base": "#e8eb0d", "mark": "star"},
+}
+
+
+def _rgb(hex_colour):
+    value = hex_colour.lstrip("#")
+    return [int(value[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def mix(a, b, amount):
+    """The colour `amount` of the way from a to b."""
+    ca, cb = _rgb(a), _rgb(b)
+    return "#" + "".join(f"{round(x + (y - x) * amount):02x}" for x, y in zip(ca, cb))
+
+
+def shades(colour):
+    """Base, shadow, highlight and the dark of an opening, for one sorting colour."""
+    base = SORT_COLOURS[colour]["base"]
+    # Yellow darkens towards ochre rather than olive, so its shadow still reads as yellow.
+    shadow_towards = "#a8550f" if colour == "yellow" else "#2a1830"
+    return {
+        "base": base,
+        "shadow": mix(base, shadow_towards, 0.28),
+        "highlight": mix(base, WHITE, 0.45),
+        "inside": mix(base, PLUM, 0.72),
+    }
