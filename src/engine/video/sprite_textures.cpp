@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/core/log.h"
+#include "engine/video/svg_rasteriser.h"
 
 namespace qe {
 
@@ -29,17 +30,46 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, SDL_Point pixelSize) {
     it->second.lastUsed = frame_;
     return it->second.texture.get();
   }
-  SurfacePtr surface = Load(sprite.path, pixelSize);
+  if (batching_ && svg) {
+    noted_.insert(key);
+    return nullptr;
+  }
+  return Keep(key, sprite.path, Load(sprite.path, pixelSize));
+}
+
+SDL_Texture* SpriteTextures::Keep(const Key& key, const std::string& path, SurfacePtr surface) {
   if (!surface) return nullptr;
   ++loads_;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {
-    ReportOnce(sprite.path, SDL_GetError());
+    ReportOnce(path, SDL_GetError());
     return nullptr;
   }
   SDL_Texture* drawn = texture.get();
   textures_.insert_or_assign(key, Entry{std::move(texture), frame_});
   return drawn;
+}
+
+void SpriteTextures::BeginBatch() { batching_ = true; }
+
+bool SpriteTextures::EndBatch() {
+  batching_ = false;
+  if (noted_.empty()) return false;
+  std::vector<Key> keys;
+  std::vector<SvgRequest> requests;
+  for (const Key& key : noted_)
+    if (const std::string* document = SvgDocument(std::get<0>(key))) {
+      keys.push_back(key);
+      requests.push_back({document, {std::get<1>(key), std::get<2>(key)}});
+    }
+  noted_.clear();
+  std::vector<std::string> errors;
+  std::vector<SurfacePtr> pictures = RasteriseSvgs(requests, errors);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (!pictures[i]) ReportOnce(std::get<0>(keys[i]), errors[i].c_str());
+    Keep(keys[i], std::get<0>(keys[i]), std::move(pictures[i]));
+  }
+  return true;
 }
 
 SurfacePtr SpriteTextures::Load(const std::string& path, SDL_Point pixelSize) {
@@ -50,11 +80,10 @@ SurfacePtr SpriteTextures::Load(const std::string& path, SDL_Point pixelSize) {
   }
   const std::string* document = SvgDocument(path);
   if (!document) return nullptr;
-  SDL_RWops* stream = SDL_RWFromConstMem(document->data(), static_cast<int>(document->size()));
-  SurfacePtr picture(IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y));
-  SDL_RWclose(stream);
-  if (!picture) ReportOnce(path, IMG_GetError());
-  return picture;
+  std::vector<std::string> errors;
+  std::vector<SurfacePtr> pictures = RasteriseSvgs({{document, pixelSize}}, errors);
+  if (!pictures[0]) ReportOnce(path, errors[0].c_str());
+  return std::move(pictures[0]);
 }
 
 const std::string* SpriteTextures::SvgDocument(const std::string& path) {

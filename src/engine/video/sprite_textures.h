@@ -2,6 +2,9 @@
 // stays crisp at any window size, and kept per (file, pixel size); PNG and JPEG pictures are loaded
 // once at their own size. A texture not used for a while (a size the window no longer has) is
 // dropped. A file that cannot be read draws nothing and is reported once.
+//
+// During a batch (a frame's drawing) the SVG pictures not made yet are only noted; EndBatch then
+// rasterises all of them at once on worker threads, and the frame is drawn again.
 #pragma once
 
 #include <SDL.h>
@@ -28,6 +31,11 @@ class SpriteTextures {
   // The sprite's texture for drawing it `pixelSize` large (SVG files are rasterised at that size,
   // other pictures come at their own); null for sprites without a file or with an unreadable one.
   SDL_Texture* Get(const Sprite& sprite, SDL_Point pixelSize);
+  // From BeginBatch to EndBatch, Get answers an SVG picture not made yet with null and notes it.
+  void BeginBatch();
+  // Makes the pictures noted in the batch, side by side; true when there were any (what was drawn
+  // without them is to be drawn again).
+  bool EndBatch();
   // A white 1×1 texture, tinted to draw plain colour.
   SDL_Texture* WhitePixel();
 
@@ -46,6 +54,7 @@ class SpriteTextures {
     std::int64_t lastUsed = 0;
   };
   SurfacePtr Load(const std::string& path, SDL_Point pixelSize);
+  SDL_Texture* Keep(const Key& key, const std::string& path, SurfacePtr surface);
   const std::string* SvgDocument(const std::string& path);
   void ReportOnce(const std::string& path, const char* why);
 
@@ -53,6 +62,8 @@ class SpriteTextures {
   std::map<Key, Entry> textures_;
   std::map<std::string, std::optional<std::string>> svgDocuments_;  // null: unreadable
   std::set<std::string> failed_;
+  bool batching_ = false;
+  std::set<Key> noted_;
   TexturePtr whitePixel_;
   std::int64_t frame_ = 0;
   int loads_ = 0;

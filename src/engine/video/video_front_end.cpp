@@ -67,7 +67,9 @@ void VideoFrontEnd::Draw() {
   SyncScreenSize();
   textures_->NextFrame();
   texts_->NextFrame();
+  textures_->BeginBatch();
   DrawScenes(engine_, target_->renderer(), *textures_, *texts_);
+  if (textures_->EndBatch()) DrawScenes(engine_, target_->renderer(), *textures_, *texts_);
 }
 
 void VideoFrontEnd::DrawFrame() {

@@ -38,14 +38,14 @@ TEST_F(SpriteTexturesTest, DrawingAgainHitsTheCacheAndANewScreenSizeRasterisesAg
   video_->Draw();
   video_->Draw();
   EXPECT_EQ(video_->textures().loads(), 1);
-  EXPECT_EQ(video_->textures().hits(), 1);
+  EXPECT_EQ(video_->textures().hits(), 2);  // the first frame drawn again with it, then the second
 
   // Twice the height: 40 pixels per world unit, so the unit square is rasterised at 40 pixels.
   ASSERT_TRUE(video_->ResizeOffscreen(400, 400));
   video_->Draw();
   EXPECT_EQ(video_->textures().loads(), 1);
   EXPECT_EQ(TextureSize(video_->textures().Get(*sprite->sprite, {40, 40})).x, 40);
-  EXPECT_EQ(video_->textures().hits(), 1);  // the drawn frame asked for exactly this size
+  EXPECT_EQ(video_->textures().hits(), 2);  // the drawn frame asked for exactly this size
 }
 
 TEST_F(SpriteTexturesTest, ScaledSpritesAreRasterisedAtTheNextQuarterOctave) {

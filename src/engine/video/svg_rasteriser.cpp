@@ -1,0 +1,170 @@
+#include "engine/video/svg_rasteriser.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <optional>
+#include <regex>
+#include <thread>
+
+namespace qe {
+
+namespace {
+
+// Pictures with more pixels than this are cut into strips of about this many pixels.
+constexpr long kStripPixels = 256L * 1024L;
+
+struct Box {
+  double x, y, width, height;
+};
+
+std::optional<std::string> Attribute(const std::string& tag, const char* name) {
+  const std::regex pattern(std::string("\\s") + name + "\\s*=\\s*\"([^\"]*)\"");
+  std::smatch match;
+  if (!std::regex_search(tag, match, pattern)) return std::nullopt;
+  return match[1].str();
+}
+
+std::optional<double> PlainNumber(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  double value = 0;
+  int used = 0;
+  if (std::sscanf(text->c_str(), "%lf%n", &value, &used) != 1) return std::nullopt;
+  const std::string unit = text->substr(static_cast<std::size_t>(used));
+  if (!unit.empty() && unit != "px") return std::nullopt;
+  return value;
+}
+
+// The user-space box the root shows: its viewBox, or else (0, 0, width, height).
+std::optional<Box> ViewBox(const std::string& tag) {
+  if (const auto box = Attribute(tag, "viewBox")) {
+    Box b{};
+    std::string numbers = *box;
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    if (std::sscanf(numbers.c_str(), "%lf %lf %lf %lf", &b.x, &b.y, &b.width, &b.height) == 4 && b.width > 0 &&
+        b.height > 0)
+      return b;
+    return std::nullopt;
+  }
+  const auto width = PlainNumber(Attribute(tag, "width"));
+  const auto height = PlainNumber(Attribute(tag, "height"));
+  if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+  return Box{0, 0, *width, *height};
+}
+
+SurfacePtr Rasterise(const std::string& document, SDL_Point pixelSize, std::string& error) {
+  SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+  SurfacePtr picture(IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y));
+  SDL_RWclose(stream);
+  if (!picture) error = IMG_GetError();
+  return picture;
+}
+
+// One piece of work: a whole picture, or one strip of it.
+struct Job {
+  std::size_t request;
+  int fromColumn, toColumn;  // the whole width for a picture in one piece
+  std::string strip;         // the narrowed document of a strip; empty for a whole picture
+  SDL_Point pictureSize{};   // of the joined picture: the requested size
+  SurfacePtr surface;
+  std::string error;
+};
+
+std::vector<Job> PlanJobs(const std::vector<SvgRequest>& requests) {
+  std::vector<Job> jobs;
+  for (std::size_t r = 0; r < requests.size(); ++r) {
+    const SDL_Point size = requests[r].pixelSize;
+    const long pixels = static_cast<long>(size.x) * size.y;
+    const int strips = static_cast<int>(std::min<long>(size.x / 16, (pixels + kStripPixels - 1) / kStripPixels));
+    std::vector<Job> pieces;
+    for (int s = 0; strips > 1 && s < strips; ++s) {
+      const int from = size.x * s / strips;
+      const int to = size.x * (s + 1) / strips;
+      std::string strip = SvgStrip(*requests[r].document, size, from, to);
+      if (strip.empty()) {
+        pieces.clear();
+        break;
+      }
+      pieces.push_back(Job{r, from, to, std::move(strip), size, nullptr, {}});
+    }
+    if (pieces.empty()) pieces.push_back(Job{r, 0, size.x, {}, size, nullptr, {}});
+    for (Job& piece : pieces) jobs.push_back(std::move(piece));
+  }
+  return jobs;
+}
+
+void RunJobs(const std::vector<SvgRequest>& requests, std::vector<Job>& jobs) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t j = next++; j < jobs.size(); j = next++) {
+      Job& job = jobs[j];
+      const SvgRequest& request = requests[job.request];
+      job.surface = job.strip.empty()
+                        ? Rasterise(*request.document, request.pixelSize, job.error)
+                        : Rasterise(job.strip, {job.toColumn - job.fromColumn, request.pixelSize.y + 1}, job.error);
+      // A strip is asked for a pixel taller than the picture, so that its width decides its scale.
+    }
+  };
+  const unsigned workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs.size());
+  std::vector<std::thread> threads;
+  for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+}
+
+}  // namespace
+
+std::string SvgStrip(const std::string& document, SDL_Point pixelSize, int fromColumn, int toColumn) {
+  const std::size_t open = document.find("<svg");
+  const std::size_t close = open == std::string::npos ? open : document.find('>', open);
+  if (close == std::string::npos || pixelSize.x <= 0 || pixelSize.y <= 0) return {};
+  std::string tag = document.substr(open, close - open);
+  const auto box = ViewBox(tag);
+  if (!box) return {};
+  // Every strip is drawn at the scale that fits the document's width into the picture's.
+  const double scale = pixelSize.x / box->width;
+  const double x = box->x + fromColumn / scale;
+  const double width = (toColumn - fromColumn) / scale;
+  tag = std::regex_replace(tag, std::regex("\\s(width|height|viewBox)\\s*=\\s*\"[^\"]*\""), "");
+  char narrowed[160];
+  std::snprintf(narrowed, sizeof narrowed, " width=\"%.6f\" height=\"%.6f\" viewBox=\"%.6f %.6f %.6f %.6f\"", width,
+                box->height, x, box->y, width, box->height);
+  tag.insert(4, narrowed);
+  return document.substr(0, open) + tag + document.substr(close);
+}
+
+std::vector<SurfacePtr> RasteriseSvgs(const std::vector<SvgRequest>& requests, std::vector<std::string>& errors) {
+  std::vector<Job> jobs = PlanJobs(requests);
+  RunJobs(requests, jobs);
+  std::vector<SurfacePtr> pictures(requests.size());
+  errors.assign(requests.size(), {});
+  for (Job& job : jobs) {
+    SurfacePtr& picture = pictures[job.request];
+    if (!errors[job.request].empty()) continue;
+    if (!job.surface) {
+      errors[job.request] = job.error;
+      picture.reset();
+      continue;
+    }
+    if (job.strip.empty()) {
+      picture = std::move(job.surface);
+      continue;
+    }
+    if (!picture) {
+      picture.reset(SDL_CreateRGBSurfaceWithFormat(0, job.pictureSize.x, job.pictureSize.y, 32,
+                                                   job.surface->format->format));
+      if (!picture) {
+        errors[job.request] = SDL_GetError();
+        continue;
+      }
+    }
+    SDL_SetSurfaceBlendMode(job.surface.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect at{job.fromColumn, 0, job.surface->w, job.surface->h};
+    SDL_BlitSurface(job.surface.get(), nullptr, picture.get(), &at);
+  }
+  return pictures;
+}
+
+}  // namespace qe
