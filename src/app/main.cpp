@@ -1,7 +1,9 @@
 // The game binary: parses the flags, sets up the engine and its services, loads the first scene and
 // runs the frame loop.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -56,11 +58,9 @@ void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
 
 // Lets the bot play; prints when the reward came. The exit code, or nothing when the run goes on.
 std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options,
-                            quillory::TimedScreenshot* timed) {
-  const auto outcome = quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames,
-                                             [timed] {
-                                               if (timed) timed->AfterFrame();
-                                             });
+                            const std::function<void()>& afterFrame, quillory::TimedScreenshot* timed) {
+  const auto outcome =
+      quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames, afterFrame);
   if (!outcome.rewarded) {
     std::fprintf(stderr, "autoplay: no reward after %lld frames\n",
                  static_cast<long long>(engine.time().frameCount));
@@ -129,12 +129,19 @@ int main(int argc, char** argv) {
 
   std::optional<quillory::TimedScreenshot> timed;
   if (options->screenshotAt) timed.emplace(engine, *video, *options->screenshotAt, options->screenshot);
+  const auto afterFrame = [&] {
+    if (options->drawEveryFrame) video->Draw();
+    if (timed) timed->AfterFrame();
+  };
   if (options->autoplay) {
-    if (const auto failed = Autoplay(engine, *options, timed ? &*timed : nullptr)) return *failed;
+    if (const auto failed = Autoplay(engine, *options, afterFrame, timed ? &*timed : nullptr)) return *failed;
   } else if (timed) {
     timed->RunUntilTaken();
   } else if (options->headless) {
-    engine.RunFrames(options->frames > 0 ? options->frames : 1);
+    for (int i = 0; i < std::max(options->frames, 1); ++i) {
+      engine.RunFrame();
+      afterFrame();
+    }
   } else {
     RunWindowed(engine, *video, options->frames);
   }

@@ -43,6 +43,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--screenshot-at", options.screenshotAt,
                  "With --screenshot and --headless: take it at this virtual time in seconds instead")
       ->check(CLI::NonNegativeNumber);
+  app.add_flag("--draw-every-frame", options.drawEveryFrame,
+               "With --headless: draw every frame offscreen (to measure what drawing costs)");
   app.add_flag("--autoplay", options.autoplay,
                "Let a bot play the scene until its reward popup (needs --headless; exit 3 when --frames run out)");
   app.add_option("--lang", options.language, "Language code, e.g. en or pt-BR");

@@ -19,7 +19,7 @@ TEST(OptionsTest, ReadsEveryFlag) {
   int code = -1;
   const auto o = Parse({"--scene", "Demo", "--headless", "--frames", "30", "--seed", "7", "--data-dir", "d",
                         "--mute", "--window", "2340x1080", "--fullscreen", "--screenshot", "s.png", "--lang", "pt-BR",
-                        "--autoplay", "--screenshot-at", "2.5"},
+                        "--autoplay", "--screenshot-at", "2.5", "--draw-every-frame"},
                        code);
   ASSERT_TRUE(o.has_value());
   EXPECT_EQ(o->scene, "Demo");
@@ -35,6 +35,7 @@ TEST(OptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o->language, "pt-BR");
   EXPECT_TRUE(o->autoplay);
   EXPECT_EQ(o->screenshotAt, 2.5);
+  EXPECT_TRUE(o->drawEveryFrame);
 }
 
 TEST(OptionsTest, BadFlagsAreRefusedWithANonZeroCode) {

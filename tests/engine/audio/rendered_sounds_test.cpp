@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "clip_checks.h"
 #include "engine/audio/clip_library.h"
@@ -65,11 +67,33 @@ TEST(RenderedSoundsTest, TheGameFindsItsSounds) {
        {"click", "pop", "get", "right", "wrong", "item-appear", "fanfare", "game-bg-space", "voice-arctic",
         "voice-asia", "voice-city", "voice-desert", "voice-jungle", "voice-sea", "voice-space", "voice-wild-west"})
     EXPECT_TRUE(library.Has(name)) << name;
-  const qe::AudioClipRef music = library.Find("game-bg-space");
-  ASSERT_NE(music, nullptr);
-  EXPECT_GE(music->length(), 8);
-  EXPECT_LE(music->length(), 16);
-  EXPECT_TRUE(LoadRecipe(kRecipes / "game-bg-space.json").loop);
+}
+
+// The first notes of a recipe's first track, its melody's opening, as pitches.
+std::vector<double> Opening(const Recipe& recipe) {
+  std::vector<double> pitches;
+  for (const Note& note : recipe.tracks.at(0).notes) {
+    if (pitches.size() == 8) break;
+    if (!note.frequencies.empty()) pitches.push_back(note.frequencies[0]);
+  }
+  return pitches;
+}
+
+TEST(RenderedSoundsTest, EveryBiomeHasALoopingMelodyOfItsOwn) {
+  qe::ClipLibrary library;
+  library.AddFolder(kClips);
+  std::map<std::vector<double>, std::string> openings;
+  for (const char* pack : {"arctic", "asia", "city", "desert", "jungle", "sea", "space", "wild-west"}) {
+    const std::string name = std::string("game-bg-") + pack;
+    const qe::AudioClipRef music = library.Find(name);
+    ASSERT_NE(music, nullptr) << name;
+    EXPECT_GE(music->length(), 8) << name;
+    EXPECT_LE(music->length(), 20) << name;
+    const Recipe recipe = LoadRecipe(kRecipes / (name + ".json"));
+    EXPECT_TRUE(recipe.loop) << name;
+    const auto [other, added] = openings.emplace(Opening(recipe), name);
+    EXPECT_TRUE(added) << name << " opens with the same tune as " << other->second;
+  }
 }
 
 }  // namespace
