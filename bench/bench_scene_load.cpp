@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr const char* kScenes[] = {"GameSortColorsArctic", "GameSortColorsAsia",   "GameSortColorsCity",
+// The fixture is the baseline: the smallest game scene, with a handful of pictures.
+constexpr const char* kScenes[] = {"FixtureDragAndDrop", "GameSortColorsArctic", "GameSortColorsAsia",   "GameSortColorsCity",
                                    "GameSortColorsDesert", "GameSortColorsJungle", "GameSortColorsSea",
                                    "GameSortColorsSpace",  "GameSortColorsWildWest"};
 
