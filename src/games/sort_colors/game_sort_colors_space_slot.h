@@ -4,33 +4,24 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/lifetime.h"
-#include "engine/skeleton/skeleton_animation.h"
-#include "games/sort_colors/color_slot.h"
+#include "games/sort_colors/skeleton_load_slot.h"
 
 namespace QuilloryApp::GameSortColors {
 
-class GameSortColorsSpaceSlot : public ColorSlot {
+class GameSortColorsSpaceSlot : public SkeletonLoadSlot {
  public:
-  qe::Weak<qe::SkeletonAnimation> skeleton;
   qe::AudioClipRef putSound;  // kept for the scenes that set it; the placing plays the item's sound
   int track = 0;              // the next free animation track
 
-  void InstallItem(qe::GameObject& item) override;
   void PlayOutro() override;
-  // Shows or hides the drawing slots "s-<slotName>-1" to "-9" of the skeleton.
-  void SetSlot(std::string_view slotName, bool visible);
 
  protected:
   // Hides the five kinds of things.
   void Start() override;
-
- private:
-  // Shows the thing in the skeleton and starts its idle animation on the next free track.
-  void Settle(const std::string& identifier);
+  // Starts the thing's idle animation on the next free track.
+  void Loaded(const std::string& identifier) override;
 };
 
 }  // namespace QuilloryApp::GameSortColors
