@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <optional>
-#include <regex>
+#include <string_view>
 #include <thread>
 
 namespace qe {
@@ -20,11 +21,40 @@ struct Box {
   double x, y, width, height;
 };
 
-std::optional<std::string> Attribute(const std::string& tag, const char* name) {
-  const std::regex pattern(std::string("\\s") + name + "\\s*=\\s*\"([^\"]*)\"");
-  std::smatch match;
-  if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-  return match[1].str();
+// Where the attribute `name` starts in an element's start tag ("<svg ... >"), with its value's
+// bounds; npos when the tag has none.
+struct AttributeAt {
+  std::size_t start = std::string::npos;  // the blank before the name
+  std::size_t valueBegin = 0, valueEnd = 0;  // inside the quotes
+};
+
+AttributeAt FindAttribute(const std::string& tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+    std::size_t i = at + name.size();
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const std::size_t end = tag.find(tag[i], i + 1);
+    if (end == std::string::npos) return {};
+    return {at - 1, i + 1, end};
+  }
+  return {};
+}
+
+std::optional<std::string> Attribute(const std::string& tag, std::string_view name) {
+  const AttributeAt found = FindAttribute(tag, name);
+  if (found.start == std::string::npos) return std::nullopt;
+  return tag.substr(found.valueBegin, found.valueEnd - found.valueBegin);
+}
+
+// The tag without the attribute `name` (the blank before it and its quoted value).
+void RemoveAttribute(std::string& tag, std::string_view name) {
+  for (AttributeAt found = FindAttribute(tag, name); found.start != std::string::npos;
+       found = FindAttribute(tag, name))
+    tag.erase(found.start, found.valueEnd + 1 - found.start);
 }
 
 std::optional<double> PlainNumber(const std::optional<std::string>& text) {
@@ -127,7 +157,7 @@ std::string SvgStrip(const std::string& document, SDL_Point pixelSize, int fromC
   const double scale = pixelSize.x / box->width;
   const double x = box->x + fromColumn / scale;
   const double width = (toColumn - fromColumn) / scale;
-  tag = std::regex_replace(tag, std::regex("\\s(width|height|viewBox)\\s*=\\s*\"[^\"]*\""), "");
+  for (const char* name : {"width", "height", "viewBox"}) RemoveAttribute(tag, name);
   char narrowed[160];
   std::snprintf(narrowed, sizeof narrowed, " width=\"%.6f\" height=\"%.6f\" viewBox=\"%.6f %.6f %.6f %.6f\"", width,
                 box->height, x, box->y, width, box->height);

@@ -93,6 +93,12 @@ TEST(SvgRasteriserTest, AStripNarrowsTheRootAndADocumentOfUnknownSizeIsNotCut) {
   EXPECT_EQ(strip.find("viewBox=\"0 0 2400 1000\""), std::string::npos);
   EXPECT_EQ(SvgStrip(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10cm" height="5cm"/>)", {1200, 600}, 0, 600),
             "");
+  // Without a viewBox the size is the root's; single quotes count, and "stroke-width" is not "width".
+  const std::string sized = SvgStrip(R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width='240px' height = '100'><g/></svg>)",
+                                     {1200, 500}, 600, 1200);
+  EXPECT_NE(sized.find(R"(viewBox="120.000000 0.000000 120.000000 100.000000")"), std::string::npos) << sized;
+  EXPECT_NE(sized.find(R"(stroke-width="3")"), std::string::npos) << sized;
+  EXPECT_EQ(sized.find("240px"), std::string::npos) << sized;
   EXPECT_EQ(SvgStrip("no picture here", {1200, 600}, 0, 600), "");
 }
 
