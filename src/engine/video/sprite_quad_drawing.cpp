@@ -36,6 +36,7 @@ SDL_Rect SourcePixels(const SpriteQuad& quad, SDL_Texture* texture) {
 void DrawSpriteQuads(const std::vector<SpriteQuad>& quads, const Affine2& spaceToScreen, float alpha,
                      SDL_Renderer* renderer, SpriteTextures& textures) {
   for (const SpriteQuad& quad : quads) {
+    if (quad.color.a * alpha <= 0) continue;
     const Affine2 unitToScreen = spaceToScreen * quad.unitToSpace;
     SDL_Texture* texture = TextureFor(quad, unitToScreen, textures);
     if (!texture) continue;

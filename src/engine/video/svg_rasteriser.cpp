@@ -85,6 +85,11 @@ std::optional<Box> ViewBox(const std::string& tag) {
 }
 
 SurfacePtr Rasterise(const std::string& document, SDL_Point pixelSize, std::string& error) {
+  // SDL_image loses a few bytes on a document it can't parse at all: such files don't get that far.
+  if (document.find("<svg") == std::string::npos) {
+    error = "not an SVG document";
+    return nullptr;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
   SurfacePtr picture(IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y));
   SDL_RWclose(stream);
@@ -131,17 +136,24 @@ void RunJobs(const std::vector<SvgRequest>& requests, std::vector<Job>& jobs) {
     for (std::size_t j = next++; j < jobs.size(); j = next++) {
       Job& job = jobs[j];
       const SvgRequest& request = requests[job.request];
+      // A strip is asked for a pixel taller than the picture, so that its width decides its scale.
       job.surface = job.strip.empty()
                         ? Rasterise(*request.document, request.pixelSize, job.error)
                         : Rasterise(job.strip, {job.toColumn - job.fromColumn, request.pixelSize.y + 1}, job.error);
-      // A strip is asked for a pixel taller than the picture, so that its width decides its scale.
     }
   };
+  // SDL keeps a failure's message per thread; its own threads hand that back when they end.
   const unsigned workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs.size());
-  std::vector<std::thread> threads;
-  for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
+  std::vector<SDL_Thread*> threads;
+  const auto run = [](void* task) {
+    (*static_cast<decltype(work)*>(task))();
+    return 0;
+  };
+  for (unsigned w = 1; w < workers; ++w)
+    if (SDL_Thread* thread = SDL_CreateThread(run, "svg", const_cast<void*>(static_cast<const void*>(&work))))
+      threads.push_back(thread);
   work();
-  for (std::thread& thread : threads) thread.join();
+  for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void DrawRenderer(const Renderer& drawn, const WorldView& view, SDL_Renderer* re
 }
 
 void DrawSprite(const SpriteRenderer& sprite, const WorldView& view, SDL_Renderer* renderer, SpriteTextures& textures) {
-  if (!sprite.sprite) return;
+  if (!sprite.sprite || sprite.color.a <= 0) return;  // nothing to see: neither rasterised nor copied
   const Sprite& art = *sprite.sprite;
   const Affine2 toWorld = sprite.transform().LocalToWorld();
   const float scale = std::max(Vec2{toWorld.a, toWorld.b}.Length(), Vec2{toWorld.c, toWorld.d}.Length());

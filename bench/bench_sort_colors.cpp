@@ -1,6 +1,8 @@
-// Opening a colour sorting scene: from the load request to its first frame drawn into a 1920 × 1080
-// offscreen picture, with every picture rasterised for the first time (each repetition starts a fresh
-// engine and video front end, after the demo scene was open, as a game comes from another scene).
+// The colour sorting scenes at 1920 × 1080 offscreen.
+// BM_SceneLoad: from the load request to the scene's first frame drawn, with every picture rasterised
+// for the first time (each repetition starts a fresh engine and video front end, after the demo scene
+// was open, as a game comes from another scene).
+// BM_GameFrame: one frame, updated and drawn, 3 s into the scene (the first round on the shelf).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -64,6 +66,22 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
   }
 }
 
+void BM_GameFrame(benchmark::State& state, const std::string& scene) {
+  Game game;
+  if (!game.video || !game.engine.LoadScene(scene)) {
+    state.SkipWithError(("the scene does not open: " + game.error + game.engine.lastSceneError()).c_str());
+    return;
+  }
+  for (int i = 0; i < 180; ++i) {
+    game.engine.RunFrame();
+    game.video->Draw();
+  }
+  for (auto _ : state) {
+    game.engine.RunFrame();
+    game.video->Draw();
+  }
+}
+
 const bool registered = [] {
   // The game's settings are written on its first frame: not into the user's own data folder.
   qe::SetDataFolder(std::filesystem::temp_directory_path() / "quillory-bench-data");
@@ -73,6 +91,9 @@ const bool registered = [] {
         ->Iterations(1)
         ->Repetitions(7)
         ->ReportAggregatesOnly(true);
+  for (const char* scene : kScenes)
+    benchmark::RegisterBenchmark((std::string("BM_GameFrame/") + scene).c_str(), BM_GameFrame, std::string(scene))
+        ->Unit(benchmark::kMillisecond);
   return true;
 }();
 
