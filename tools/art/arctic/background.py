@@ -1,7 +1,8 @@
 """The calm Arctic backdrop: a pale sky with a soft aurora, icy mountains, a strip of sea and the
 snowfield where the animals stand. 2400 x 1000 units, no outline; the middle 1330 carries the scene."""
 
-from svg import document, ellipse, num
+from common.svg import num
+from svg import document, ellipse
 
 SKY = "#e4f3f9"
 

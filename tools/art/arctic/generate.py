@@ -4,41 +4,23 @@ Run from anywhere: python3 tools/art/arctic/generate.py. The build never runs it
 checked in next to it.
 """
 
-import json
-import pathlib
 import sys
+from pathlib import Path
 
-sys.dont_write_bytecode = True  # keeps the folder free of caches
+sys.dont_write_bytecode = True  # keeps the folders free of caches
+sys.path.insert(1, str(Path(__file__).resolve().parents[1]))  # tools/art, for the shared package common
 
 import animals  # noqa: E402
 import background  # noqa: E402
 import items  # noqa: E402
 import skeletons  # noqa: E402
+from common.files import ASSETS, write  # noqa: E402
+from common.jsontext import compact, header  # noqa: E402
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-ART = ROOT / "assets" / "art" / "arctic"
-SKELETONS = ROOT / "assets" / "skeletons" / "sort-colors" / "arctic"
-HEADER = ("// {name}: a hungry {name} of the Arctic colour sorting game, written by "
-          "tools/art/arctic/generate.py from its drawing.\n")
-
-
-def compact(value, indent=0, lead=0, width=110):
-    """JSON with every value on one line when it fits in `width` (after `lead` characters of its
-    line), else spread over lines indented by `indent`."""
-    flat = json.dumps(value, separators=(", ", ": "))
-    if indent + lead + len(flat) <= width or not isinstance(value, (dict, list)) or not value:
-        return flat
-    pad, inner = " " * indent, " " * (indent + 2)
-    if isinstance(value, dict):
-        rows = [f"{inner}{json.dumps(k)}: {compact(v, indent + 2, len(k) + 4, width)}" for k, v in value.items()]
-        return "{\n" + ",\n".join(rows) + f"\n{pad}}}"
-    rows = [inner + compact(v, indent + 2, 0, width) for v in value]
-    return "[\n" + ",\n".join(rows) + f"\n{pad}]"
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
+ART = ASSETS / "art" / "arctic"
+SKELETONS = ASSETS / "skeletons" / "sort-colors" / "arctic"
+HEADER = ("{name}: a hungry {name} of the Arctic colour sorting game, written by "
+          "tools/art/arctic/generate.py from its drawing.")
 
 
 def main():
@@ -47,10 +29,10 @@ def main():
         pictures.update(animals.part_pictures(animal))
     for name, text in pictures.items():
         write(ART / f"{name}.svg", text)
-    write(ROOT / "assets" / "art" / "backgrounds" / "arctic-background.svg", background.picture())
+    write(ASSETS / "art" / "backgrounds" / "arctic-background.svg", background.picture())
     for animal in animals.ANIMALS:
-        document = compact(skeletons.skeleton(animal))
-        write(SKELETONS / f"{animal.name}.json", HEADER.format(name=animal.name) + document + "\n")
+        document = compact(skeletons.skeleton(animal), 110)
+        write(SKELETONS / f"{animal.name}.json", header(HEADER.format(name=animal.name)) + document + "\n")
 
 
 if __name__ == "__main__":

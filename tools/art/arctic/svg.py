@@ -1,24 +1,13 @@
-"""Small helpers for the Arctic pictures: colours and their shades, the colour marks, and the SVG wrapper.
+"""Small helpers for the Arctic pictures: shades of a colour, the colour marks, and the SVG wrapper.
 
 Every picture follows the house style: flat shapes, a plum outline 6 units wide drawn last, a shadow
 and a highlight shade derived from the base colour.
 """
 
-import math
-
-PLUM = "#3b2d4f"
-WHITE = "#ffffff"
-OUTLINE = 6
-
-
-def _rgb(colour):
-    colour = colour.lstrip("#")
-    return [int(colour[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(a, b, t):
-    """The colour a fraction t of the way from a to b."""
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(_rgb(a), _rgb(b)))
+from common.colour import PLUM, WHITE, mix
+from common.marks import star_points
+from common.svg import OUTLINE, num
+from common.svg import document as svg_document
 
 
 def shadow_of(colour):
@@ -27,12 +16,6 @@ def shadow_of(colour):
 
 def light_of(colour):
     return mix(colour, WHITE, 0.5)
-
-
-def num(value):
-    """A number written short: no trailing zeros."""
-    text = f"{value:.2f}".rstrip("0").rstrip(".")
-    return "0" if text == "-0" else text
 
 
 def shaded(d, base, shadow, lit_edge, keep=0.9, outline=OUTLINE, details=""):
@@ -81,11 +64,7 @@ def _heart(cx, cy, size, stroke):
 
 
 def _star(cx, cy, size, stroke):
-    points = []
-    for i in range(10):
-        radius = size if i % 2 == 0 else size * 0.46
-        angle = -math.pi / 2 + i * math.pi / 5
-        points.append(f"{num(cx + radius * math.cos(angle))} {num(cy + 0.08 * size + radius * math.sin(angle))}")
+    points = [f"{num(x)} {num(y)}" for x, y in star_points(cx, cy + 0.08 * size, size, size * 0.46)]
     return (f'<path d="M{" L".join(points)} Z" fill="{WHITE}" stroke="{PLUM}" stroke-width="{num(stroke)}" '
             f'stroke-linejoin="round"/>')
 
@@ -111,5 +90,4 @@ def document(width, height, body, origin=(0, 0)):
     """A whole SVG file of the given size; `origin` is the drawing's point shown at the top-left."""
     ox, oy = origin
     inner = body if (ox, oy) == (0, 0) else f'<g transform="translate({num(-ox)} {num(-oy)})">\n{body}\n</g>'
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" height="{num(height)}" '
-            f'viewBox="0 0 {num(width)} {num(height)}">\n{inner}\n</svg>\n')
+    return svg_document(width, height, [inner])

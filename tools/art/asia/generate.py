@@ -7,17 +7,23 @@ from anywhere; it writes into the repository's assets/art and assets/skeletons f
 Every picture is flat SVG in the house style: a plum outline 6 units wide, two or three shades per
 shape, 100 user units to one world unit. Each colour's mark is white with the plum outline."""
 
-from pathlib import Path
 import json
 import math
+import sys
+from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[3]
-ART = ROOT / "assets" / "art" / "asia"
-BACKGROUNDS = ROOT / "assets" / "art" / "backgrounds"
-SKELETONS = ROOT / "assets" / "skeletons" / "sort-colors" / "asia"
+sys.path.insert(1, str(Path(__file__).resolve().parents[1]))  # tools/art, for the shared package common
 
-PLUM = "#3b2d4f"
-WHITE = "#ffffff"
+from common.colour import PLUM, WHITE  # noqa: E402
+from common.files import ASSETS, write  # noqa: E402
+from common.jsontext import header  # noqa: E402
+from common.marks import star_points  # noqa: E402
+from common.svg import document, num1  # noqa: E402
+
+ART = ASSETS / "art" / "asia"
+BACKGROUNDS = ASSETS / "art" / "backgrounds"
+SKELETONS = ASSETS / "skeletons" / "sort-colors" / "asia"
+
 BEIGE = "#f2d991"
 BEIGE_SHADOW = "#d9b566"
 BROWN = "#85571a"
@@ -42,27 +48,11 @@ ITEMS = [
 STROKE = f'stroke="{PLUM}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def n(value):
-    """A coordinate without needless decimals."""
-    text = f"{value:.1f}"
-    return text[:-2] if text.endswith(".0") else text
-
-
-def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n' + "".join(f"  {line}\n" for line in body) + "</svg>\n")
-
-
-def write(folder, name, text):
-    folder.mkdir(parents=True, exist_ok=True)
-    (folder / f"{name}.svg").write_text(text)
-
-
 # ---- marks -----------------------------------------------------------------------------------
 
 def heart(cx, cy, size, outline):
     s = size / 2
-    p = lambda x, y: f"{n(cx + x * s)} {n(cy + y * s)}"
+    p = lambda x, y: f"{num1(cx + x * s)} {num1(cy + y * s)}"
     d = (f"M{p(0, 0.9)} C{p(-0.4, 0.58)} {p(-1, 0.18)} {p(-1, -0.3)} "
          f"C{p(-1, -0.78)} {p(-0.48, -0.98)} {p(-0.22, -0.86)} C{p(-0.08, -0.8)} {p(0, -0.66)} {p(0, -0.56)} "
          f"C{p(0, -0.66)} {p(0.08, -0.8)} {p(0.22, -0.86)} C{p(0.48, -0.98)} {p(1, -0.78)} {p(1, -0.3)} "
@@ -71,12 +61,7 @@ def heart(cx, cy, size, outline):
 
 
 def star(cx, cy, size, outline):
-    outer, inner = size / 2, size / 2 * 0.48
-    points = []
-    for i in range(10):
-        radius = outer if i % 2 == 0 else inner
-        angle = -math.pi / 2 + i * math.pi / 5
-        points.append(f"{n(cx + radius * math.cos(angle))},{n(cy + 0.04 * size + radius * math.sin(angle))}")
+    points = [f"{num1(x)},{num1(y)}" for x, y in star_points(cx, cy + 0.04 * size, size / 2, size / 2 * 0.48)]
     return [f'<polygon points="{" ".join(points)}" fill="{WHITE}" stroke="{PLUM}" '
             f'stroke-width="{outline}" stroke-linejoin="round"/>']
 
@@ -91,11 +76,11 @@ def waves(cx, cy, size, outline):
         x0, x1 = cx - half, cx + half
         q = size / 4
         amp = size * 0.1
-        d = (f"M{n(x0)} {n(y)} Q{n(x0 + q / 2)} {n(y - amp)} {n(x0 + q)} {n(y)} "
-             f"T{n(x0 + 2 * q)} {n(y)} T{n(x0 + 3 * q)} {n(y)} T{n(x1)} {n(y)}")
-        lines.append(f'<path d="{d}" fill="none" stroke="{PLUM}" stroke-width="{n(width + 2 * outline)}" '
+        d = (f"M{num1(x0)} {num1(y)} Q{num1(x0 + q / 2)} {num1(y - amp)} {num1(x0 + q)} {num1(y)} "
+             f"T{num1(x0 + 2 * q)} {num1(y)} T{num1(x0 + 3 * q)} {num1(y)} T{num1(x1)} {num1(y)}")
+        lines.append(f'<path d="{d}" fill="none" stroke="{PLUM}" stroke-width="{num1(width + 2 * outline)}" '
                      f'stroke-linecap="round" stroke-linejoin="round"/>')
-        lines.append(f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="{n(width)}" '
+        lines.append(f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="{num1(width)}" '
                      f'stroke-linecap="round" stroke-linejoin="round"/>')
     return lines
 
@@ -120,7 +105,7 @@ def lantern(c, colour):
     ]
     for y in (54, 72, 116, 134):
         half = rx * math.sqrt(1 - ((y - cy) / ry) ** 2) - 5
-        body.append(f'<path d="M{n(cx - half)} {y} Q{cx} {y + 7} {n(cx + half)} {y}" fill="none" '
+        body.append(f'<path d="M{num1(cx - half)} {y} Q{cx} {y + 7} {num1(cx + half)} {y}" fill="none" '
                     f'stroke="{c["shadow"]}" stroke-width="4" stroke-linecap="round"/>')
     body += [
         f'<path d="M58 62 Q44 80 44 104" fill="none" stroke="{c["light"]}" stroke-width="9" stroke-linecap="round"/>',
@@ -133,7 +118,7 @@ def lantern(c, colour):
 
 def sector(px, py, r0, r1, a0, a1):
     """A ring sector around (px, py) between two radii, from angle a0 to a1 (degrees, y down)."""
-    pt = lambda r, a: f"{n(px + r * math.cos(math.radians(a)))} {n(py + r * math.sin(math.radians(a)))}"
+    pt = lambda r, a: f"{num1(px + r * math.cos(math.radians(a)))} {num1(py + r * math.sin(math.radians(a)))}"
     large = 1 if a1 - a0 > 180 else 0
     return (f"M{pt(r0, a0)} L{pt(r1, a0)} A{r1} {r1} 0 {large} 1 {pt(r1, a1)} "
             f"L{pt(r0, a1)} A{r0} {r0} 0 {large} 0 {pt(r0, a0)} Z")
@@ -147,9 +132,9 @@ def fan(c, colour):
     body = []
     for i in range(pleats + 1):
         x, y = ray(r0 + 6, a0 + i * step)
-        body.append(f'<path d="M{px} {py} L{n(x)} {n(y)}" fill="none" stroke="{PLUM}" stroke-width="12" '
+        body.append(f'<path d="M{px} {py} L{num1(x)} {num1(y)}" fill="none" stroke="{PLUM}" stroke-width="12" '
                     f'stroke-linecap="round"/>')
-        body.append(f'<path d="M{px} {py} L{n(x)} {n(y)}" fill="none" stroke="{BROWN_LIGHT}" stroke-width="5" '
+        body.append(f'<path d="M{px} {py} L{num1(x)} {num1(y)}" fill="none" stroke="{BROWN_LIGHT}" stroke-width="5" '
                     f'stroke-linecap="round"/>')
     body.append(f'<path d="{sector(px, py, r0, r1, a0, a1)}" fill="{c["base"]}"/>')
     for i in range(1, pleats, 2):
@@ -158,9 +143,9 @@ def fan(c, colour):
     body.append(f'<path d="{sector(px, py, r0, r1, a0, a1)}" fill="none" {STROKE}/>')
     for a in (a0, a1):
         x, y = ray(r1 + 2, a)
-        body.append(f'<path d="M{px} {py} L{n(x)} {n(y)}" fill="none" stroke="{PLUM}" stroke-width="13" '
+        body.append(f'<path d="M{px} {py} L{num1(x)} {num1(y)}" fill="none" stroke="{PLUM}" stroke-width="13" '
                     f'stroke-linecap="round"/>')
-        body.append(f'<path d="M{px} {py} L{n(x)} {n(y)}" fill="none" stroke="{BROWN}" stroke-width="6" '
+        body.append(f'<path d="M{px} {py} L{num1(x)} {num1(y)}" fill="none" stroke="{BROWN}" stroke-width="6" '
                     f'stroke-linecap="round"/>')
     body += [
         f'<path d="M90 160 Q86 168 90 174" fill="none" stroke="{PLUM}" stroke-width="4" stroke-linecap="round"/>',
@@ -223,12 +208,12 @@ def box_back(c):
     """The inside of the open box seen from a little above: rim tops and the dark back wall. The lower
     part hides behind the front."""
     w, h = BOX_WIDTH + 10, 64
-    return svg(w, h, [
+    return document(w, h, [
         f'<rect x="5" y="5" width="{BOX_WIDTH}" height="{h - 2}" rx="16" fill="{c["base"]}" {STROKE}/>',
         f'<rect x="20" y="15" width="{BOX_WIDTH - 30}" height="{h}" rx="10" fill="{c["deep"]}" {STROKE}/>',
         f'<path d="M30 24 H{BOX_WIDTH - 20}" fill="none" stroke="{PLUM}" stroke-opacity="0.35" stroke-width="8" '
         f'stroke-linecap="round"/>',
-    ])
+    ], indent="  ")
 
 
 def box_front(c, colour):
@@ -259,7 +244,7 @@ def box_front(c, colour):
              f"Q{cx + side * 30} {y0 + 32} {cx + side * 48} {y0 + 24} Z")
         body.append(f'<path d="{d}" fill="{BEIGE}" stroke="{PLUM}" stroke-width="5" stroke-linejoin="round"/>')
     body.append(f'<circle cx="{w / 2}" cy="{(y0 + y1) / 2 - 4}" r="62" fill="{c["shadow"]}" fill-opacity="0.55"/>')
-    return svg(w, h, body + mark(colour, w / 2, (y0 + y1) / 2 - 6, 104, 7))
+    return document(w, h, body + mark(colour, w / 2, (y0 + y1) / 2 - 6, 104, 7), indent="  ")
 
 
 def box_lid(c):
@@ -280,8 +265,8 @@ def box_lid(c):
     ]
     for dx in (-96, -48, 0, 48, 96):
         top = 46 + abs(dx) * 0.3
-        body.append(f'<path d="M{n(mid + dx * 0.55)} {n(top)} Q{n(mid + dx * 0.95)} {n(top + 50)} '
-                    f'{n(mid + dx * 1.3)} 140" fill="none" stroke="{c["shadow"]}" stroke-width="5" '
+        body.append(f'<path d="M{num1(mid + dx * 0.55)} {num1(top)} Q{num1(mid + dx * 0.95)} {num1(top + 50)} '
+                    f'{num1(mid + dx * 1.3)} 140" fill="none" stroke="{c["shadow"]}" stroke-width="5" '
                     f'stroke-linecap="round"/>')
     body += [
         f'<path d="M{L + 56} 108 C{L + 60} 66 {mid - 60} 44 {mid - 16} 40" fill="none" stroke="{c["light"]}" '
@@ -297,7 +282,7 @@ def box_lid(c):
         f'<ellipse cx="{mid}" cy="15" rx="17" ry="12" fill="{BEIGE}" {STROKE}/>',
         f'<ellipse cx="{mid - 5}" cy="11" rx="6" ry="4" fill="{WHITE}" fill-opacity="0.7"/>',
     ]
-    return svg(w, h, body)
+    return document(w, h, body, indent="  ")
 
 
 def table():
@@ -320,7 +305,7 @@ def table():
         f'<path d="M{x0 + 24} 46 H{x1 - 24}" fill="none" stroke="{BROWN_DARK}" stroke-width="5" '
         f'stroke-linecap="round"/>',
     ]
-    return svg(w, h, body)
+    return document(w, h, body, indent="  ")
 
 
 # ---- background (2400 x 1000, calm, no outline) ---------------------------------------------
@@ -334,9 +319,9 @@ def background():
         '<circle cx="1560" cy="200" r="92" fill="#f8ebbd"/>',
     ]
     for cx, cy, s in ((560, 150, 1.0), (1150, 110, 0.8), (1900, 170, 1.1), (120, 230, 0.9), (2250, 90, 0.8)):
-        body.append(f'<path d="M{n(cx - 90 * s)} {cy} Q{n(cx - 80 * s)} {n(cy - 40 * s)} {n(cx - 30 * s)} '
-                    f'{n(cy - 34 * s)} Q{n(cx)} {n(cy - 70 * s)} {n(cx + 44 * s)} {n(cy - 36 * s)} '
-                    f'Q{n(cx + 96 * s)} {n(cy - 36 * s)} {n(cx + 96 * s)} {cy} Z" fill="#f8faf4"/>')
+        body.append(f'<path d="M{num1(cx - 90 * s)} {cy} Q{num1(cx - 80 * s)} {num1(cy - 40 * s)} {num1(cx - 30 * s)} '
+                    f'{num1(cy - 34 * s)} Q{num1(cx)} {num1(cy - 70 * s)} {num1(cx + 44 * s)} {num1(cy - 36 * s)} '
+                    f'Q{num1(cx + 96 * s)} {num1(cy - 36 * s)} {num1(cx + 96 * s)} {cy} Z" fill="#f8faf4"/>')
     # Far mountains, soft blue-green, with pale snowy tops.
     far = ("M0 520 L180 380 L300 450 L470 300 L620 430 L760 360 L900 470 L1020 420 L1140 330 L1290 450 "
            "L1420 380 L1560 260 L1700 410 L1840 350 L1990 460 L2120 370 L2260 440 L2400 360 V1000 H0 Z")
@@ -375,10 +360,10 @@ def background():
     for cx, cy in ((270, 70), (340, 120), (420, 84), (490, 118), (540, 96), (450, 172), (400, 146), (220, 40)):
         for k in range(5):
             a = math.radians(k * 72 - 90)
-            body.append(f'<circle cx="{n(cx + 11 * math.cos(a))}" cy="{n(cy + 11 * math.sin(a))}" r="9" '
+            body.append(f'<circle cx="{num1(cx + 11 * math.cos(a))}" cy="{num1(cy + 11 * math.sin(a))}" r="9" '
                         f'fill="#f0c4bd"/>')
         body.append(f'<circle cx="{cx}" cy="{cy}" r="5" fill="#f2d991"/>')
-    return svg(W, H, body)
+    return document(W, H, body, indent="  ")
 
 
 # ---- the lantern garland -------------------------------------------------------------------
@@ -395,13 +380,13 @@ def rope_y(x):
 
 def deco_rope():
     w, h = ROPE_WIDTH, ROPE_SAG + 20
-    return svg(w, h, [f'<path d="M0 10 Q{w / 2} {10 + 2 * ROPE_SAG} {w} 10" fill="none" stroke="#a48768" '
-                      f'stroke-width="5" stroke-linecap="round"/>'])
+    return document(w, h, [f'<path d="M0 10 Q{w / 2} {10 + 2 * ROPE_SAG} {w} 10" fill="none" stroke="#a48768" '
+                           f'stroke-width="5" stroke-linecap="round"/>'], indent="  ")
 
 
 def deco_lantern():
     """A plain paper lantern in beige, smaller than the items and without a mark."""
-    return svg(100, 130, [
+    return document(100, 130, [
         f'<path d="M50 4 V20" fill="none" {STROKE}/>',
         f'<rect x="32" y="16" width="36" height="12" rx="4" fill="{BROWN}" {STROKE}/>',
         f'<ellipse cx="50" cy="64" rx="42" ry="38" fill="{BEIGE}" {STROKE}/>',
@@ -414,7 +399,7 @@ def deco_lantern():
         f'<rect x="34" y="98" width="32" height="12" rx="4" fill="{BROWN}" {STROKE}/>',
         f'<path d="M45 110 H55 L58 124 H42 Z" fill="{BROWN_LIGHT}" stroke="{PLUM}" stroke-width="5" '
         f'stroke-linejoin="round"/>',
-    ])
+    ], indent="  ")
 
 
 def swing_keys(amplitude, quarter, period):
@@ -466,19 +451,19 @@ def compact_json(value, depth=0):
 
 def main():
     for kind, colour in ITEMS:
-        write(ART, f"asia-{kind}-{colour}", svg(180, 180, KINDS[kind](COLOURS[colour], colour)))
+        write(ART / f"asia-{kind}-{colour}.svg",
+              document(180, 180, KINDS[kind](COLOURS[colour], colour), indent="  "))
     for colour, c in COLOURS.items():
-        write(ART, f"asia-box-back-{colour}", box_back(c))
-        write(ART, f"asia-box-front-{colour}", box_front(c, colour))
-        write(ART, f"asia-box-lid-{colour}", box_lid(c))
-    write(ART, "asia-table", table())
-    write(BACKGROUNDS, "asia-background", background())
-    write(ART, "asia-deco-rope", deco_rope())
-    write(ART, "asia-deco-lantern", deco_lantern())
-    SKELETONS.mkdir(parents=True, exist_ok=True)
-    (SKELETONS / "lanterns.json").write_text(
-        "// Paper lanterns on a sagging rope, swinging gently; written by tools/art/asia/generate.py.\n"
-        + compact_json(garland_skeleton()) + "\n")
+        write(ART / f"asia-box-back-{colour}.svg", box_back(c))
+        write(ART / f"asia-box-front-{colour}.svg", box_front(c, colour))
+        write(ART / f"asia-box-lid-{colour}.svg", box_lid(c))
+    write(ART / "asia-table.svg", table())
+    write(BACKGROUNDS / "asia-background.svg", background())
+    write(ART / "asia-deco-rope.svg", deco_rope())
+    write(ART / "asia-deco-lantern.svg", deco_lantern())
+    write(SKELETONS / "lanterns.json",
+          header("Paper lanterns on a sagging rope, swinging gently; written by tools/art/asia/generate.py.")
+          + compact_json(garland_skeleton()) + "\n")
 
 
 if __name__ == "__main__":

@@ -5,7 +5,8 @@ lamps, and the pavement the boxes stand on. Calm and without outlines, so the bo
 
 import random
 
-from svg import document, shape
+from common.svg import document
+from svg import shape
 
 SKY = "#dcebf1"
 HORIZON = "#e7f1f2"
@@ -116,4 +117,4 @@ def svg():
     body += _pavement()
     for x in (390, 1650):
         body += _lamp(x)
-    return document(2400, 1000, body)
+    return document(2400, 1000, body, indent="  ")

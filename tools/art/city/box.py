@@ -2,8 +2,10 @@
 and the lid. Sizes are in SVG units (100 make a world unit); the constants below give, in world
 units from the box's centre, where each picture sits, so the templates place them exactly."""
 
-from palette import PLUM, TYRE, HUB, WHITE
-from svg import badge, document, shape
+from common.colour import PLUM, WHITE
+from common.svg import document
+from palette import TYRE, HUB
+from svg import badge, shape
 
 # Where each picture's centre sits, from the box's centre (world units). The front's rim is at 1.22,
 # so a toy under it is out of sight; the back rim, at 1.78, is where the opening ends.
@@ -37,7 +39,7 @@ def front_svg(s, mark_kind):
         shape("ellipse", "#ff8fa8", 0, cx=234, cy=130, rx=14, ry=8, fill_opacity=0.55),
         shape("path", "none", d="M 136 124 Q 160 148 184 124"),
         *badge(mark_kind, 160, 215, 60, s["base"], 6),
-    ])
+    ], indent="  ")
 
 
 def inside_svg(s):
@@ -46,7 +48,7 @@ def inside_svg(s):
         shape("rect", s["shadow"], x=8, y=7, width=284, height=118, rx=22),
         shape("rect", s["inside"], 0, x=22, y=22, width=256, height=106, rx=16),
         shape("rect", "none", x=8, y=7, width=284, height=118, rx=22),
-    ])
+    ], indent="  ")
 
 
 def lid_svg(s):
@@ -60,16 +62,16 @@ def lid_svg(s):
         shape("path", "none", 0, d="M 30 47 H 110", stroke=s["highlight"], stroke_width=6, stroke_linecap="round"),
         shape("rect", s["shadow"], 5, x=136, y=45, width=48, height=22, rx=9),
         shape("path", "none", 0, d="M 146 52 H 172", stroke=s["highlight"], stroke_width=5, stroke_linecap="round"),
-    ])
+    ], indent="  ")
 
 
 def shared_parts():
     """The eye pictures every box shares: the open eye, its pupil, and the blink."""
     return {
-        "city-box-eye": document(64, 64, [shape("circle", WHITE, cx=32, cy=32, r=26)]),
-        "city-box-eye-closed": document(64, 64, [shape("path", "none", d="M 9 30 Q 32 52 55 30")]),
+        "city-box-eye": document(64, 64, [shape("circle", WHITE, cx=32, cy=32, r=26)], indent="  "),
+        "city-box-eye-closed": document(64, 64, [shape("path", "none", d="M 9 30 Q 32 52 55 30")], indent="  "),
         "city-box-pupil": document(32, 32, [
             shape("circle", PLUM, 0, cx=16, cy=16, r=12),
             shape("circle", WHITE, 0, cx=12, cy=11, r=4),
-        ]),
+        ], indent="  "),
     }

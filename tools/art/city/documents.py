@@ -1,6 +1,7 @@
 """The templates and the scene of the city colour sorting game, built from the art's geometry."""
 
 import box
+from common import scene as common
 
 SLOT_TEMPLATE = "SortColorsCitySlot"
 ITEM_TEMPLATE = "SortColorsCityItem"
@@ -32,10 +33,6 @@ def toy_kinds(colour):
 
 def _box_name(colour):
     return "Box" + colour.capitalize()
-
-
-def _item_name(colour, kind):
-    return kind.capitalize() + colour.capitalize()
 
 
 def _renderer(sprite, order, **extra):
@@ -70,30 +67,13 @@ def _slot_template():
     }
 
 
-def _item_template():
-    return {
-        "format": 1,
-        "root": {
-            "name": "Item",
-            "transform": {"position": [30, 0]},
-            "components": [
-                {"type": "BoxCollider2D", "size": [1.8, 1.8]},
-                {"type": "BaseDragableObject", "soundAppear": "item-appear", "soundRight": "right",
-                 "soundGet": "get", "soundWrong": "wrong"},
-            ],
-            "children": [{"name": "item-1", "components": [
-                {"type": "SpriteRenderer", "sortingLayerName": "Shelf", "sortingOrder": 2}]}],
-        },
-    }
-
-
 def prefabs():
-    return {SLOT_TEMPLATE: _slot_template(), ITEM_TEMPLATE: _item_template()}
+    return {SLOT_TEMPLATE: _slot_template(), ITEM_TEMPLATE: common.item_prefab("Item")}
 
 
 def _hidden_counterpart(colour, kind):
     return {
-        "name": _item_name(colour, kind),
+        "name": common.item_name(kind, colour),
         "transform": {"position": list(INSIDE_PLACE)},
         "children": [{
             "name": "item-1",
@@ -104,66 +84,27 @@ def _hidden_counterpart(colour, kind):
 
 
 def _box(colour, x):
-    return {
-        "prefab": SLOT_TEMPLATE,
-        "name": _box_name(colour),
-        "tag": colour,
-        "transform": {"position": [x, BOX_Y]},
-        "overrides": [
-            {"type": "GameSortColorsCitySlot", "identifier": colour, "gameController": "Game"},
-            {"object": "Inside", "type": "SpriteRenderer", "sprite": f"city-box-inside-{colour}"},
-            {"object": "Front", "type": "SkeletonAnimation", "skeletonData": f"sort-colors/city/box-{colour}"},
-            {"object": "Lid/Picture", "type": "SpriteRenderer", "sprite": f"city-box-lid-{colour}"},
-        ],
-        "children": [_hidden_counterpart(colour, kind) for kind in toy_kinds(colour)],
-    }
+    overrides = [
+        {"object": "Inside", "type": "SpriteRenderer", "sprite": f"city-box-inside-{colour}"},
+        {"object": "Front", "type": "SkeletonAnimation", "skeletonData": f"sort-colors/city/box-{colour}"},
+        {"object": "Lid/Picture", "type": "SpriteRenderer", "sprite": f"city-box-lid-{colour}"},
+    ]
+    return common.slot(SLOT_TEMPLATE, _box_name(colour), colour, [x, BOX_Y], "GameSortColorsCitySlot",
+                       identifier=colour, overrides=overrides,
+                       children=[_hidden_counterpart(colour, kind) for kind in toy_kinds(colour)])
 
 
 def _item(colour, kind):
-    name, slot = _item_name(colour, kind), _box_name(colour)
-    return {
-        "prefab": ITEM_TEMPLATE,
-        "name": name,
-        "overrides": [
-            {"type": "BaseDragableObject", "identifier": kind, "gameController": "Game",
-             "objectOnScene": f"{slot}/{name}", "rightSlot": slot,
-             "allSlots": [_box_name(c) for c, _ in BOXES]},
-            {"object": "item-1", "type": "SpriteRenderer", "sprite": f"city-{kind}-{colour}"},
-        ],
-    }
-
-
-def _animation(name, kind, **extra):
-    return {"name": name, "components": [{"type": kind, "gameController": "Game", **extra}]}
+    name, slot = common.item_name(kind, colour), _box_name(colour)
+    return common.item(ITEM_TEMPLATE, name, identifier=kind, counterpart=f"{slot}/{name}", right_slot=slot,
+                       all_slots=[_box_name(c) for c, _ in BOXES], sprite=f"city-{kind}-{colour}")
 
 
 def scene():
     colours = [c for c, _ in BOXES]
-    objects = [
-        {"name": "Main Camera", "tag": "MainCamera",
-         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#DCEBF1"}]},
-        {"prefab": "GameBackground", "name": "Background"},
-        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-    ]
-    objects += [_box(colour, x) for colour, x in BOXES]
-    objects += [_item(colour, round_[colour]) for round_ in ROUNDS for colour in colours]
-    objects += [
-        {"name": "Shelf", "prefab": "RightShelf", "transform": {"position": [7.5, 0]}},
-        _animation("Intro", "RightShelfIntro"),
-        _animation("RoundIntro", "RightShelfRoundIntroAnimation"),
-        _animation("Outro", "GameSortColorsCityOutro", slots=[_box_name(c) for c in colours]),
-        {"name": "Game", "components": [{
-            "type": "DragAndDropGame",
-            "ShulleRounds": True,
-            "itemsForRounds": [{"items": [_item_name(c, r[c]) for c in colours]} for r in ROUNDS],
-            "shelf": "Shelf",
-            "introAnimation": "Intro",
-            "roundIntroAnimation": "RoundIntro",
-            "outroAnimation": "Outro",
-            "hintActualSprite": "hint-finger",
-            "endPopUpPrefab": "EndPopup",
-            "endBalloonsPrefab": "EndBalloons",
-            "backgrounds": ["game-bg-city"],
-        }]},
-    ]
-    return {"format": 1, "objects": objects}
+    return common.scene(
+        "#DCEBF1",
+        slots=[_box(colour, x) for colour, x in BOXES],
+        items=[_item(colour, round_[colour]) for round_ in ROUNDS for colour in colours],
+        rounds=[[common.item_name(r[c], c) for c in colours] for r in ROUNDS],
+        outro="GameSortColorsCityOutro", outro_slots=[_box_name(c) for c in colours], melody="game-bg-city")

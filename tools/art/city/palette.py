@@ -1,7 +1,7 @@
 """The city biome's colours and the shades every picture derives from them."""
 
-PLUM = "#3b2d4f"
-WHITE = "#ffffff"
+from common.colour import PLUM, WHITE, mix
+
 TYRE = "#5a4a6e"
 HUB = "#f7f1e8"
 GLASS = "#d4f7fa"
@@ -14,17 +14,6 @@ SORT_COLOURS = {
     "green": {"base": "#47ba2b", "mark": "dots"},
     "yellow": {"base": "#e8eb0d", "mark": "star"},
 }
-
-
-def _rgb(hex_colour):
-    value = hex_colour.lstrip("#")
-    return [int(value[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(a, b, amount):
-    """The colour `amount` of the way from a to b."""
-    ca, cb = _rgb(a), _rgb(b)
-    return "#" + "".join(f"{round(x + (y - x) * amount):02x}" for x, y in zip(ca, cb))
 
 
 def shades(colour):

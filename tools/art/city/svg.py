@@ -1,15 +1,8 @@
-"""Small helpers shared by every city picture: the document, the outline style, the colour marks."""
+"""Small helpers shared by every city picture: the outline style and the colour marks."""
 
-import math
-
-from palette import PLUM, WHITE
-
-OUTLINE = 6
-
-
-def document(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n' + "\n".join("  " + line for line in body) + "\n</svg>\n")
+from common.colour import PLUM, WHITE
+from common.marks import star_points
+from common.svg import OUTLINE, num1
 
 
 def stroke(width=OUTLINE):
@@ -17,33 +10,30 @@ def stroke(width=OUTLINE):
 
 
 def shape(tag, fill, outline=OUTLINE, **attributes):
-    """One element; `outline` 0 draws it without the plum line."""
+    """One element; `outline` 0 draws it without the plum line. Values are written as str() writes
+    them, floats in full, and the city pictures are drawn that way (common.svg.attrs rounds them)."""
     attrs = " ".join(f'{name.replace("_", "-")}="{value}"' for name, value in attributes.items())
     line = f" {stroke(outline)}" if outline else ""
     return f'<{tag} {attrs} fill="{fill}"{line}/>'
 
 
-def fmt(value):
-    return f"{value:.1f}".rstrip("0").rstrip(".")
-
-
 def heart(cx, cy, size):
     """A heart filling about a `size` radius around the centre."""
     s = size
-    return (f"M {fmt(cx)} {fmt(cy + 0.85 * s)} "
-            f"C {fmt(cx - 0.3 * s)} {fmt(cy + 0.55 * s)} {fmt(cx - s)} {fmt(cy + 0.1 * s)} {fmt(cx - s)} {fmt(cy - 0.35 * s)} "
-            f"C {fmt(cx - s)} {fmt(cy - 0.85 * s)} {fmt(cx - 0.35 * s)} {fmt(cy - 1.0 * s)} {fmt(cx)} {fmt(cy - 0.5 * s)} "
-            f"C {fmt(cx + 0.35 * s)} {fmt(cy - 1.0 * s)} {fmt(cx + s)} {fmt(cy - 0.85 * s)} {fmt(cx + s)} {fmt(cy - 0.35 * s)} "
-            f"C {fmt(cx + s)} {fmt(cy + 0.1 * s)} {fmt(cx + 0.3 * s)} {fmt(cy + 0.55 * s)} {fmt(cx)} {fmt(cy + 0.85 * s)} Z")
+    return (f"M {num1(cx)} {num1(cy + 0.85 * s)} "
+            f"C {num1(cx - 0.3 * s)} {num1(cy + 0.55 * s)} {num1(cx - s)} {num1(cy + 0.1 * s)} "
+            f"{num1(cx - s)} {num1(cy - 0.35 * s)} "
+            f"C {num1(cx - s)} {num1(cy - 0.85 * s)} {num1(cx - 0.35 * s)} {num1(cy - 1.0 * s)} "
+            f"{num1(cx)} {num1(cy - 0.5 * s)} "
+            f"C {num1(cx + 0.35 * s)} {num1(cy - 1.0 * s)} {num1(cx + s)} {num1(cy - 0.85 * s)} "
+            f"{num1(cx + s)} {num1(cy - 0.35 * s)} "
+            f"C {num1(cx + s)} {num1(cy + 0.1 * s)} {num1(cx + 0.3 * s)} {num1(cy + 0.55 * s)} "
+            f"{num1(cx)} {num1(cy + 0.85 * s)} Z")
 
 
 def star(cx, cy, size):
-    points = []
-    for i in range(10):
-        radius = size if i % 2 == 0 else size * 0.47
-        angle = -math.pi / 2 + i * math.pi / 5
-        points.append(f"{fmt(cx + radius * math.cos(angle))} {fmt(cy + 0.06 * size + radius * math.sin(angle))}")
-    return "M " + " L ".join(points) + " Z"
+    points = star_points(cx, cy + 0.06 * size, size, size * 0.47)
+    return "M " + " L ".join(f"{num1(x)} {num1(y)}" for x, y in points) + " Z"
 
 
 def mark(kind, cx, cy, size, fill, outline):
@@ -54,11 +44,11 @@ def mark(kind, cx, cy, size, fill, outline):
         return [shape("path", fill, outline, d=star(cx, cy, size))]
     dot = size * 0.36
     spots = [(cx, cy - size * 0.5), (cx - size * 0.55, cy + size * 0.42), (cx + size * 0.55, cy + size * 0.42)]
-    return [shape("circle", fill, outline, cx=fmt(x), cy=fmt(y), r=fmt(dot)) for x, y in spots]
+    return [shape("circle", fill, outline, cx=num1(x), cy=num1(y), r=num1(dot)) for x, y in spots]
 
 
 def badge(kind, cx, cy, radius, fill, outline=OUTLINE):
     """The white badge with the colour's mark, as items and boxes wear it."""
     inner = max(3, outline - 1)
-    return [shape("circle", WHITE, outline, cx=fmt(cx), cy=fmt(cy), r=fmt(radius))] + \
+    return [shape("circle", WHITE, outline, cx=num1(cx), cy=num1(cy), r=num1(radius))] + \
         mark(kind, cx, cy, radius * 0.62, fill, inner)

@@ -2,8 +2,10 @@
 
 Every toy is drawn on a 180 x 180 canvas (1.8 world units), centred, so items line up on the shelf."""
 
-from palette import GLASS, GLASS_SHADE, HUB, LAMP, PLUM, TYRE, WHITE
-from svg import badge, document, shape
+from common.colour import PLUM, WHITE
+from common.svg import document
+from palette import GLASS, GLASS_SHADE, HUB, LAMP, TYRE
+from svg import badge, shape
 
 SIZE = 180
 
@@ -110,4 +112,4 @@ TOYS = {"car": car, "bus": bus, "ball": ball, "teddy": teddy, "block": block}
 
 
 def toy_svg(kind, s, mark_kind):
-    return document(SIZE, SIZE, TOYS[kind](s, mark_kind))
+    return document(SIZE, SIZE, TOYS[kind](s, mark_kind), indent="  ")

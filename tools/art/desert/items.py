@@ -2,9 +2,11 @@
 parts; the shelf picture shows all of them, the camel draws each part in a slot of its own. `k`
 thickens every line, for the smaller copies drawn on the camel."""
 
+from common.colour import PLUM
+from common.svg import OUTLINE
 from marks import mark
 from palette import BROWN, ROPE, ROPE_LIGHT, TASSEL_LIGHT
-from svg import PLUM, OUTLINE, circle, ellipse, outlined, path, shaded
+from svg import circle, ellipse, outlined, path, shaded
 
 SIZE = 180
 

@@ -1,10 +1,11 @@
 """The pictures of the loads: the shelf pictures (one per load and colour) and the copies the camel
 draws, cut to each part and with lines as thick as the camel's own."""
 
+from common.svg import OUTLINE, document
 from items import LOADS as DRAWINGS, SIZE
 from layout import LINE_ON_CAMEL, PLACES, on_camel
 from palette import COLOURS
-from svg import OUTLINE, bounds, document
+from svg import bounds
 
 
 class Picture:

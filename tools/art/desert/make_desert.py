@@ -3,30 +3,27 @@
     python3 tools/art/desert/make_desert.py
 The build never runs this; its output is checked in next to it."""
 
-import pathlib
+import sys
+from pathlib import Path
 
-import background
-import camel
-import compact_json
-import loads
-import scene
-import skeleton
-from layout import LOADS
-from palette import COLOURS
-from svg import document
+sys.path.insert(1, str(Path(__file__).resolve().parents[1]))  # tools/art, for the shared package common
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-ART = ROOT / "assets" / "art" / "desert"
+import background  # noqa: E402
+import camel  # noqa: E402
+import loads  # noqa: E402
+import scene  # noqa: E402
+import skeleton  # noqa: E402
+from common.files import ASSETS, write  # noqa: E402
+from common.jsontext import compact, header  # noqa: E402
+from common.svg import document  # noqa: E402
+from layout import LOADS  # noqa: E402
+from palette import COLOURS  # noqa: E402
 
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
+ART = ASSETS / "art" / "desert"
 
 
 def write_json(path, value, comment=None):
-    head = "".join(f"// {line}\n" for line in comment.splitlines()) if comment else ""
-    write(path, head + compact_json.dumps(value) + "\n")
+    write(path, (header(comment) if comment else "") + compact(value, 120) + "\n")
 
 
 def camel_piece(piece):
@@ -47,12 +44,12 @@ def main():
             pictures[load] = loads.camel_pictures(load, colour)
             for picture in filter(None, pictures[load]):
                 write(ART / "loads" / f"{picture.name}.svg", picture.text)
-        write_json(ROOT / "assets" / "skeletons" / f"{scene.skeleton_name(colour)}.json",
+        write_json(ASSETS / "skeletons" / f"{scene.skeleton_name(colour)}.json",
                    skeleton.build(colour, pictures), skeleton.comment(colour))
-    write(ROOT / "assets" / "art" / "backgrounds" / "desert-background.svg", background.background())
-    write_json(ROOT / "assets" / "prefabs" / f"{scene.SLOT_PREFAB}.json", scene.slot_prefab())
-    write_json(ROOT / "assets" / "prefabs" / f"{scene.ITEM_PREFAB}.json", scene.item_prefab())
-    write_json(ROOT / "assets" / "scenes" / "GameSortColorsDesert.json", scene.scene())
+    write(ASSETS / "art" / "backgrounds" / "desert-background.svg", background.background())
+    write_json(ASSETS / "prefabs" / f"{scene.SLOT_PREFAB}.json", scene.slot_prefab())
+    write_json(ASSETS / "prefabs" / f"{scene.ITEM_PREFAB}.json", scene.item_prefab())
+    write_json(ASSETS / "scenes" / "GameSortColorsDesert.json", scene.scene())
 
 
 if __name__ == "__main__":

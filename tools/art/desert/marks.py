@@ -1,9 +1,9 @@
 """The colour marks, drawn white with the plum outline: red a heart, yellow a star, green three dots."""
 
-import math
-
-from palette import WHITE
-from svg import PLUM, circle, num, path
+from common.colour import PLUM, WHITE
+from common.marks import star_points
+from common.svg import num
+from svg import circle, path
 
 
 def _heart(cx, cy, r):
@@ -15,12 +15,7 @@ def _heart(cx, cy, r):
 
 
 def _star(cx, cy, r):
-    corners = []
-    for n in range(10):
-        radius = r if n % 2 == 0 else r * 0.47
-        angle = math.radians(-90 + n * 36)
-        corners.append(f"{num(cx + radius * math.cos(angle))} {num(cy + radius * math.sin(angle))}")
-    return "M" + " L".join(corners) + " Z"
+    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in star_points(cx, cy, r, r * 0.47)) + " Z"
 
 
 def mark(kind, cx, cy, r, width):

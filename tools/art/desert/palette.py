@@ -2,14 +2,14 @@
 
 import colorsys
 
+from common.colour import WHITE
+
 RED = "#ff2b42"
 BROWN = "#663d1a"
 GREEN = "#00bd38"
 SALAD = "#c7f561"
 ORANGE = "#ff7d2e"
 YELLOW = "#fff538"
-
-WHITE = "#ffffff"
 
 
 def _rgb(colour):
@@ -21,7 +21,8 @@ def _hex(rgb):
 
 
 def mix(colour, other, amount):
-    """`colour` moved `amount` (0..1) of the way to `other`."""
+    """`colour` moved `amount` (0..1) of the way to `other`, worked in fractions of a full channel: now
+    and then that rounds to another shade than common.colour.mix, and the desert art is drawn with it."""
     a, b = _rgb(colour), _rgb(other)
     return _hex(tuple(x + (y - x) * amount for x, y in zip(a, b)))
 

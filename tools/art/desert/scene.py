@@ -2,6 +2,7 @@
 twelve loads the shelf hands out in four rounds."""
 
 from background import SKY
+from common import scene as common
 from layout import LOADS, PLACES, to_world
 
 SLOT_PREFAB = "SortColorsDesertSlot"
@@ -26,10 +27,6 @@ def slot_name(colour):
     return "Camel" + colour.capitalize()
 
 
-def item_name(load, colour):
-    return load.capitalize() + colour.capitalize()
-
-
 def skeleton_name(colour):
     return f"sort-colors/desert/camel-{colour}"
 
@@ -48,17 +45,7 @@ def slot_prefab():
 
 
 def item_prefab():
-    return {"format": 1, "root": {
-        "name": ITEM_PREFAB,
-        "transform": {"position": [30, 0]},
-        "components": [
-            {"type": "BoxCollider2D", "size": [1.8, 1.8]},
-            {"type": "BaseDragableObject", "soundAppear": "item-appear", "soundRight": "sort-colors-desert-load",
-             "soundGet": "get", "soundWrong": "wrong"},
-        ],
-        "children": [{"name": "item-1", "components": [
-            {"type": "SpriteRenderer", "sortingLayerName": "Shelf", "sortingOrder": 2}]}],
-    }}
+    return common.item_prefab(ITEM_PREFAB, "sort-colors-desert-load")
 
 
 def _placeholder(load, colour):
@@ -75,54 +62,22 @@ def _placeholder(load, colour):
 
 def _camel(colour, x):
     name = slot_name(colour)
-    return {
-        "prefab": SLOT_PREFAB, "name": name, "tag": colour, "transform": {"position": [x, CAMEL_Y]},
-        "overrides": [
-            {"type": "GameSortColorsDesertSlot", "identifier": name, "gameController": "Game"},
-            {"object": "Camel", "type": "SkeletonAnimation", "skeletonData": skeleton_name(colour)},
-        ],
-        "children": [_placeholder(load, colour) for load in LOADS[colour]],
-    }
+    camel = {"object": "Camel", "type": "SkeletonAnimation", "skeletonData": skeleton_name(colour)}
+    return common.slot(SLOT_PREFAB, name, colour, [x, CAMEL_Y], "GameSortColorsDesertSlot", identifier=name,
+                       overrides=[camel], children=[_placeholder(load, colour) for load in LOADS[colour]])
 
 
 def _item(load, colour):
-    return {
-        "prefab": ITEM_PREFAB, "name": item_name(load, colour),
-        "overrides": [
-            {"type": "BaseDragableObject", "identifier": load, "gameController": "Game",
-             "objectOnScene": f"{slot_name(colour)}/{load}", "rightSlot": slot_name(colour),
-             "allSlots": [slot_name(c) for c, _ in CAMELS]},
-            {"object": "item-1", "type": "SpriteRenderer", "sprite": f"desert-{load}-{colour}"},
-        ],
-    }
+    return common.item(ITEM_PREFAB, common.item_name(load, colour), identifier=load,
+                       counterpart=f"{slot_name(colour)}/{load}", right_slot=slot_name(colour),
+                       all_slots=[slot_name(c) for c, _ in CAMELS], sprite=f"desert-{load}-{colour}")
 
 
 def scene():
-    objects = [
-        {"name": "Main Camera", "tag": "MainCamera",
-         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": SKY}]},
-        {"prefab": "GameBackground", "name": "Background"},
-        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-        *[_camel(colour, x) for colour, x in CAMELS],
-        *[_item(load, colour) for round_items in ROUNDS for load, colour in round_items],
-        {"name": "Shelf", "prefab": "RightShelf", "transform": {"position": [7.5, 0]}},
-        {"name": "Intro", "components": [{"type": "RightShelfIntro", "gameController": "Game"}]},
-        {"name": "RoundIntro", "components": [{"type": "RightShelfRoundIntroAnimation", "gameController": "Game"}]},
-        {"name": "Outro", "components": [{"type": "GameSortColorsDesertOutro", "gameController": "Game",
-                                          "slots": [slot_name(c) for c, _ in CAMELS],
-                                          "outroSound": "sort-colors-desert-outro"}]},
-        {"name": "Game", "components": [{
-            "type": "DragAndDropGame",
-            "ShulleRounds": True,
-            "itemsForRounds": [{"items": [item_name(load, colour) for load, colour in r]} for r in ROUNDS],
-            "shelf": "Shelf",
-            "introAnimation": "Intro",
-            "roundIntroAnimation": "RoundIntro",
-            "outroAnimation": "Outro",
-            "hintActualSprite": "hint-finger",
-            "endPopUpPrefab": "EndPopup",
-            "endBalloonsPrefab": "EndBalloons",
-            "backgrounds": ["game-bg-desert"],
-        }]},
-    ]
-    return {"format": 1, "objects": objects}
+    return common.scene(
+        SKY,
+        slots=[_camel(colour, x) for colour, x in CAMELS],
+        items=[_item(load, colour) for round_items in ROUNDS for load, colour in round_items],
+        rounds=[[common.item_name(load, colour) for load, colour in r] for r in ROUNDS],
+        outro="GameSortColorsDesertOutro", outro_slots=[slot_name(c) for c, _ in CAMELS],
+        melody="game-bg-desert", outro_sound="sort-colors-desert-outro")

@@ -3,26 +3,8 @@
 import math
 import re
 
-PLUM = "#3b2d4f"
-OUTLINE = 6
-
-
-def num(value):
-    """A coordinate written short: at most two decimals, no trailing zeros."""
-    text = f"{value:.2f}".rstrip("0").rstrip(".")
-    return "0" if text == "-0" else text
-
-
-def attrs(**values):
-    """SVG attributes from keyword arguments (underscores become dashes, None is left out)."""
-    parts = []
-    for key, value in values.items():
-        if value is None:
-            continue
-        if isinstance(value, float):
-            value = num(value)
-        parts.append(f'{key.replace("_", "-")}="{value}"')
-    return " ".join(parts)
+from common.colour import PLUM
+from common.svg import OUTLINE, attrs, num
 
 
 def path(d, fill="none", stroke=None, width=None, **extra):
@@ -54,15 +36,6 @@ def shaded(d, base, shadow, toward, shrink=0.86):
     x, y = toward
     grow = f"translate({num(x)} {num(y)}) scale({num(shrink)}) translate({num(-x)} {num(-y)})"
     return path(d, fill=shadow) + "\n" + path(d, fill=base, transform=grow)
-
-
-def document(width, height, elements, view=None):
-    """A whole SVG file: `width` × `height` user units shown; `view` (x, y, w, h) picks the drawing's
-    region when it isn't (0, 0, width, height)."""
-    x, y, w, h = view if view else (0, 0, width, height)
-    box = f"{num(x)} {num(y)} {num(w)} {num(h)}"
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" height="{num(height)}" viewBox="{box}">'
-    return head + "\n" + "\n".join(elements) + "\n</svg>\n"
 
 
 def _path_points(d):

@@ -2,7 +2,7 @@
 jungle slot plays ("idle" looping, "eat" once, "out" looping or once on a tap). One function writes
 the skeleton of any colour; only the pictures differ between the three frogs."""
 
-import json
+from common.jsontext import header, skeleton_text
 
 EYE = "jungle-frog-eye"
 MOUTH_OPEN = "jungle-frog-mouth-open"
@@ -173,36 +173,8 @@ def skeleton(colour, mark):
             "animations": {"idle": idle(colour), "eat": eat(colour), "out": out(colour)}}
 
 
-def _compact(value):
-    return json.dumps(value, separators=(", ", ": "))
-
-
 def document(colour, mark):
     """The skeleton file: one bone or slot a line, one timeline a line."""
-    data = skeleton(colour, mark)
-    lines = [f"// The {colour} frog of the jungle colour sorting game: it waits with its mouth open (\"idle\"),",
-             "// chomps a fruit (\"eat\") and jumps for joy (\"out\"). Written by tools/art/jungle.",
-             "{", '  "format": 1,', '  "bones": [']
-    lines += [f"    {_compact(bone)}," for bone in data["bones"]]
-    lines[-1] = lines[-1].rstrip(",")
-    lines += ["  ],", '  "slots": [']
-    lines += [f"    {_compact(slot)}," for slot in data["slots"]]
-    lines[-1] = lines[-1].rstrip(",")
-    lines += ["  ],", '  "animations": {']
-    for name, animation in data["animations"].items():
-        lines.append(f'    "{name}": {{')
-        lines.append(f'      "duration": {animation["duration"]},')
-        for group in ("bones", "slots"):
-            lines.append(f'      "{group}": {{')
-            for target, timelines in animation[group].items():
-                lines.append(f'        "{target}": {{')
-                lines += [f'          "{kind}": {_compact(timeline)},' for kind, timeline in timelines.items()]
-                lines[-1] = lines[-1].rstrip(",")
-                lines.append("        },")
-            lines[-1] = lines[-1].rstrip(",")
-            lines.append("      },")
-        lines[-1] = lines[-1].rstrip(",")
-        lines.append("    },")
-    lines[-1] = lines[-1].rstrip(",")
-    lines += ["  }", "}"]
-    return "\n".join(lines) + "\n"
+    comment = (f"The {colour} frog of the jungle colour sorting game: it waits with its mouth open (\"idle\"),\n"
+               "chomps a fruit (\"eat\") and jumps for joy (\"out\"). Written by tools/art/jungle.")
+    return header(comment) + skeleton_text(skeleton(colour, mark))

@@ -4,23 +4,20 @@ art/jungle/ (frogs, badges, fruits, stump, branch), art/backgrounds/jungle-backg
 skeletons/sort-colors/jungle/. Run it after changing any of the modules beside it; the build only
 reads its output, which is checked in."""
 
-import pathlib
+import sys
+from pathlib import Path
 
-import fruit_art
-import frog_art
-import frog_skeleton
-import scenery_art
-from palette import COLOURS
+sys.path.insert(1, str(Path(__file__).resolve().parents[1]))  # tools/art, for the shared package common
 
-ASSETS = pathlib.Path(__file__).resolve().parents[3] / "assets"
+import fruit_art  # noqa: E402
+import frog_art  # noqa: E402
+import frog_skeleton  # noqa: E402
+import scenery_art  # noqa: E402
+from common.files import ASSETS, write  # noqa: E402
+from palette import COLOURS  # noqa: E402
 
 # The big tree of the background stands behind the top frog (world x -1.25).
 TRUNK_X = 1075
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
 
 
 def main():

@@ -1,8 +1,7 @@
 """The colour marks (red: heart, yellow: star, green: three dots) and the white badge that carries
 one, drawn at any centre and size."""
 
-import math
-
+from common.marks import star_points
 from palette import OUTLINE, WHITE
 from svg import STROKE, circle, path
 
@@ -21,12 +20,7 @@ def _heart(cx, cy, size, fill, width):
 
 
 def _star(cx, cy, size, fill, width):
-    outer, inner = size * 0.54, size * 0.24
-    points = []
-    for i in range(10):
-        radius = outer if i % 2 == 0 else inner
-        angle = math.radians(-90 + i * 36)
-        points.append(f"{cx + radius * math.cos(angle):.1f} {cy + 0.04 * size + radius * math.sin(angle):.1f}")
+    points = [f"{x:.1f} {y:.1f}" for x, y in star_points(cx, cy + 0.04 * size, size * 0.54, size * 0.24)]
     return path("M " + " L ".join(points) + " Z", fill, OUTLINE, width)
 
 

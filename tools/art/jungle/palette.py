@@ -1,8 +1,8 @@
 """Colours of the jungle pictures: the biome palette, the shades derived from it, and the colours of
 the three frogs with their marks."""
 
-OUTLINE = "#3b2d4f"
-WHITE = "#ffffff"
+from common.colour import PLUM as OUTLINE  # the jungle modules call the plum by its use
+from common.colour import WHITE, mix
 
 JUNGLE_BIEGE = "#ffbf7a"
 JUNGLE_BROWN = "#8a3d12"
@@ -14,16 +14,6 @@ JUNGLE_YELLOW = "#e8eb0d"
 MOUTH_INSIDE = "#6b2347"
 TONGUE = "#ff8fa3"
 BLUSH = "#ff8f9f"
-
-
-def _channels(colour):
-    return [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
-
-
-def mix(colour, other, amount):
-    """`colour` moved `amount` (0..1) of the way towards `other`."""
-    a, b = _channels(colour), _channels(other)
-    return "#" + "".join(f"{round(x + (y - x) * amount):02x}" for x, y in zip(a, b))
 
 
 class Shades:

@@ -2,15 +2,14 @@
 "outlined union" trick (every shape stroked twice as wide first, then every fill on top) that gives
 a group of overlapping shapes one outline around their joint silhouette."""
 
+from common.svg import OUTLINE as STROKE
+from common.svg import document as svg_document
 from palette import OUTLINE
-
-STROKE = 6
 
 
 def document(width, height, body, min_x=0, min_y=0):
-    """A whole SVG file; the sprite's pivot is the centre of the view box."""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width:g}" height="{height:g}" '
-            f'viewBox="{min_x:g} {min_y:g} {width:g} {height:g}">\n{body}</svg>\n')
+    """A whole SVG file of `body`, the elements' lines; the sprite's pivot is the centre of the view box."""
+    return svg_document(width, height, body.splitlines(), (min_x, min_y, width, height))
 
 
 def centred(width, height, body):

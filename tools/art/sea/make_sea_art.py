@@ -10,16 +10,21 @@ and a highlight shade per colour. 100 SVG units are one world unit and a picture
 centre, so the skeleton offsets below are the drawing's own numbers divided by 100.
 """
 
-import json
 import math
+import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[3]
-ART = ROOT / "assets" / "art" / "sea"
-SKELETONS = ROOT / "assets" / "skeletons" / "sort-colors" / "sea"
+sys.path.insert(1, str(Path(__file__).resolve().parents[1]))  # tools/art, for the shared package common
 
-PLUM = "#3b2d4f"
-WHITE = "#ffffff"
+from common.colour import PLUM, WHITE  # noqa: E402
+from common.files import ASSETS, write  # noqa: E402
+from common.jsontext import header, skeleton_text  # noqa: E402
+from common.marks import star_points  # noqa: E402
+from common.svg import document, num1  # noqa: E402
+
+ART = ASSETS / "art" / "sea"
+SKELETONS = ASSETS / "skeletons" / "sort-colors" / "sea"
+
 STEEL = {"base": "#cfd8e3", "shadow": "#9eacbf", "highlight": "#eef3f8"}
 BRASS = {"base": "#f3c566", "shadow": "#d39a3a", "highlight": "#fbe6b0"}
 
@@ -34,18 +39,13 @@ ITEM_SIZE = 180  # canvas of every item picture, centred on its middle
 
 
 def svg(width, height, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}</svg>\n')
-
-
-def fmt(value):
-    text = f"{value:.1f}"
-    return text[:-2] if text.endswith(".0") else text
+    """A whole SVG file of `body`, the elements' lines."""
+    return document(width, height, body.splitlines())
 
 
 def points_path(points, close=True):
     head, *rest = points
-    text = f"M{fmt(head[0])} {fmt(head[1])} " + " ".join(f"L{fmt(x)} {fmt(y)}" for x, y in rest)
+    text = f"M{num1(head[0])} {num1(head[1])} " + " ".join(f"L{num1(x)} {num1(y)}" for x, y in rest)
     return text + (" Z" if close else "")
 
 
@@ -65,21 +65,12 @@ def stroked(d, colour, width):
 
 def circle(cx, cy, r, fill, stroke=None, width=6):
     line = f' stroke="{stroke}" stroke-width="{width}"' if stroke else ""
-    return f'  <circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{fill}"{line}/>\n'
+    return f'  <circle cx="{num1(cx)}" cy="{num1(cy)}" r="{num1(r)}" fill="{fill}"{line}/>\n'
 
 
 def tube(d, colour, width):
     """A rounded limb: the plum outline as a wider stroke under the coloured one."""
     return stroked(d, PLUM, width + 12) + stroked(d, colour, width)
-
-
-def star_points(cx, cy, outer, inner, arms=5, turn=-90.0):
-    points = []
-    for n in range(arms * 2):
-        radius = outer if n % 2 == 0 else inner
-        angle = math.radians(turn + n * 180.0 / arms)
-        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    return points
 
 
 # --- marks -----------------------------------------------------------------------------------------
@@ -88,15 +79,15 @@ def mark(kind, cx, cy, r, width=6):
     """The colour's mark as a white badge with the plum outline, about 2r across."""
     if kind == "heart":
         s = r
-        d = (f"M{fmt(cx)} {fmt(cy + 0.8 * s)} "
-             f"C{fmt(cx - 0.25 * s)} {fmt(cy + 0.6 * s)} {fmt(cx - s)} {fmt(cy + 0.1 * s)} "
-             f"{fmt(cx - s)} {fmt(cy - 0.35 * s)} "
-             f"C{fmt(cx - s)} {fmt(cy - 0.78 * s)} {fmt(cx - 0.5 * s)} {fmt(cy - 0.98 * s)} "
-             f"{fmt(cx)} {fmt(cy - 0.55 * s)} "
-             f"C{fmt(cx + 0.5 * s)} {fmt(cy - 0.98 * s)} {fmt(cx + s)} {fmt(cy - 0.78 * s)} "
-             f"{fmt(cx + s)} {fmt(cy - 0.35 * s)} "
-             f"C{fmt(cx + s)} {fmt(cy + 0.1 * s)} {fmt(cx + 0.25 * s)} {fmt(cy + 0.6 * s)} "
-             f"{fmt(cx)} {fmt(cy + 0.8 * s)} Z")
+        d = (f"M{num1(cx)} {num1(cy + 0.8 * s)} "
+             f"C{num1(cx - 0.25 * s)} {num1(cy + 0.6 * s)} {num1(cx - s)} {num1(cy + 0.1 * s)} "
+             f"{num1(cx - s)} {num1(cy - 0.35 * s)} "
+             f"C{num1(cx - s)} {num1(cy - 0.78 * s)} {num1(cx - 0.5 * s)} {num1(cy - 0.98 * s)} "
+             f"{num1(cx)} {num1(cy - 0.55 * s)} "
+             f"C{num1(cx + 0.5 * s)} {num1(cy - 0.98 * s)} {num1(cx + s)} {num1(cy - 0.78 * s)} "
+             f"{num1(cx + s)} {num1(cy - 0.35 * s)} "
+             f"C{num1(cx + s)} {num1(cy + 0.1 * s)} {num1(cx + 0.25 * s)} {num1(cy + 0.6 * s)} "
+             f"{num1(cx)} {num1(cy + 0.8 * s)} Z")
         return outlined(d, WHITE, width)
     if kind == "star":
         return outlined(points_path(star_points(cx, cy + 0.08 * r, r, 0.46 * r)), WHITE, width)
@@ -140,16 +131,16 @@ def shell(c):
     cx, cy, rx, ry = 0.0, 8.0, 76.0, 70.0
     angles = [195 - 35 * n for n in range(7)]
     edge = [(cx + rx * math.cos(math.radians(a)), cy - ry * math.sin(math.radians(a))) for a in angles]
-    d = f"M-24 56 L{fmt(edge[0][0])} {fmt(edge[0][1])} "
+    d = f"M-24 56 L{num1(edge[0][0])} {num1(edge[0][1])} "
     for (a, p), q in zip(zip(angles, edge), edge[1:]):
         mid = math.radians(a - 17.5)
         bump = (cx + rx * 1.16 * math.cos(mid), cy - ry * 1.16 * math.sin(mid))
-        d += f"Q{fmt(bump[0])} {fmt(bump[1])} {fmt(q[0])} {fmt(q[1])} "
+        d += f"Q{num1(bump[0])} {num1(bump[1])} {num1(q[0])} {num1(q[1])} "
     d += "L24 56 Z"
     hinge = (0.0, 52.0)
     ribs = "".join(
-        stroked(f"M{fmt(hinge[0] + (x - hinge[0]) * 0.25)} {fmt(hinge[1] + (y - hinge[1]) * 0.25)} "
-                f"L{fmt(hinge[0] + (x - hinge[0]) * 0.84)} {fmt(hinge[1] + (y - hinge[1]) * 0.84)}",
+        stroked(f"M{num1(hinge[0] + (x - hinge[0]) * 0.25)} {num1(hinge[1] + (y - hinge[1]) * 0.25)} "
+                f"L{num1(hinge[0] + (x - hinge[0]) * 0.84)} {num1(hinge[1] + (y - hinge[1]) * 0.84)}",
                 c["shadow"], 6)
         for x, y in edge[1:-1])
     body = (
@@ -171,8 +162,8 @@ def starfish(c):
         shadows += filled(points_path([(0, 6), (tip[0] * 0.86, 6 + (tip[1] - 6) * 0.86),
                                        (valley[0] * 0.9, 6 + (valley[1] - 6) * 0.9)]), c["shadow"])
     highlights = "".join(
-        stroked(f"M{fmt(tips[n][0] * 0.45)} {fmt(6 + (tips[n][1] - 6) * 0.45)} "
-                f"L{fmt(tips[n][0] * 0.72)} {fmt(6 + (tips[n][1] - 6) * 0.72)}", c["highlight"], 7)
+        stroked(f"M{num1(tips[n][0] * 0.45)} {num1(6 + (tips[n][1] - 6) * 0.45)} "
+                f"L{num1(tips[n][0] * 0.72)} {num1(6 + (tips[n][1] - 6) * 0.72)}", c["highlight"], 7)
         for n in (0, 8))
     body = (
         f'  <path d="{outline}" fill="none" stroke="{PLUM}" stroke-width="34" stroke-linejoin="round"/>\n'
@@ -261,16 +252,16 @@ def hatch_hole():
     w, h = 2 * r["rx"] + 16, 2 * r["ry"] + 16
     cx, cy = w / 2, h / 2
     body = (
-        f'  <ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{r["rx"]}" ry="{r["ry"]}" fill="{STEEL["base"]}" '
+        f'  <ellipse cx="{num1(cx)}" cy="{num1(cy)}" rx="{r["rx"]}" ry="{r["ry"]}" fill="{STEEL["base"]}" '
         f'stroke="{PLUM}" stroke-width="6"/>\n'
-        f'  <ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{r["inner_rx"]}" ry="{r["inner_ry"]}" fill="#2c2a4a" '
+        f'  <ellipse cx="{num1(cx)}" cy="{num1(cy)}" rx="{r["inner_rx"]}" ry="{r["inner_ry"]}" fill="#2c2a4a" '
         f'stroke="{PLUM}" stroke-width="5"/>\n'
-        + filled(f"M{fmt(cx - r['inner_rx'] + 6)} {fmt(cy)} A{r['inner_rx'] - 6} {r['inner_ry'] - 4} 0 0 1 "
-                 f"{fmt(cx + r['inner_rx'] - 6)} {fmt(cy)} "
-                 f"A{r['inner_rx'] - 6} {r['inner_ry'] - 8} 0 0 0 {fmt(cx - r['inner_rx'] + 6)} {fmt(cy)} Z",
+        + filled(f"M{num1(cx - r['inner_rx'] + 6)} {num1(cy)} A{r['inner_rx'] - 6} {r['inner_ry'] - 4} 0 0 1 "
+                 f"{num1(cx + r['inner_rx'] - 6)} {num1(cy)} "
+                 f"A{r['inner_rx'] - 6} {r['inner_ry'] - 8} 0 0 0 {num1(cx - r['inner_rx'] + 6)} {num1(cy)} Z",
                  "#4a4a72")
-        + stroked(f"M{fmt(cx - r['rx'] + 10)} {fmt(cy - 6)} A{r['rx'] - 8} {r['ry'] - 6} 0 0 1 "
-                  f"{fmt(cx - 10)} {fmt(cy - r['ry'] + 3)}", STEEL["highlight"], 4)
+        + stroked(f"M{num1(cx - r['rx'] + 10)} {num1(cy - 6)} A{r['rx'] - 8} {r['ry'] - 6} 0 0 1 "
+                  f"{num1(cx - 10)} {num1(cy - r['ry'] + 3)}", STEEL["highlight"], 4)
     )
     return svg(w, h, body)
 
@@ -284,20 +275,20 @@ def lid(c):
     left, right = LID_W / 2 - rx, LID_W / 2 + rx
     cx = LID_W / 2
     body = (
-        filled(f"M{fmt(left)} {top} L{fmt(left)} {LID_RIM_Y} A{rx} {ry} 0 0 0 {fmt(right)} {LID_RIM_Y} "
-               f"L{fmt(right)} {top} Z", c["shadow"])
-        + f'  <ellipse cx="{fmt(cx)}" cy="{top}" rx="{rx}" ry="{ry}" fill="{c["base"]}"/>\n'
-        + stroked(f"M{fmt(left + 16)} {top - 4} A{rx - 14} {ry - 6} 0 0 1 {fmt(cx - 10)} {top - ry + 5}",
+        filled(f"M{num1(left)} {top} L{num1(left)} {LID_RIM_Y} A{rx} {ry} 0 0 0 {num1(right)} {LID_RIM_Y} "
+               f"L{num1(right)} {top} Z", c["shadow"])
+        + f'  <ellipse cx="{num1(cx)}" cy="{top}" rx="{rx}" ry="{ry}" fill="{c["base"]}"/>\n'
+        + stroked(f"M{num1(left + 16)} {top - 4} A{rx - 14} {ry - 6} 0 0 1 {num1(cx - 10)} {top - ry + 5}",
                   c["highlight"], 6)
-        + stroked(f"M{fmt(left)} {top} A{rx} {ry} 0 0 0 {fmt(right)} {top}", PLUM, 4)
-        + stroked(f"M{fmt(left)} {top} A{rx} {ry} 0 0 1 {fmt(right)} {top} L{fmt(right)} {LID_RIM_Y} "
-                  f"A{rx} {ry} 0 0 1 {fmt(left)} {LID_RIM_Y} Z", PLUM, 6)
-        + tube(f"M{fmt(cx)} {top + 2} L{fmt(cx)} {top - 10}", STEEL["shadow"], 6)
-        + f'  <ellipse cx="{fmt(cx)}" cy="{top - 12}" rx="30" ry="9" fill="none" stroke="{PLUM}" '
+        + stroked(f"M{num1(left)} {top} A{rx} {ry} 0 0 0 {num1(right)} {top}", PLUM, 4)
+        + stroked(f"M{num1(left)} {top} A{rx} {ry} 0 0 1 {num1(right)} {top} L{num1(right)} {LID_RIM_Y} "
+                  f"A{rx} {ry} 0 0 1 {num1(left)} {LID_RIM_Y} Z", PLUM, 6)
+        + tube(f"M{num1(cx)} {top + 2} L{num1(cx)} {top - 10}", STEEL["shadow"], 6)
+        + f'  <ellipse cx="{num1(cx)}" cy="{top - 12}" rx="30" ry="9" fill="none" stroke="{PLUM}" '
           f'stroke-width="14"/>\n'
-        + f'  <ellipse cx="{fmt(cx)}" cy="{top - 12}" rx="30" ry="9" fill="none" stroke="{STEEL["base"]}" '
+        + f'  <ellipse cx="{num1(cx)}" cy="{top - 12}" rx="30" ry="9" fill="none" stroke="{STEEL["base"]}" '
           f'stroke-width="5"/>\n'
-        + stroked(f"M{fmt(cx - 30)} {top - 12} L{fmt(cx + 30)} {top - 12}", PLUM, 4)
+        + stroked(f"M{num1(cx - 30)} {top - 12} L{num1(cx + 30)} {top - 12}", PLUM, 4)
         + circle(cx, top - 12, 6, STEEL["highlight"], PLUM, 4)
     )
     return svg(LID_W, LID_H, body)
@@ -526,34 +517,11 @@ def background():
 
 # --- writing ---------------------------------------------------------------------------------------
 
-def skeleton_text(document, colour):
-    """The skeleton as JSON with a line per bone, slot and timeline."""
-    one = lambda value: json.dumps(value, separators=(", ", ": "))
-    lines = [f"// The {colour} submarine of the sea colour sorting game: \"idle\" turns the propeller, lets",
-             "// bubbles rise and blinks; \"out\" drives off with a fast propeller and a happy tilt.",
-             "// Written by tools/art/sea/make_sea_art.py.",
-             "{", f'  "format": {document["format"]},']
-    lines.append('  "bones": [\n' + ",\n".join("    " + one(b) for b in document["bones"]) + "\n  ],")
-    lines.append('  "slots": [\n' + ",\n".join("    " + one(s) for s in document["slots"]) + "\n  ],")
-    animations = []
-    for name, animation in document["animations"].items():
-        groups = []
-        for group in ("bones", "slots"):
-            entries = []
-            for target, timelines in animation[group].items():
-                inner = ",\n".join(f"          {one(kind)}: {one(keys)}" for kind, keys in timelines.items())
-                entries.append(f"        {one(target)}: {{\n{inner}\n        }}")
-            groups.append(f'      "{group}": {{\n' + ",\n".join(entries) + "\n      }")
-        animations.append(f'    {one(name)}: {{\n      "duration": {animation["duration"]},\n' + ",\n".join(groups)
-                          + "\n    }")
-    lines.append('  "animations": {\n' + ",\n".join(animations) + "\n  }")
-    lines.append("}")
-    return "\n".join(lines) + "\n"
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
+def skeleton_file(document, colour):
+    """The skeleton as JSON with a line per bone, slot and timeline, under a comment."""
+    return header(f"The {colour} submarine of the sea colour sorting game: \"idle\" turns the propeller, lets\n"
+                  "bubbles rise and blinks; \"out\" drives off with a fast propeller and a happy tilt.\n"
+                  "Written by tools/art/sea/make_sea_art.py.") + skeleton_text(document)
 
 
 def main():
@@ -562,7 +530,7 @@ def main():
             write(ART / "items" / f"sea-{kind}-{colour}.svg", draw(shades))
         write(ART / "submarine" / f"sea-submarine-hull-{colour}.svg", hull(shades))
         write(ART / "submarine" / f"sea-submarine-lid-{colour}.svg", lid(shades))
-        write(SKELETONS / f"submarine-{colour}.json", skeleton_text(submarine(colour), colour))
+        write(SKELETONS / f"submarine-{colour}.json", skeleton_file(submarine(colour), colour))
     write(ART / "submarine" / "sea-submarine-hatch.svg", hatch_hole())
     write(ART / "submarine" / "sea-submarine-eye.svg", eye_ring())
     write(ART / "submarine" / "sea-submarine-pupil.svg", pupil())
@@ -570,7 +538,7 @@ def main():
     write(ART / "submarine" / "sea-submarine-eye-happy.svg", eye_shut("M8 24 Q20 10 32 24"))
     write(ART / "submarine" / "sea-submarine-blade.svg", blade())
     write(ART / "submarine" / "sea-submarine-bubble.svg", bubble())
-    write(ROOT / "assets" / "art" / "backgrounds" / "sea-background.svg", background())
+    write(ASSETS / "art" / "backgrounds" / "sea-background.svg", background())
 
 
 if __name__ == "__main__":

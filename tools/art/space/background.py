@@ -4,7 +4,8 @@ horizon along the bottom, and two far-away bodies in the side margins that only 
 import math
 import random
 
-from svg import circle, ellipse, num, path
+from common.svg import num
+from svg import circle, ellipse, path
 
 WIDTH, HEIGHT = 2400, 1000
 MIDDLE = (535, 1865)  # the part a 4:3 tablet shows

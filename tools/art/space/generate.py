@@ -4,31 +4,27 @@ Run from anywhere: python3 tools/art/space/generate.py. The files it writes are 
 never runs this.
 """
 
-import pathlib
+import sys
+from pathlib import Path
 
-import background
-import compact_json
-import items
-import layout
-import names
-import planet
-import scene
-import skeleton
-from svg import document
+sys.path.insert(1, str(Path(__file__).resolve().parents[1]))  # tools/art, for the shared package common
 
-ROOT = pathlib.Path(__file__).resolve().parents[3]
-ASSETS = ROOT / "assets"
+import background  # noqa: E402
+import items  # noqa: E402
+import layout  # noqa: E402
+import names  # noqa: E402
+import planet  # noqa: E402
+import scene  # noqa: E402
+import skeleton  # noqa: E402
+from common.files import ASSETS, write  # noqa: E402
+from common.jsontext import compact, header  # noqa: E402
+from common.svg import document  # noqa: E402
+
 ART = ASSETS / "art" / "space"
 
 
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text)
-
-
-def write_json(path, value, header=None):
-    text = compact_json.dumps(value) + "\n"
-    write(path, (f"// {header}\n" if header else "") + text)
+def write_json(path, value, comment=None):
+    write(path, (header(comment) if comment else "") + compact(value, 110) + "\n")
 
 
 def write_items():
@@ -36,23 +32,24 @@ def write_items():
         for kind in planet_info["kinds"]:
             thing = items.KINDS[kind](colour)
             every_part = [element for _, part in thing["parts"] for element in part]
-            write(ART / "items" / f"{names.item(kind, colour)}.svg", document(items.SIZE, items.SIZE, every_part))
+            write(ART / "items" / f"{names.item(kind, colour)}.svg",
+                  document(items.SIZE, items.SIZE, every_part, indent="  "))
             if len(thing["parts"]) > 1:
                 for part_name, part in thing["parts"]:
                     write(ART / "parts" / f"{names.part(kind, colour, part_name)}.svg",
-                          document(items.SIZE, items.SIZE, part))
+                          document(items.SIZE, items.SIZE, part, indent="  "))
 
 
 def write_planets():
     for colour in layout.PLANETS:
         write(ART / "planets" / f"{names.planet(colour)}.svg",
-              document(planet.SIZE, planet.SIZE, planet.planet(colour)))
+              document(planet.SIZE, planet.SIZE, planet.planet(colour), indent="  "))
     width, height = planet.orbit_canvas()
     shared = {names.EYE: (40, 46, planet.eye()), names.HAPPY_EYE: (40, 46, planet.happy_eye()),
               names.ORBIT_BACK: (width, height, planet.orbit("back")),
               names.ORBIT_FRONT: (width, height, planet.orbit("front")), names.SPARKLE: (60, 60, planet.sparkle())}
     for name, (w, h, elements) in shared.items():
-        write(ART / "planets" / f"{name}.svg", document(w, h, elements))
+        write(ART / "planets" / f"{name}.svg", document(w, h, elements, indent="  "))
 
 
 def write_skeletons():
@@ -63,7 +60,7 @@ def write_skeletons():
 
 def main():
     write(ASSETS / "art" / "backgrounds" / f"{names.BACKGROUND}.svg",
-          document(background.WIDTH, background.HEIGHT, background.background()))
+          document(background.WIDTH, background.HEIGHT, background.background(), indent="  "))
     write_items()
     write_planets()
     write_skeletons()

@@ -5,8 +5,9 @@ planet skeletons draw the parts one by one on their own bones, so a part is the 
 its own shapes, and a bone pivot is where that part turns (in canvas units).
 """
 
+from common.colour import PLUM, WHITE
 from marks import badge
-from palette import BULB_ON, COLOURS, FLAME, FLAME_CORE, GLASS, GLOVE, METAL, PLUM, WHITE
+from palette import BULB_ON, COLOURS, FLAME, FLAME_CORE, GLASS, GLOVE, METAL
 from svg import circle, ellipse, limb, path, rect
 
 SIZE = 180

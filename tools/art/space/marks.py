@@ -1,9 +1,10 @@
 """The colour marks on white badges: a heart for red, a star for yellow, three wavy stripes for blue."""
 
-import math
-
-from palette import COLOURS, PLUM, WHITE
-from svg import circle, num, path
+from common.colour import PLUM, WHITE
+from common.marks import star_points
+from common.svg import num
+from palette import COLOURS
+from svg import circle, path
 
 MARK_OF_COLOUR = {"red": "heart", "yellow": "star", "blue": "waves"}
 
@@ -20,12 +21,7 @@ def heart(cx, cy, r, fill, width):
 
 
 def star(cx, cy, r, fill, width):
-    outer, inner = r * 0.74, r * 0.74 * 0.45
-    points = []
-    for i in range(10):
-        radius = outer if i % 2 == 0 else inner
-        angle = -math.pi / 2 + i * math.pi / 5
-        points.append((cx + radius * math.cos(angle), cy + 0.04 * r + radius * math.sin(angle)))
+    points = star_points(cx, cy + 0.04 * r, r * 0.74, r * 0.74 * 0.45)
     d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points) + " Z"
     return path(d, fill, width)
 

@@ -1,7 +1,5 @@
 """The space biome's colours: the three slot colours with their shades, and the shared inks."""
 
-PLUM = "#3b2d4f"
-WHITE = "#ffffff"
 GLASS = "#c9f1fb"       # windows, visors and domes (a pale SpaceCian)
 METAL = "#8d84a8"       # nozzles, struts: a neutral that never reads as a slot colour
 GLOVE = "#eef0fa"

@@ -6,9 +6,11 @@ for the landing pad.
 
 import math
 
+from common.colour import PLUM, WHITE
+from common.svg import num
 from marks import badge
-from palette import COLOURS, FLAME, PLUM, WHITE
-from svg import circle, ellipse, group, num, path, rect
+from palette import COLOURS, FLAME
+from svg import circle, ellipse, group, path, rect
 
 MARGIN = 20
 SIZE = 260 + 2 * MARGIN

@@ -2,6 +2,7 @@
 
 import layout
 import names
+from common import scene as common
 
 SLOT_PREFAB = "SortColorsSpaceSlot"
 ITEM_PREFAB = "SortColorsSpaceItem"
@@ -17,10 +18,6 @@ ROUNDS = [
 
 def slot_name(colour):
     return "Slot" + colour.capitalize()
-
-
-def item_name(kind, colour):
-    return kind.capitalize() + colour.capitalize()
 
 
 def place_name(kind):
@@ -42,17 +39,7 @@ def slot_prefab():
 
 
 def item_prefab():
-    return {"format": 1, "root": {
-        "name": ITEM_PREFAB,
-        "transform": {"position": [30, 0]},
-        "components": [
-            {"type": "BoxCollider2D", "size": [1.8, 1.8]},
-            {"type": "BaseDragableObject", "soundAppear": "item-appear", "soundRight": "right", "soundGet": "get",
-             "soundWrong": "wrong"},
-        ],
-        "children": [{"name": "item-1", "components": [
-            {"type": "SpriteRenderer", "sortingLayerName": "Shelf", "sortingOrder": 2}]}],
-    }}
+    return common.item_prefab(ITEM_PREFAB)
 
 
 def counterpart(kind, colour):
@@ -68,49 +55,25 @@ def counterpart(kind, colour):
 
 def slot(colour):
     planet = layout.PLANETS[colour]
-    return {
-        "prefab": SLOT_PREFAB, "name": slot_name(colour), "tag": colour,
-        "transform": {"position": list(planet["position"])},
-        "overrides": [
-            {"type": "GameSortColorsSpaceSlot", "identifier": colour, "gameController": "Game"},
-            {"object": "Planet", "type": "SkeletonAnimation", "skeletonData": names.skeleton(colour)},
-        ],
-        "children": [counterpart(kind, colour) for kind in planet["kinds"]],
-    }
+    skeleton = {"object": "Planet", "type": "SkeletonAnimation", "skeletonData": names.skeleton(colour)}
+    return common.slot(SLOT_PREFAB, slot_name(colour), colour, list(planet["position"]), "GameSortColorsSpaceSlot",
+                       identifier=colour, overrides=[skeleton],
+                       children=[counterpart(kind, colour) for kind in planet["kinds"]])
 
 
 def item(kind, colour):
-    return {
-        "prefab": ITEM_PREFAB, "name": item_name(kind, colour),
-        "overrides": [
-            {"type": "BaseDragableObject", "identifier": kind, "gameController": "Game",
-             "objectOnScene": f"{slot_name(colour)}/{place_name(kind)}", "rightSlot": slot_name(colour),
-             "allSlots": [slot_name(c) for c in layout.PLANETS]},
-            {"object": "item-1", "type": "SpriteRenderer", "sprite": names.item(kind, colour)},
-        ],
-    }
+    return common.item(ITEM_PREFAB, common.item_name(kind, colour), identifier=kind,
+                       counterpart=f"{slot_name(colour)}/{place_name(kind)}", right_slot=slot_name(colour),
+                       all_slots=[slot_name(c) for c in layout.PLANETS], sprite=names.item(kind, colour))
 
 
 def scene():
     things = [pair for round_items in ROUNDS for pair in round_items]
     assert sorted(things) == sorted((k, c) for c, p in layout.PLANETS.items() for k in p["kinds"])
-    return {"format": 1, "objects": [
-        {"name": "Main Camera", "tag": "MainCamera",
-         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": SKY}]},
-        {"prefab": "GameBackground", "name": "Background"},
-        {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
-        *[slot(colour) for colour in layout.PLANETS],
-        *[item(kind, colour) for kind, colour in things],
-        {"name": "Shelf", "prefab": "RightShelf", "transform": {"position": [7.5, 0]}},
-        {"name": "Intro", "components": [{"type": "RightShelfIntro", "gameController": "Game"}]},
-        {"name": "RoundIntro", "components": [{"type": "RightShelfRoundIntroAnimation", "gameController": "Game"}]},
-        {"name": "Outro", "components": [
-            {"type": "GameSortColorsSpaceOutro", "gameController": "Game",
-             "slots": [slot_name(colour) for colour in layout.PLANETS], "outroSound": "sort-colors-space-outro"}]},
-        {"name": "Game", "components": [{
-            "type": "DragAndDropGame", "ShulleRounds": True,
-            "itemsForRounds": [{"items": [item_name(k, c) for k, c in r]} for r in ROUNDS],
-            "shelf": "Shelf", "introAnimation": "Intro", "roundIntroAnimation": "RoundIntro",
-            "outroAnimation": "Outro", "hintActualSprite": "hint-finger", "endPopUpPrefab": "EndPopup",
-            "endBalloonsPrefab": "EndBalloons", "backgrounds": ["game-bg-space"]}]},
-    ]}
+    return common.scene(
+        SKY,
+        slots=[slot(colour) for colour in layout.PLANETS],
+        items=[item(kind, colour) for kind, colour in things],
+        rounds=[[common.item_name(k, c) for k, c in r] for r in ROUNDS],
+        outro="GameSortColorsSpaceOutro", outro_slots=[slot_name(colour) for colour in layout.PLANETS],
+        melody="game-bg-space", outro_sound="sort-colors-space-outro")

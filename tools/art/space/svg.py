@@ -1,22 +1,7 @@
 """Small helpers that write the SVG elements the house style uses: flat fills with the plum outline."""
 
-from palette import PLUM
-
-
-def num(value):
-    """A coordinate without trailing zeros."""
-    text = f"{value:.2f}".rstrip("0").rstrip(".")
-    return "0" if text == "-0" else text
-
-
-def attrs(**values):
-    parts = []
-    for key, value in values.items():
-        if value is None:
-            continue
-        name = key.rstrip("_").replace("_", "-")
-        parts.append(f'{name}="{num(value) if isinstance(value, float) else value}"')
-    return " ".join(parts)
+from common.colour import PLUM
+from common.svg import attrs, num
 
 
 def outlined(width=6):
@@ -55,9 +40,3 @@ def limb(points, colour, width):
 def group(elements, transform=None):
     inner = "".join(elements)
     return f'<g transform="{transform}">{inner}</g>' if transform else f"<g>{inner}</g>"
-
-
-def document(width, height, elements):
-    body = "\n  ".join(elements)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" height="{num(height)}" '
-            f'viewBox="0 0 {num(width)} {num(height)}">\n  {body}\n</svg>\n')

@@ -2,16 +2,20 @@
 """Writes the Wild West colour sorting pictures: the items and chests in every slot colour, the
 street background and the pieces of the two street props (windmill, tumbleweed).
 
-Run from the repository root:  python3 tools/art/wild-west/generate.py
+Run from anywhere:  python3 tools/art/wild-west/generate.py
 The output is checked in; the build never runs this.
 """
 
-import math
-import os
+import sys
+from pathlib import Path
 
-PLUM = "#3b2d4f"
-OUTLINE = 6
-WHITE = "#ffffff"
+sys.path.insert(1, str(Path(__file__).resolve().parents[1]))  # tools/art, for the shared package common
+
+from common.colour import PLUM, WHITE, mix  # noqa: E402
+from common.files import ASSETS, write  # noqa: E402
+from common.marks import star_points  # noqa: E402
+from common.svg import OUTLINE, document, num1  # noqa: E402
+
 BROWN = "#8f3d00"  # WestBrown: straps, soles and trims
 
 # The slot colours: name -> (palette colour, mark, shadow lean). Names are the slot tags. The yellow's
@@ -22,20 +26,10 @@ COLOURS = {
     "yellow": ("#c9a830", "star", BROWN),
 }
 
-ART = os.path.join("assets", "art")
+ART = ASSETS / "art"
 
 
 # ---------------------------------------------------------------- colour helpers
-
-def rgb(colour):
-    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
-
-
-def mix(a, b, t):
-    """The colour a fraction t of the way from a to b."""
-    ca, cb = rgb(a), rgb(b)
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(ca, cb))
-
 
 def shades(base, shade):
     """Base, shadow, highlight and the dark inside of a palette colour; `shade` is the colour its
@@ -46,14 +40,10 @@ def shades(base, shade):
 
 # ---------------------------------------------------------------- svg helpers
 
-def fmt(v):
-    return f"{v:.1f}".rstrip("0").rstrip(".")
-
-
 def path(d, fill="none", stroke=None, width=OUTLINE, extra=""):
     s = f'<path d="{d}" fill="{fill}"'
     if stroke:
-        s += f' stroke="{stroke}" stroke-width="{fmt(width)}" stroke-linejoin="round" stroke-linecap="round"'
+        s += f' stroke="{stroke}" stroke-width="{num1(width)}" stroke-linejoin="round" stroke-linecap="round"'
     return s + extra + "/>"
 
 
@@ -62,35 +52,23 @@ def outlined(d, fill):
 
 
 def circle(cx, cy, r, fill, stroke=None, width=OUTLINE):
-    s = f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="{fill}"'
+    s = f'<circle cx="{num1(cx)}" cy="{num1(cy)}" r="{num1(r)}" fill="{fill}"'
     if stroke:
-        s += f' stroke="{stroke}" stroke-width="{fmt(width)}"'
+        s += f' stroke="{stroke}" stroke-width="{num1(width)}"'
     return s + "/>"
 
 
 def ellipse(cx, cy, rx, ry, fill, extra=""):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="{fill}"{extra}/>'
+    return f'<ellipse cx="{num1(cx)}" cy="{num1(cy)}" rx="{num1(rx)}" ry="{num1(ry)}" fill="{fill}"{extra}/>'
 
 
 def rect(x, y, width, height, fill, radius=0):
-    corner = f' rx="{fmt(radius)}"' if radius else ""
-    return f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(width)}" height="{fmt(height)}"{corner} fill="{fill}"/>'
-
-
-def svg(width, height, body):
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">'
-    return head + "\n" + "\n".join("  " + line for line in body) + "\n</svg>\n"
-
-
-def write(relative, text):
-    full = os.path.join(ART, relative)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as out:
-        out.write(text)
+    corner = f' rx="{num1(radius)}"' if radius else ""
+    return f'<rect x="{num1(x)}" y="{num1(y)}" width="{num1(width)}" height="{num1(height)}"{corner} fill="{fill}"/>'
 
 
 def points(pairs):
-    return " ".join(f"{fmt(x)},{fmt(y)}" for x, y in pairs)
+    return " ".join(f"{num1(x)},{num1(y)}" for x, y in pairs)
 
 
 # ---------------------------------------------------------------- the colour marks
@@ -108,12 +86,7 @@ def heart(cx, cy, size):
 
 
 def star(cx, cy, size):
-    outer, inner = size / 2, size / 2 * 0.5
-    corners = []
-    for k in range(10):
-        radius = outer if k % 2 == 0 else inner
-        angle = -math.pi / 2 + k * math.pi / 5
-        corners.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle) + size * 0.04))
+    corners = star_points(cx, cy + size * 0.04, size / 2, size / 2 * 0.5)
     return [outlined("M" + " L".join(points([c]) for c in corners) + " Z", WHITE)]
 
 
@@ -123,8 +96,9 @@ def waves(cx, cy, size):
     lines = []
     for row in (-1, 0, 1):
         y, x0 = cy + row * gap, cx - width / 2
-        lines.append(f"M{fmt(x0)},{fmt(y)} Q{fmt(x0 + width / 4)},{fmt(y - 2 * amplitude)} {fmt(x0 + width / 2)},{fmt(y)}"
-                     f" Q{fmt(x0 + 3 * width / 4)},{fmt(y + 2 * amplitude)} {fmt(x0 + width)},{fmt(y)}")
+        lines.append(f"M{num1(x0)},{num1(y)} Q{num1(x0 + width / 4)},{num1(y - 2 * amplitude)} "
+                     f"{num1(x0 + width / 2)},{num1(y)} Q{num1(x0 + 3 * width / 4)},{num1(y + 2 * amplitude)} "
+                     f"{num1(x0 + width)},{num1(y)}")
     return ([path(d, stroke=PLUM, width=core + 2 * OUTLINE * 0.8) for d in lines] +
             [path(d, stroke=WHITE, width=core) for d in lines])
 
@@ -220,10 +194,10 @@ STRAPS = (62, 278)  # centre x of the two leather straps
 
 def rounded_box(left, top, right, bottom, radius):
     r = radius
-    return (f"M{fmt(left)},{fmt(top + r)} Q{fmt(left)},{fmt(top)} {fmt(left + r)},{fmt(top)} L{fmt(right - r)},{fmt(top)} "
-            f"Q{fmt(right)},{fmt(top)} {fmt(right)},{fmt(top + r)} L{fmt(right)},{fmt(bottom - r)} "
-            f"Q{fmt(right)},{fmt(bottom)} {fmt(right - r)},{fmt(bottom)} L{fmt(left + r)},{fmt(bottom)} "
-            f"Q{fmt(left)},{fmt(bottom)} {fmt(left)},{fmt(bottom - r)} Z")
+    return (f"M{num1(left)},{num1(top + r)} Q{num1(left)},{num1(top)} {num1(left + r)},{num1(top)} "
+            f"L{num1(right - r)},{num1(top)} Q{num1(right)},{num1(top)} {num1(right)},{num1(top + r)} "
+            f"L{num1(right)},{num1(bottom - r)} Q{num1(right)},{num1(bottom)} {num1(right - r)},{num1(bottom)} "
+            f"L{num1(left + r)},{num1(bottom)} Q{num1(left)},{num1(bottom)} {num1(left)},{num1(bottom - r)} Z")
 
 
 def strap(x, top, bottom):
@@ -281,7 +255,7 @@ def chest_lid_open(c):
     ]
     for x in STRAPS:
         lean = (x - 170) * 0.09
-        out.append(outlined(f"M{fmt(x - 10 - lean)},48 L{fmt(x + 10 - lean)},48 L{x + 11},{RIM + 6} "
+        out.append(outlined(f"M{num1(x - 10 - lean)},48 L{num1(x + 10 - lean)},48 L{x + 11},{RIM + 6} "
                             f"L{x - 11},{RIM + 6} Z", BROWN))
     return out
 
@@ -308,8 +282,8 @@ def building(x, width, top, colours, door, sign):
     if sign:
         out.append(rect(x + (width - sign) / 2, top + 22, sign, 46, trim, 10))
     porch = top + (GROUND - top) * 0.48
-    out.append(path(f"M{x - 24},{fmt(porch)} L{x + width + 24},{fmt(porch)} L{x + width + 10},{fmt(porch + 26)} "
-                    f"L{x - 10},{fmt(porch + 26)} Z", trim))
+    out.append(path(f"M{x - 24},{num1(porch)} L{x + width + 24},{num1(porch)} L{x + width + 10},{num1(porch + 26)} "
+                    f"L{x - 10},{num1(porch + 26)} Z", trim))
     for post in (x + 2, x + width - 12):
         out.append(rect(post, porch + 20, 10, GROUND - porch - 20, trim))
     upper = top + 84 if sign else top + 40
@@ -367,7 +341,7 @@ def background():
     out += cactus(140, 720, 1.0, "#a9bc9a", "#98ad8a")
     out += cactus(2230, 730, 0.9, "#a9bc9a", "#98ad8a")
     out += cactus(470, 660, 0.5, "#b4c4a5", "#a3b595")
-    return svg(2400, 1000, out)
+    return document(2400, 1000, out, indent="  ")
 
 
 # ---------------------------------------------------------------- props for the skeletons
@@ -375,36 +349,40 @@ def background():
 def tumbleweed():
     twigs = ("M20,60 C30,30 70,20 96,40 M26,86 C50,104 90,104 104,76 M40,28 C20,56 40,96 72,102 "
              "M80,22 C104,40 104,80 86,100 M28,52 C60,44 80,60 102,56 M36,90 C52,70 70,56 96,86")
-    return svg(124, 124, [
+    return document(124, 124, [
         circle(62, 62, 50, "#c9a77e", PLUM),
         path(twigs, stroke="#a37045", width=6),
         path("M30,40 C40,30 56,24 70,24", stroke="#e0c49c", width=6),
-    ])
+    ], indent="  ")
 
 
 def windmill_wheel():
     blades = [path("M84,84 L74,14 Q84,6 94,14 Z", "#d7c0a8", extra=f' transform="rotate({k * 45} 84 84)"')
               for k in range(8)]
-    return svg(168, 168, blades + [circle(84, 84, 16, "#a98a72"), circle(84, 84, 7, "#c6a98f")])
+    return document(168, 168, blades + [circle(84, 84, 16, "#a98a72"), circle(84, 84, 7, "#c6a98f")],
+                    indent="  ")
 
 
 def windmill_vane():
-    return svg(120, 50, [path("M0,20 L70,20 L70,8 L118,4 L110,25 L118,46 L70,42 L70,30 L0,30 Z", "#c6a98f")])
+    vane = "M0,20 L70,20 L70,8 L118,4 L110,25 L118,46 L70,42 L70,30 L0,30 Z"
+    return document(120, 50, [path(vane, "#c6a98f")], indent="  ")
 
 
 def main():
     for colour, (base, mark_name, shade) in COLOURS.items():
         c = shades(base, shade)
         for kind, draw in ITEMS.items():
-            write(f"wild-west/items/wild-west-{kind}-{colour}.svg", svg(ITEM, ITEM, draw(c, mark_name)))
+            write(ART / f"wild-west/items/wild-west-{kind}-{colour}.svg",
+                  document(ITEM, ITEM, draw(c, mark_name), indent="  "))
         chest = {"back": chest_back(c), "front": chest_front(c, mark_name),
                  "lid-closed": chest_lid_closed(c), "lid-open": chest_lid_open(c)}
         for piece, body in chest.items():
-            write(f"wild-west/chest/wild-west-chest-{piece}-{colour}.svg", svg(CHEST_W, CHEST_H, body))
-    write("backgrounds/wild-west-background.svg", background())
+            write(ART / f"wild-west/chest/wild-west-chest-{piece}-{colour}.svg",
+                  document(CHEST_W, CHEST_H, body, indent="  "))
+    write(ART / "backgrounds/wild-west-background.svg", background())
     props = {"tumbleweed": tumbleweed(), "windmill-wheel": windmill_wheel(), "windmill-vane": windmill_vane()}
     for name, picture in props.items():
-        write(f"wild-west/props/wild-west-{name}.svg", picture)
+        write(ART / f"wild-west/props/wild-west-{name}.svg", picture)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,34 @@
+"""SVG text: numbers written short, attributes, and the whole document."""
+
+OUTLINE = 6  # the width of the plum outline of the house style
+
+
+def num(value, places=2):
+    """A number rounded to `places` decimals and written short: no trailing zeros, never "-0"."""
+    text = f"{value:.{places}f}".rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
+
+
+def num1(value):
+    """A number rounded to one decimal and written short (see `num`)."""
+    return num(value, 1)
+
+
+def attrs(**values):
+    """SVG attributes from keyword arguments: underscores become dashes, None is left out, a float is
+    written with `num`."""
+    parts = []
+    for key, value in values.items():
+        if value is None:
+            continue
+        parts.append(f'{key.replace("_", "-")}="{num(value) if isinstance(value, float) else value}"')
+    return " ".join(parts)
+
+
+def document(width, height, elements, view=None, indent=""):
+    """A whole SVG file `width` x `height` units large, its elements one a line after `indent`;
+    `view` (x, y, w, h) is the region of the drawing it shows, when that isn't (0, 0, width, height)."""
+    x, y, w, h = view if view else (0, 0, width, height)
+    head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" height="{num(height)}" '
+            f'viewBox="{num(x)} {num(y)} {num(w)} {num(h)}">\n')
+    return head + "".join(f"{indent}{element}\n" for element in elements) + "</svg>\n"
