@@ -25,11 +25,32 @@ QuadPlacement PlaceQuad(const Affine2& toScreen, const Rect& local, bool mirrorX
   return placement;
 }
 
+void SnapToTexturePixels(QuadPlacement& placement, SDL_Point pixels) {
+  constexpr double kUprightDegrees = 1e-3;
+  // Rasterising rounds each side up, so the texture is up to a pixel larger than the placement.
+  constexpr float kSlack = 1.01f;
+  SDL_FRect& dest = placement.dest;
+  if (std::abs(placement.angle) > kUprightDegrees || std::abs(dest.w - static_cast<float>(pixels.x)) > kSlack ||
+      std::abs(dest.h - static_cast<float>(pixels.y)) > kSlack)
+    return;
+  const float centreX = dest.x + dest.w / 2, centreY = dest.y + dest.h / 2;
+  dest.w = static_cast<float>(pixels.x);
+  dest.h = static_cast<float>(pixels.y);
+  dest.x = std::round(centreX - dest.w / 2);
+  dest.y = std::round(centreY - dest.h / 2);
+}
+
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine2& toScreen,
               const Rect& local, Color tint, bool mirrorX, bool mirrorY) {
   if (!texture || local.width <= 0 || local.height <= 0 || tint.a <= 0) return;
-  const QuadPlacement placement = PlaceQuad(toScreen, local, mirrorX, mirrorY);
+  QuadPlacement placement = PlaceQuad(toScreen, local, mirrorX, mirrorY);
   if (placement.dest.w <= 0 || placement.dest.h <= 0) return;
+  SDL_Point pixels{0, 0};
+  if (source)
+    pixels = {source->w, source->h};
+  else
+    SDL_QueryTexture(texture, nullptr, nullptr, &pixels.x, &pixels.y);
+  SnapToTexturePixels(placement, pixels);
   SDL_SetTextureColorMod(texture, ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b));
   SDL_SetTextureAlphaMod(texture, ColorByte(tint.a));
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

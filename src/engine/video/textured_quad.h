@@ -21,6 +21,11 @@ struct QuadPlacement {
 // pixels (y down).
 QuadPlacement PlaceQuad(const Affine2& toScreen, const Rect& local, bool mirrorX = false, bool mirrorY = false);
 
+// An upright placement within about a pixel of `pixels` (the copied texture's size) becomes exactly that
+// size on whole pixels, around the same centre: the software renderer then copies the texture as it
+// is instead of scaling it, which is several times faster and looks the same.
+void SnapToTexturePixels(QuadPlacement& placement, SDL_Point pixels);
+
 // Copies `source` (null: the whole texture) of the texture there, tinted by `tint` (its alpha
 // multiplies the texture's). Nothing for an empty rectangle or a transparent tint.
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine2& toScreen,
