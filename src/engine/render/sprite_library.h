@@ -1,7 +1,8 @@
 // Sprites by asset name. Files come from `<assets>/art/**/NAME.svg` (size from the SVG's root element,
 // 100 user units per world unit) or `NAME.png` (size from the header, 100 pixels per world unit), with
 // the pivot at the centre; sprites made in code can be added. A file is read the first time its name
-// is asked for; the same name then always yields the same sprite.
+// is asked for; the same name then always yields the same sprite. "solid-white" (kSolidWhite) is
+// always there.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +18,8 @@ namespace qe {
 
 class SpriteLibrary final : public EngineSystem {
  public:
-  SpriteLibrary() = default;
-  explicit SpriteLibrary(Engine&) {}
+  SpriteLibrary() { Add(MakeSolidSprite(kSolidWhite, {1, 1})); }
+  explicit SpriteLibrary(Engine&) : SpriteLibrary() {}
 
   // Indexes every SVG and PNG file below `<assetsFolder>/art`. When two files carry the same name,
   // the first one indexed (earlier folders first, then path order) is kept and the other is reported.

@@ -41,7 +41,7 @@ void DrawImage(const Image& image, const ElementFrame& frame, float alpha, SDL_R
   if (area.width <= 0 || area.height <= 0) return;
   const Color tint = image.color.WithAlpha(image.color.a * alpha);
   SDL_Texture* texture = nullptr;
-  if (!image.sprite) {
+  if (!image.sprite || image.sprite->solid) {
     texture = textures.WhitePixel();
   } else {
     const Vec2 art = image.sprite->PixelSize();

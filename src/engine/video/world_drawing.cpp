@@ -1,6 +1,7 @@
 #include "engine/video/world_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -37,10 +38,32 @@ void DrawRenderer(const Renderer& drawn, const WorldView& view, SDL_Renderer* re
   DrawSpriteQuads(quads, view.toScreen, 1, renderer, textures);
 }
 
+namespace {
+
+void DrawSolid(const Sprite& art, const Affine2& toScreen, Color tint, SDL_Renderer* renderer,
+               SpriteTextures& textures) {
+  const Rect local{-art.pivot.x * art.size.x, -art.pivot.y * art.size.y, art.size.x, art.size.y};
+  const QuadPlacement placement = PlaceQuad(toScreen, local);
+  if (std::abs(placement.angle) > 1e-3) {
+    DrawQuad(renderer, textures.WhitePixel(), nullptr, toScreen, local, tint);
+    return;
+  }
+  // Upright: a blended fill, much cheaper than stretching a texture in the software renderer.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b), ColorByte(tint.a));
+  SDL_RenderFillRectF(renderer, &placement.dest);
+}
+
+}  // namespace
+
 void DrawSprite(const SpriteRenderer& sprite, const WorldView& view, SDL_Renderer* renderer, SpriteTextures& textures) {
   if (!sprite.sprite || sprite.color.a <= 0) return;  // nothing to see: neither rasterised nor copied
   const Sprite& art = *sprite.sprite;
   const Affine2 toWorld = sprite.transform().LocalToWorld();
+  if (art.solid) {
+    DrawSolid(art, view.toScreen * toWorld, sprite.color, renderer, textures);
+    return;
+  }
   const float scale = std::max(Vec2{toWorld.a, toWorld.b}.Length(), Vec2{toWorld.c, toWorld.d}.Length());
   const SDL_Point raster = RasterSize(art.PixelSize(), view.pixelsPerUnit / kPixelsPerUnit * ScaleStep(scale));
   SDL_Texture* texture = textures.Get(art, raster);

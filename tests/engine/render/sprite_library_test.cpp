@@ -128,6 +128,10 @@ TEST(SpriteLibrarySystem, IsReachableFromTheEngine) {
   EXPECT_EQ(&engine.System<SpriteLibrary>(), &library);
   EXPECT_TRUE(library.AddAssetFolder(kFixtures));
   EXPECT_TRUE(library.Get("star"));
+  const SpriteRef solid = library.Get(kSolidWhite);  // always there, with no file behind it
+  ASSERT_TRUE(solid);
+  EXPECT_TRUE(solid->solid);
+  EXPECT_EQ(solid->size, (Vec2{1, 1}));
 }
 
 }  // namespace

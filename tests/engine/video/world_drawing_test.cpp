@@ -36,6 +36,22 @@ TEST_F(WorldDrawingTest, TintedSpriteCoversItsWorldRectangle) {
   EXPECT_EQ(PixelAt(pixels.get(), 112, 100), kBlack);
 }
 
+TEST_F(WorldDrawingTest, TheSolidSpriteFillsItsScaledRectangleWithItsTintAndNeedsNoPicture) {
+  SpriteRenderer* cover = AddSprite("cover", MakeSolidSprite(kSolidWhite, {1, 1}), {1, 0, 0, 0.5f});
+  cover->transform().SetLocalScale({4, 2, 1});  // 80 × 40 pixels around the centre
+  Camera::Main(engine_).backgroundColor = {0, 0, 1};
+  const auto pixels = Drawn();
+  EXPECT_TRUE(Near(PixelAt(pixels.get(), 100, 100), {128, 0, 127}));  // half red over blue
+  EXPECT_TRUE(Near(PixelAt(pixels.get(), 62, 82), {128, 0, 127}));
+  EXPECT_EQ(PixelAt(pixels.get(), 57, 100), kBlue);
+  EXPECT_EQ(PixelAt(pixels.get(), 100, 77), kBlue);
+  EXPECT_EQ(video_->textures().loads(), 0);
+
+  cover->transform().SetLocalRotation(45);  // turned, it is a stretched white pixel instead
+  cover->color = kRedColor;
+  EXPECT_EQ(PixelAt(Drawn().get(), 100, 100), kRed);
+}
+
 struct OrderCase {
   const char* what;
   const char* redLayer;
