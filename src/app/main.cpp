@@ -58,7 +58,7 @@ void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
 
 // Lets the bot play; prints when the reward came. The exit code, or nothing when the run goes on.
 std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options,
-                            const std::function<void()>& afterFrame, quillory::TimedScreenshot* timed) {
+                            const std::function<void()>& afterFrame) {
   const auto outcome =
       quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames, afterFrame);
   if (!outcome.rewarded) {
@@ -67,10 +67,7 @@ std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options
     return kAutoplayFailed;
   }
   std::printf("autoplay: reward at %.2f s\n", outcome.rewardTime);
-  if (timed)
-    timed->RunUntilTaken();
-  else if (!options.screenshot.empty())
-    engine.RunFor(kRewardShowSeconds);
+  if (!options.screenshot.empty() && !options.screenshotAt) engine.RunFor(kRewardShowSeconds);
   return std::nullopt;
 }
 
@@ -133,18 +130,18 @@ int main(int argc, char** argv) {
     if (options->drawEveryFrame) video->Draw();
     if (timed) timed->AfterFrame();
   };
+  const auto runFrame = [&] {
+    engine.RunFrame();
+    afterFrame();
+  };
   if (options->autoplay) {
-    if (const auto failed = Autoplay(engine, *options, afterFrame, timed ? &*timed : nullptr)) return *failed;
-  } else if (timed) {
-    timed->RunUntilTaken();
-  } else if (options->headless) {
-    for (int i = 0; i < std::max(options->frames, 1); ++i) {
-      engine.RunFrame();
-      afterFrame();
-    }
-  } else {
+    if (const auto failed = Autoplay(engine, *options, afterFrame)) return *failed;
+  } else if (options->headless && !timed) {
+    for (int i = 0; i < std::max(options->frames, 1); ++i) runFrame();
+  } else if (!options->headless) {
     RunWindowed(engine, *video, options->frames);
   }
+  while (timed && !timed->taken()) runFrame();  // up to the picture's moment, whatever ran before
 
   if (timed) {
     if (!timed->written()) {

@@ -21,11 +21,4 @@ void TimedScreenshot::AfterFrame() {
   written_ = video_.SaveScreenshot(file_);
 }
 
-void TimedScreenshot::RunUntilTaken() {
-  while (!taken_) {
-    engine_.RunFrame();
-    AfterFrame();
-  }
-}
-
 }  // namespace quillory

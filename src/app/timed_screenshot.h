@@ -15,8 +15,6 @@ class TimedScreenshot {
 
   // Call after every frame: draws and writes the picture once its time has come.
   void AfterFrame();
-  // Runs frames until the picture is taken (nothing when it is already).
-  void RunUntilTaken();
   bool taken() const { return taken_; }
   // False when writing the file failed.
   bool written() const { return written_; }

@@ -132,7 +132,7 @@ std::vector<Job> PlanJobs(const std::vector<SvgRequest>& requests) {
 
 void RunJobs(const std::vector<SvgRequest>& requests, std::vector<Job>& jobs) {
   std::atomic<std::size_t> next{0};
-  const auto work = [&] {
+  auto work = [&] {
     for (std::size_t j = next++; j < jobs.size(); j = next++) {
       Job& job = jobs[j];
       const SvgRequest& request = requests[job.request];
@@ -142,7 +142,7 @@ void RunJobs(const std::vector<SvgRequest>& requests, std::vector<Job>& jobs) {
                         : Rasterise(job.strip, {job.toColumn - job.fromColumn, request.pixelSize.y + 1}, job.error);
     }
   };
-  // SDL keeps a failure's message per thread; its own threads hand that back when they end.
+  // SDL threads, so that SDL's own per-thread state (a failure's message) goes when they end.
   const unsigned workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), jobs.size());
   std::vector<SDL_Thread*> threads;
   const auto run = [](void* task) {
@@ -150,7 +150,7 @@ void RunJobs(const std::vector<SvgRequest>& requests, std::vector<Job>& jobs) {
     return 0;
   };
   for (unsigned w = 1; w < workers; ++w)
-    if (SDL_Thread* thread = SDL_CreateThread(run, "svg", const_cast<void*>(static_cast<const void*>(&work))))
+    if (SDL_Thread* thread = SDL_CreateThread(run, "svg", &work))
       threads.push_back(thread);
   work();
   for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);

@@ -40,6 +40,26 @@ void ColorSlot::ReportInstalledAfter(qe::GameObject& item, float delay,
   qe::StartRoutine(*this, ReportAfter(qe::Weak<qe::GameObject>(&item), delay, std::move(reaction)));
 }
 
+void ColorSlot::HopIn(const Delivery& delivery, float seconds, bool disappear) {
+  constexpr float kHopHeight = 1.6f;
+  if (BaseGameController* controller = gameController.Get())
+    controller->JumpInItemAnimation(delivery.picture, delivery.target, seconds, kHopHeight, delivery.item.soundRight,
+                                    disappear);
+  ReportInstalledAfter(delivery.item.gameObject(), seconds);
+}
+
+void ColorSlot::CloseAfter(float delay, std::function<void()> close) {
+  CancelClose();
+  pendingClose_ = qe::StartRoutine(*this, RunAfter(delay, std::move(close)));
+}
+
+void ColorSlot::CancelClose() { pendingClose_.Stop(); }
+
+qe::Routine ColorSlot::RunAfter(float delay, std::function<void()> action) {
+  co_await qe::Seconds(delay);
+  action();
+}
+
 qe::Routine ColorSlot::ReportAfter(qe::Weak<qe::GameObject> item, float delay,
                                    std::function<void(qe::GameObject&)> reaction) {
   co_await qe::Seconds(delay);

@@ -10,6 +10,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/routine/routine.h"
+#include "engine/routine/routine_handle.h"
 #include "engine/scene/game_object.h"
 #include "framework/base_dragable_object.h"
 #include "framework/base_game_controller.h"
@@ -31,9 +32,20 @@ class ColorSlot : public BaseSlot, public OutroSlot {
   std::optional<Delivery> Receive(qe::GameObject& item);
   // After `delay`: `reaction` (when given, and the item still exists), the tag again, the report.
   void ReportInstalledAfter(qe::GameObject& item, float delay, std::function<void(qe::GameObject&)> reaction = {});
+  // The picture hops into its place (1.6 above it at the top) in `seconds`, with the item's right
+  // sound, and the item is reported as it lands; with `disappear` the picture goes inside.
+  void HopIn(const Delivery& delivery, float seconds, bool disappear);
+  // Runs `close` after `delay`, in place of a close asked for before and not run yet: a lid that is
+  // open already stays open for the newest item's whole time.
+  void CloseAfter(float delay, std::function<void()> close);
+  // Forgets the close asked for, if any.
+  void CancelClose();
 
  private:
   qe::Routine ReportAfter(qe::Weak<qe::GameObject> item, float delay, std::function<void(qe::GameObject&)> reaction);
+  qe::Routine RunAfter(float delay, std::function<void()> action);
+
+  qe::RoutineHandle pendingClose_;
 };
 
 }  // namespace QuilloryApp::GameSortColors

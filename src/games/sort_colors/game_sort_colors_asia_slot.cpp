@@ -1,7 +1,5 @@
 #include "games/sort_colors/game_sort_colors_asia_slot.h"
 
-#include "engine/routine/start_routine.h"
-#include "engine/routine/waits.h"
 #include "games/sort_colors/slot_sounds.h"
 
 namespace QuilloryApp::GameSortColors {
@@ -10,7 +8,6 @@ namespace {
 
 constexpr float kOpenSeconds = 0.5f;
 constexpr float kJumpSeconds = 0.3f;
-constexpr float kJumpHeight = 1.6f;
 
 void SetActive(const qe::Weak<qe::GameObject>& object, bool active) {
   if (qe::GameObject* target = object.Get()) target->SetActive(active);
@@ -22,16 +19,12 @@ void GameSortColorsAsiaSlot::InstallItem(qe::GameObject& item) {
   const auto delivery = Receive(item);
   if (!delivery) return;
   OpenCover();
-  pendingClose_.Stop();
-  pendingClose_ = qe::StartRoutine(*this, CloseCoverAfter(kOpenSeconds));
-  if (BaseGameController* controller = gameController.Get())
-    controller->JumpInItemAnimation(delivery->picture, delivery->target, kJumpSeconds, kJumpHeight,
-                                    delivery->item.soundRight, false);
-  ReportInstalledAfter(item, kJumpSeconds);
+  CloseAfter(kOpenSeconds, [this] { CloseCover(); });
+  HopIn(*delivery, kJumpSeconds, false);
 }
 
 void GameSortColorsAsiaSlot::PlayOutro() {
-  pendingClose_.Stop();
+  CancelClose();
   OpenCover();
 }
 
@@ -39,11 +32,6 @@ void GameSortColorsAsiaSlot::OpenCover() {
   PlaySlotSound(openCoverSound);
   SetActive(coverOpened, true);
   SetActive(coverClosed, false);
-}
-
-qe::Routine GameSortColorsAsiaSlot::CloseCoverAfter(float delay) {
-  co_await qe::Seconds(delay);
-  CloseCover();
 }
 
 void GameSortColorsAsiaSlot::CloseCover() {

@@ -4,8 +4,6 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
-#include "engine/routine/routine.h"
-#include "engine/routine/routine_handle.h"
 #include "games/sort_colors/color_slot.h"
 
 namespace QuilloryApp::GameSortColors {
@@ -23,9 +21,6 @@ class GameSortColorsAsiaSlot : public ColorSlot {
  private:
   void OpenCover();
   void CloseCover();
-  qe::Routine CloseCoverAfter(float delay);
-  // An item that arrives while the lid is open keeps it open for its own half second.
-  qe::RoutineHandle pendingClose_;
 };
 
 }  // namespace QuilloryApp::GameSortColors

@@ -9,7 +9,6 @@ namespace QuilloryApp::GameSortColors {
 namespace {
 
 constexpr float kJumpSeconds = 0.3f;
-constexpr float kJumpHeight = 1.6f;
 constexpr float kLidJumpPower = 1;
 constexpr float kLidJumpSeconds = 0.4f;
 constexpr float kLidTurnSeconds = 0.2f;
@@ -19,10 +18,7 @@ constexpr float kLidTurnSeconds = 0.2f;
 void GameSortColorsCitySlot::InstallItem(qe::GameObject& item) {
   const auto delivery = Receive(item);
   if (!delivery) return;
-  if (BaseGameController* controller = gameController.Get())
-    controller->JumpInItemAnimation(delivery->picture, delivery->target, kJumpSeconds, kJumpHeight,
-                                    delivery->item.soundRight, true);
-  ReportInstalledAfter(item, kJumpSeconds);
+  HopIn(*delivery, kJumpSeconds, true);
 }
 
 void GameSortColorsCitySlot::PlayOutro() {

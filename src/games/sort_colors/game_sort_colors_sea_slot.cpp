@@ -1,7 +1,5 @@
 #include "games/sort_colors/game_sort_colors_sea_slot.h"
 
-#include "engine/routine/start_routine.h"
-#include "engine/routine/waits.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "games/sort_colors/sea_bobbing.h"
@@ -20,7 +18,6 @@ constexpr float kOpenDegrees = 120;
 constexpr float kCoverSeconds = 0.2f;
 constexpr float kOpenSeconds = 0.6f;
 constexpr float kJumpSeconds = 0.4f;
-constexpr float kJumpHeight = 1.6f;
 constexpr float kSailOffScreens = 1.5f;
 constexpr float kSailSeconds = 2.1f;
 
@@ -45,12 +42,8 @@ void GameSortColorsSeaSlot::InstallItem(qe::GameObject& item) {
   const auto delivery = Receive(item);
   if (!delivery) return;
   TurnCover(kOpenDegrees, openCoverSound, qe::Ease::OutSine);
-  pendingClose_.Stop();
-  pendingClose_ = qe::StartRoutine(*this, CloseCoverAfter(kOpenSeconds));
-  if (BaseGameController* controller = gameController.Get())
-    controller->JumpInItemAnimation(delivery->picture, delivery->target, kJumpSeconds, kJumpHeight,
-                                    delivery->item.soundRight, true);
-  ReportInstalledAfter(item, kJumpSeconds);
+  CloseAfter(kOpenSeconds, [this] { TurnCover(0, closeCoverSound, qe::Ease::InSine); });
+  HopIn(*delivery, kJumpSeconds, true);
 }
 
 void GameSortColorsSeaSlot::PlayOutro() {
@@ -66,11 +59,6 @@ void GameSortColorsSeaSlot::TurnCover(float degrees, const qe::AudioClipRef& sou
   if (!hinge) return;
   TweenExtension::DoKill(*hinge);
   TweenExtension::DoRotate2D(*hinge, degrees, true, kCoverSeconds, ease);
-}
-
-qe::Routine GameSortColorsSeaSlot::CloseCoverAfter(float delay) {
-  co_await qe::Seconds(delay);
-  TurnCover(0, closeCoverSound, qe::Ease::InSine);
 }
 
 }  // namespace QuilloryApp::GameSortColors

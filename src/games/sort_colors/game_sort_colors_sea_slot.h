@@ -4,9 +4,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
-#include "engine/routine/routine.h"
-#include "engine/routine/routine_handle.h"
 #include "engine/skeleton/skeleton_animation.h"
+#include "engine/tween/ease.h"
 #include "games/sort_colors/color_slot.h"
 
 namespace QuilloryApp::GameSortColors {
@@ -28,9 +27,6 @@ class GameSortColorsSeaSlot : public ColorSlot {
 
  private:
   void TurnCover(float degrees, const qe::AudioClipRef& sound, qe::Ease ease);
-  qe::Routine CloseCoverAfter(float delay);
-  // An item that arrives while the hatch is open keeps it open for its own time.
-  qe::RoutineHandle pendingClose_;
 };
 
 }  // namespace QuilloryApp::GameSortColors
