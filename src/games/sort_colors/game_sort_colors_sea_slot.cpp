@@ -1,5 +1,7 @@
 #include "games/sort_colors/game_sort_colors_sea_slot.h"
 
+#include <vector>
+
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "games/sort_colors/sea_bobbing.h"
@@ -29,6 +31,10 @@ void GameSortColorsSeaSlot::Start() {
   if (!holder) return;
   const SeaBobbing bobbing = SeaBobbingFor(gameObject().tag());
   qe::Transform& t = holder->transform();
+  // The items' counterparts that the scene hangs on the slot ride in the boat.
+  const std::vector<qe::Transform*> riders = transform().children();
+  for (qe::Transform* rider : riders)
+    if (rider != &t) rider->SetParent(&t, false);
   const qe::Vec3 start = t.localPosition();
   auto& tweens = engine().System<qe::TweenManager>();
   tweens.NewSequence()

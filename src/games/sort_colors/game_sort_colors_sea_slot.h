@@ -22,7 +22,7 @@ class GameSortColorsSeaSlot : public ColorSlot {
   void PlayOutro() override;
 
  protected:
-  // Starts "idle" and the bobbing of the holder.
+  // Starts "idle", moves the slot's other children into the holder and starts its bobbing.
   void Start() override;
 
  private:

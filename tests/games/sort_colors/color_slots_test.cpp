@@ -226,6 +226,19 @@ INSTANTIATE_TEST_SUITE_P(Tags, SeaBobbingTest,
                                            BobCase{"green", 1.8, 0.12f}, BobCase{"", 1.8, 0.12f}),
                          [](const auto& info) { return *info.param.tag ? std::string(info.param.tag) : "untagged"; });
 
+TEST_F(ColorSlotTest, TheCounterpartsOnTheSeaSlotMoveIntoTheBoatKeepingTheirPlace) {
+  auto& sea = AddSlot<GameSortColorsSeaSlot>();
+  qe::GameObject& holder = *engine.CreateObject("holder", &slot.transform());
+  qe::GameObject& rider = *engine.CreateObject("ShellRed", &slot.transform());
+  rider.transform().SetLocalPosition({-0.1f, 0.58f, 0});
+  sea.slotHolder = &holder;
+  engine.RunFrame();
+  EXPECT_EQ(rider.transform().parent(), &holder.transform());
+  EXPECT_EQ(holder.transform().parent(), &slot.transform());
+  EXPECT_NEAR(rider.transform().localPosition().x, -0.1f, 1e-6);
+  EXPECT_NEAR(rider.transform().localPosition().y, 0.58f, 1e-6);
+}
+
 TEST_F(ColorSlotTest, TheSeaHatchSwingsOpenForTheItemAndShutsAfterwards) {
   auto& sea = AddSlot<GameSortColorsSeaSlot>();
   qe::GameObject& hinge = *engine.CreateObject("hatch", &slot.transform());

@@ -1,0 +1,142 @@
+"""What every sorting scene is made of, whatever it sorts by: the camera, the background, the slots
+with the hidden counterparts of the items they take, the draggable items, the shelf with its intro
+and round intro, the outro and the game controller that hands out the rounds. A game kind fills
+these with its own table (see sort_colors)."""
+
+from dataclasses import dataclass
+
+from scenes.documents import box, component, copy, obj, override, prefab, scene, sprite
+
+GAME = "Game"  # the object of the game controller, which slots, items and animations report to
+HIDDEN = "#FFFFFF00"  # a counterpart's picture until an item lands on it
+
+
+@dataclass(frozen=True)
+class Shelf:
+    """The shelf the items wait on, and the two animations that bring it and each round in."""
+    prefab: str
+    at: tuple
+    intro: str
+    round_intro: str
+
+
+RIGHT_SHELF = Shelf("RightShelf", (7.5, 0), "RightShelfIntro", "RightShelfRoundIntroAnimation")
+
+
+@dataclass(frozen=True)
+class Outro:
+    """The game's outro component; `slots` (slot names in the order they leave) and `sound` only
+    for the outros that have them."""
+    type: str
+    slots: tuple = None
+    sound: str = None
+
+    def component(self):
+        fields = {"gameController": GAME}
+        if self.slots is not None:
+            fields["slots"] = list(self.slots)
+        if self.sound:
+            fields["outroSound"] = self.sound
+        return component(self.type, **fields)
+
+
+def item_prefab(name, *, collider=1.8, sound_right="right", shadow=None):
+    """The template of an item on the shelf: a collider to take it by, the dragging with its sounds,
+    and "item-1", the picture each item sets. `shadow` is (sprite, position) of a shadow under the
+    picture, if the items have one."""
+    shadows = [obj("shadow", at=shadow[1], components=[sprite(shadow[0], layer="Shelf", order=1)])] if shadow else []
+    return prefab(obj(name, at=(30, 0), components=[
+        box((collider, collider)),
+        component("BaseDragableObject", soundAppear="item-appear", soundRight=sound_right, soundGet="get",
+                  soundWrong="wrong"),
+    ], children=[obj("item-1", components=[sprite(layer="Shelf", order=2)], children=shadows)]))
+
+
+def variant(base, name, *overrides):
+    """A prefab that is a copy of the prefab `base` with a few fields changed."""
+    return prefab(copy(base, name, overrides=overrides))
+
+
+@dataclass(frozen=True)
+class Place:
+    """Where an item ends up in its slot: its counterpart's position and turn in the slot, and its
+    picture's position, turn and scale in the counterpart (no scale: the game's usual one)."""
+    at: tuple = None
+    turn: float = 0
+    picture_at: tuple = None
+    picture_turn: float = 0
+    scale: float = None
+
+
+@dataclass(frozen=True)
+class Look:
+    """One field that dresses a copy of a prefab: `value` may hold "{colour}" and the like, filled
+    in for each copy."""
+    path: str
+    type: str
+    field: str
+    value: object
+
+    def override(self, **names):
+        value = self.value.format(**names) if isinstance(self.value, str) else self.value
+        return override(self.type, {self.field: value}, self.path)
+
+
+def counterpart(name, picture, place, *, scale, order):
+    """The hidden counterpart of an item inside its slot: its "item-1" shows where and how the item's
+    picture ends up (`scale` unless the place has its own)."""
+    return obj(name, at=place.at, turn=place.turn, children=[
+        obj("item-1", at=place.picture_at, turn=place.picture_turn, scale=place.scale or scale,
+            components=[sprite(picture, color=HIDDEN, order=order)]),
+    ])
+
+
+def slot(prefab_name, name, tag, *, at, scale=None, slot_class, identifier, looks, counterparts):
+    """A slot of the scene: a copy of its template, tagged with what it takes, reporting to the game;
+    `looks` are the overrides that dress this copy."""
+    reporting = override(slot_class, {"identifier": identifier, "gameController": GAME})
+    return copy(prefab_name, name, tag=tag, at=at, scale=scale, overrides=[reporting, *looks],
+                children=counterparts)
+
+
+def item(prefab_name, name, *, identifier, counterpart_path, right_slot, all_slots, picture):
+    """A draggable item of the scene: a copy of its template with its picture, the slot it belongs
+    in and the path of its counterpart there."""
+    return copy(prefab_name, name, overrides=[
+        override("BaseDragableObject", {"identifier": identifier, "gameController": GAME,
+                                        "objectOnScene": counterpart_path, "rightSlot": right_slot,
+                                        "allSlots": list(all_slots)}),
+        override("SpriteRenderer", {"sprite": picture}, "item-1"),
+    ])
+
+
+def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music):
+    """The scene: the camera on the `sky` colour, the background and `scenery`, the slots and items,
+    the shelf, its intro and round intro, the `outro`, and the game that hands out `rounds` (lists of
+    item names) to the `music`."""
+    return scene([
+        obj("Main Camera", tag="MainCamera",
+            components=[component("Camera", orthographicSize=5, backgroundColor=sky)]),
+        copy("GameBackground", "Background"),
+        *scenery,
+        obj("EventSystem", components=[component("EventSystem")]),
+        *slots,
+        *items,
+        copy(shelf.prefab, "Shelf", at=shelf.at),
+        obj("Intro", components=[component(shelf.intro, gameController=GAME)]),
+        obj("RoundIntro", components=[component(shelf.round_intro, gameController=GAME)]),
+        obj("Outro", components=[outro.component()]),
+        obj(GAME, components=[component(
+            "DragAndDropGame",
+            ShulleRounds=True,
+            itemsForRounds=[{"items": list(names)} for names in rounds],
+            shelf="Shelf",
+            introAnimation="Intro",
+            roundIntroAnimation="RoundIntro",
+            outroAnimation="Outro",
+            hintActualSprite="hint-finger",
+            endPopUpPrefab="EndPopup",
+            endBalloonsPrefab="EndBalloons",
+            backgrounds=[music],
+        )]),
+    ])
