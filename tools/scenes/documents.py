@@ -40,17 +40,15 @@ def obj(name, *, tag=None, active=True, at=None, turn=0, scale=None, components=
     return made
 
 
-def copy(prefab_name, name, *, tag=None, at=None, scale=None, overrides=(), children=()):
-    """A copy of the prefab `prefab_name` named `name`; `children` come after the prefab's own."""
-    made = {"prefab": prefab_name, "name": name}
-    if tag:
-        made["tag"] = tag
-    if place := transform(at, 0, scale):
-        made["transform"] = place
+def copy(prefab_name, name, *, overrides=(), **keys):
+    """A copy of the prefab `prefab_name` named `name`, with the keys of `obj`; its components and
+    children come after the prefab's own, its `overrides` change fields of the prefab's."""
+    made = {"prefab": prefab_name, **obj(name, **keys)}
+    children = made.pop("children", None)
     if overrides:
         made["overrides"] = list(overrides)
     if children:
-        made["children"] = list(children)
+        made["children"] = children
     return made
 
 

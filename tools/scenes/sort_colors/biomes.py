@@ -114,7 +114,8 @@ JUNGLE = Biome(
     picture_scale=0.72, picture_order=5,
     slots=(
         Slot("red", (-4.35, -1.68), JUNGLE_FRUIT),
-        Slot("yellow", (-1.25, 2.62), JUNGLE_FRUIT, looks=(Look("Stand", "SpriteRenderer", "sprite", "jungle-branch"),)),
+        Slot("yellow", (-1.25, 2.62), JUNGLE_FRUIT,
+             looks=(Look("Stand", "SpriteRenderer", "sprite", "jungle-branch"),)),
         Slot("green", (1.85, -1.68), JUNGLE_FRUIT),
     ),
     rounds=(("BananaRed", "MangoYellow", "BerriesGreen"), ("MangoRed", "BerriesYellow", "PineappleGreen"),
@@ -168,7 +169,8 @@ WILD_WEST = Biome(
     scenery=(
         obj("Windmill", at=(-5.0, 4.04), scale=0.6,
             components=[skeleton("sort-colors/wild-west/windmill", layer="Background", order=1, idle="idle")]),
-        obj("Tumbleweed", at=(-13, -4.85), components=[skeleton("sort-colors/wild-west/tumbleweed", order=60, idle="idle")]),
+        obj("Tumbleweed", at=(-13, -4.85),
+            components=[skeleton("sort-colors/wild-west/tumbleweed", order=60, idle="idle")]),
     ),
     slot_template=slots.wild_west, slot_class="GameSortColorsAsiaSlot", item_prefab="SortColorsWildWestItem",
     place_name="{Kind}{Colour}Place",
@@ -178,12 +180,15 @@ WILD_WEST = Biome(
               Look("lid-closed", "SpriteRenderer", "sprite", "wild-west-chest-lid-closed-{colour}")),
     picture_scale=0.6, picture_order=10,
     slots=(
-        Slot("red", (-4.9, -1.8), {"hat": Place(at=(-1.1, 0.48), turn=-9), "boot": Place(at=(-0.37, 0.51), turn=5),
-                                   "horseshoe": Place(at=(0.37, 0.7), turn=-4), "lasso": Place(at=(1.1, 0.53), turn=10)}),
-        Slot("blue", (-1.6, -1.5), {"boot": Place(at=(-1.1, 0.51), turn=8), "lasso": Place(at=(-0.37, 0.53), turn=-5),
-                                    "hat": Place(at=(0.37, 0.48), turn=4), "horseshoe": Place(at=(1.1, 0.7), turn=-10)}),
-        Slot("yellow", (1.7, -1.8), {"horseshoe": Place(at=(-1.1, 0.7), turn=-8), "hat": Place(at=(-0.37, 0.48), turn=4),
-                                     "lasso": Place(at=(0.37, 0.53), turn=-6), "boot": Place(at=(1.1, 0.51), turn=9)}),
+        Slot("red", (-4.9, -1.8), {
+            "hat": Place(at=(-1.1, 0.48), turn=-9), "boot": Place(at=(-0.37, 0.51), turn=5),
+            "horseshoe": Place(at=(0.37, 0.7), turn=-4), "lasso": Place(at=(1.1, 0.53), turn=10)}),
+        Slot("blue", (-1.6, -1.5), {
+            "boot": Place(at=(-1.1, 0.51), turn=8), "lasso": Place(at=(-0.37, 0.53), turn=-5),
+            "hat": Place(at=(0.37, 0.48), turn=4), "horseshoe": Place(at=(1.1, 0.7), turn=-10)}),
+        Slot("yellow", (1.7, -1.8), {
+            "horseshoe": Place(at=(-1.1, 0.7), turn=-8), "hat": Place(at=(-0.37, 0.48), turn=4),
+            "lasso": Place(at=(0.37, 0.53), turn=-6), "boot": Place(at=(1.1, 0.51), turn=9)}),
     ),
     rounds=(("HatRed", "BootBlue", "HorseshoeYellow"), ("BootRed", "HorseshoeBlue", "LassoYellow"),
             ("HorseshoeRed", "LassoBlue", "HatYellow"), ("LassoRed", "HatBlue", "BootYellow")),

@@ -62,5 +62,7 @@ def item(biome, name, kind, colour, slots):
 
 def outro(biome, slots):
     ending = biome.outro
-    sweep = None if ending.sweep is None else [slots[c] for c in (slots if ending.sweep == EVERY_SLOT else ending.sweep)]
-    return sorting.Outro(ending.type, slots=sweep, sound=ending.sound)
+    if ending.sweep is None:
+        return sorting.Outro(ending.type, sound=ending.sound)
+    colours = slots if ending.sweep == EVERY_SLOT else ending.sweep
+    return sorting.Outro(ending.type, slots=[slots[colour] for colour in colours], sound=ending.sound)

@@ -12,18 +12,22 @@ def arctic(name):
     ], children=[obj("Animal", at=(0, -2.0), components=[skeleton(order=1)])]))
 
 
-def asia(name):
+def lidded(name, collider, sounds, opened, back, front, closed):
+    """A box whose lid is drawn open or shut (GameSortColorsAsiaSlot): `sounds` of the lid opening and
+    closing, and the box's four pictures in drawing order."""
     return prefab(obj(name, components=[
-        box((3.0, 4.2), (0, -0.6)),
-        component("GameSortColorsAsiaSlot", openCoverSound="sort-colors-asia-cover-open",
-                  closeCoverSound="sort-colors-asia-cover-close", coverOpened=f"{name}/coverOpened",
-                  coverClosed=f"{name}/coverClosed"),
-    ], children=[
-        obj("coverOpened", active=False, at=(0.3, 1.8), turn=-16, components=[sprite(order=0)]),
-        obj("back", at=(0, 0.02), components=[sprite(order=1)]),
-        obj("front", at=(0, -1.25), components=[sprite(order=1000)]),
-        obj("coverClosed", at=(0, 0.7), components=[sprite(order=1100)]),
-    ]))
+        collider,
+        component("GameSortColorsAsiaSlot", openCoverSound=sounds[0], closeCoverSound=sounds[1],
+                  coverOpened=f"{name}/{opened['name']}", coverClosed=f"{name}/{closed['name']}"),
+    ], children=[opened, back, front, closed]))
+
+
+def asia(name):
+    return lidded(name, box((3.0, 4.2), (0, -0.6)), ("sort-colors-asia-cover-open", "sort-colors-asia-cover-close"),
+                  obj("coverOpened", active=False, at=(0.3, 1.8), turn=-16, components=[sprite(order=0)]),
+                  obj("back", at=(0, 0.02), components=[sprite(order=1)]),
+                  obj("front", at=(0, -1.25), components=[sprite(order=1000)]),
+                  obj("coverClosed", at=(0, 0.7), components=[sprite(order=1100)]))
 
 
 def city(name):
@@ -35,7 +39,8 @@ def city(name):
         obj("Inside", at=(0.0, 1.2), components=[sprite(order=5)]),
         obj("Front", components=[skeleton(order=1001, idle="idle")]),
         obj("LidShut", at=(-1.5, 1.78)),
-        obj("Lid", at=(-1.5, 1.78), turn=92, children=[obj("Picture", at=(1.5, -0.38), components=[sprite(order=1002)])]),
+        obj("Lid", at=(-1.5, 1.78), turn=92,
+            children=[obj("Picture", at=(1.5, -0.38), components=[sprite(order=1002)])]),
     ]))
 
 
@@ -78,14 +83,9 @@ def space(name):
 
 
 def wild_west(name):
-    return prefab(obj(name, components=[
-        box((3.1, 2.6), (0, -0.5)),
-        component("GameSortColorsAsiaSlot", openCoverSound="sort-colors-wild-west-lid-open",
-                  closeCoverSound="sort-colors-wild-west-lid-close", coverOpened=f"{name}/lid-opened",
-                  coverClosed=f"{name}/lid-closed"),
-    ], children=[
-        obj("lid-opened", active=False, components=[sprite(order=0)]),
-        obj("chest-back", components=[sprite(order=1)]),
-        obj("chest-front", components=[sprite(order=20)]),
-        obj("lid-closed", components=[sprite(order=30)]),
-    ]))
+    return lidded(name, box((3.1, 2.6), (0, -0.5)),
+                  ("sort-colors-wild-west-lid-open", "sort-colors-wild-west-lid-close"),
+                  obj("lid-opened", active=False, components=[sprite(order=0)]),
+                  obj("chest-back", components=[sprite(order=1)]),
+                  obj("chest-front", components=[sprite(order=20)]),
+                  obj("lid-closed", components=[sprite(order=30)]))
