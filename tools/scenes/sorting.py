@@ -40,6 +40,18 @@ class Outro:
         return component(self.type, **fields)
 
 
+def title(words):
+    """"IceCream" for "ice-cream": how kinds, colours and packs appear in object and scene names."""
+    return "".join(word.capitalize() for word in words.split("-"))
+
+
+def check_rounds(scene_name, rounds, items):
+    """Fails unless `rounds` hand out each of `items` (the names of the items the slots take) once."""
+    handed_out = sorted(name for names in rounds for name in names)
+    if handed_out != sorted(items):
+        raise ValueError(f"{scene_name}: the rounds hand out {handed_out}, the slots take {sorted(items)}")
+
+
 def item_prefab(name, *, collider=1.8, sound_right="right", shadow=None):
     """The template of an item on the shelf: a collider to take it by, the dragging with its sounds,
     and "item-1", the picture each item sets. `shadow` is (sprite, position) of a shadow under the

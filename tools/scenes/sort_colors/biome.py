@@ -2,6 +2,8 @@
 
 from dataclasses import dataclass
 
+from scenes.sorting import title
+
 EVERY_SLOT = "every slot"
 
 
@@ -59,8 +61,3 @@ class Biome:
     @property
     def slot_prefab(self):
         return f"SortColors{self.name}Slot"
-
-
-def title(words):
-    """"IceCream" for "ice-cream"."""
-    return "".join(word.capitalize() for word in words.split("-"))

@@ -1,7 +1,8 @@
 """One biome's scene "GameSortColors<Biome>" from its entry in the table."""
 
 from scenes import sorting
-from scenes.sort_colors.biome import EVERY_SLOT, title
+from scenes.sort_colors.biome import EVERY_SLOT
+from scenes.sorting import title
 
 
 def scene(biome):
@@ -10,14 +11,12 @@ def scene(biome):
     for slot in biome.slots:
         for kind in slot.places:
             items[title(kind) + title(slot.colour)] = (kind, slot.colour)
-    handed_out = [name for names in biome.rounds for name in names]
-    if sorted(handed_out) != sorted(items):
-        raise ValueError(f"{biome.name}: the rounds hand out {sorted(handed_out)}, the slots take {sorted(items)}")
+    sorting.check_rounds("GameSortColors" + biome.name, biome.rounds, items)
     return sorting.sorting_scene(
         sky=biome.sky,
         scenery=biome.scenery,
         slots=[slot_copy(biome, slot) for slot in biome.slots],
-        items=[item(biome, name, *items[name], slots) for name in handed_out],
+        items=[item(biome, name, *items[name], slots) for names in biome.rounds for name in names],
         rounds=biome.rounds,
         outro=outro(biome, slots),
         music="game-bg-" + biome.pack,
