@@ -1,6 +1,7 @@
 """Checks of the colour game's generated documents that the engine would only catch when a child
 plays: every item belongs in a slot of its colour and lands on a counterpart that shows it, every
-slot gets items, names are unique where paths look them up, overrides name what their prefab has.
+slot gets items, names are unique where paths look them up, overrides name what their prefab has,
+and a Space picture lands where the committed planet skeleton then draws the thing.
 
     python3 -B -m unittest discover -s tools/scenes -t tools
 """
@@ -8,14 +9,17 @@ slot gets items, names are unique where paths look them up, overrides name what 
 import copy
 import dataclasses
 import json
+import math
 import unittest
+from pathlib import Path
 
 from scenes import sort_colors
 from scenes.jsontext import WIDTH, document_text
-from scenes.sort_colors.biomes import BIOMES, JUNGLE
+from scenes.sort_colors.biomes import BIOMES, JUNGLE, SPACE
 from scenes.sort_colors.scene import scene
 
 DOCUMENTS = sort_colors.documents()
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def prefab_root(name):
@@ -122,6 +126,37 @@ class ColourScenesTest(unittest.TestCase):
         for case, rounds in cases.items():
             with self.subTest(case=case), self.assertRaises(ValueError):
                 scene(dataclasses.replace(JUNGLE, rounds=rounds))
+
+
+def bone_poses(skeleton_name):
+    """Each bone's (x, y, turn, scale) in the skeleton's space, from the committed skeleton."""
+    text = (ASSETS / "skeletons" / f"{skeleton_name}.json").read_text(encoding="utf-8")
+    bones = json.loads("".join(line for line in text.splitlines(True) if not line.startswith("//")))["bones"]
+    poses = {}
+    for bone in bones:
+        x, y = bone.get("position", (0, 0))
+        turn, scale = bone.get("rotation", 0), bone.get("scale", 1)
+        if "parent" in bone:
+            px, py, pturn, pscale = poses[bone["parent"]]
+            a = math.radians(pturn)
+            x, y = px + pscale * (x * math.cos(a) - y * math.sin(a)), py + pscale * (x * math.sin(a) + y * math.cos(a))
+            turn, scale = pturn + turn, pscale * scale
+        poses[bone["name"]] = (x, y, turn, scale)
+    return poses
+
+
+class SkeletonAgreementTest(unittest.TestCase):
+    def test_a_space_picture_lands_where_the_planet_then_draws_the_thing(self):
+        planet = next(look for look in SPACE.dressing if look.field == "skeletonData")
+        for slot in SPACE.slots:
+            poses = bone_poses(planet.value.format(colour=slot.colour))
+            for kind, place in slot.places.items():
+                with self.subTest(slot=slot.colour, kind=kind):
+                    x, y, turn, scale = poses[kind]
+                    self.assertAlmostEqual(place.picture_at[0], x, places=3)
+                    self.assertAlmostEqual(place.picture_at[1], y, places=3)
+                    self.assertAlmostEqual(place.picture_turn, turn, places=3)
+                    self.assertAlmostEqual(place.scale or SPACE.picture_scale, scale, places=3)
 
 
 class DocumentTextTest(unittest.TestCase):
