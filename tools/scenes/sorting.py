@@ -40,6 +40,31 @@ class Outro:
         return component(self.type, **fields)
 
 
+@dataclass(frozen=True)
+class Place:
+    """Where an item ends up in its slot: its counterpart's position and turn in the slot, and its
+    picture's position, turn and scale in the counterpart (no scale: the game's usual one)."""
+    at: tuple = None
+    turn: float = 0
+    picture_at: tuple = None
+    picture_turn: float = 0
+    scale: float = None
+
+
+@dataclass(frozen=True)
+class Look:
+    """One field that dresses a copy of a prefab: `value` may hold "{colour}" and the like, filled
+    in for each copy."""
+    path: str
+    type: str
+    field: str
+    value: object
+
+    def override(self, **names):
+        value = self.value.format(**names) if isinstance(self.value, str) else self.value
+        return override(self.type, {self.field: value}, self.path)
+
+
 def title(words):
     """"IceCream" for "ice-cream": how kinds, colours and packs appear in object and scene names."""
     return "".join(word.capitalize() for word in words.split("-"))
@@ -67,31 +92,6 @@ def item_prefab(name, *, collider=1.8, sound_right="right", shadow=None):
 def variant(base, name, *overrides):
     """A prefab that is a copy of the prefab `base` with a few fields changed."""
     return prefab(copy(base, name, overrides=overrides))
-
-
-@dataclass(frozen=True)
-class Place:
-    """Where an item ends up in its slot: its counterpart's position and turn in the slot, and its
-    picture's position, turn and scale in the counterpart (no scale: the game's usual one)."""
-    at: tuple = None
-    turn: float = 0
-    picture_at: tuple = None
-    picture_turn: float = 0
-    scale: float = None
-
-
-@dataclass(frozen=True)
-class Look:
-    """One field that dresses a copy of a prefab: `value` may hold "{colour}" and the like, filled
-    in for each copy."""
-    path: str
-    type: str
-    field: str
-    value: object
-
-    def override(self, **names):
-        value = self.value.format(**names) if isinstance(self.value, str) else self.value
-        return override(self.type, {self.field: value}, self.path)
 
 
 def counterpart(name, picture, place, *, scale, order):

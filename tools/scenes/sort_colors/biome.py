@@ -30,12 +30,13 @@ class Ending:
 class Biome:
     """One biome's colour scene.
 
-    `slot_template`/`slot_class`: the function that writes the slot template (slots.py) and its slot
-    component; `dressing`: the
-    looks every slot gets, with "{colour}" filled in; `item_prefab`: the item template (items.py);
+    `sky`: the camera's colour behind the background; `scenery`: objects of the biome's picture
+    besides the slots; `slot_template`: the function that writes the slot prefab (slots.py), and
+    `slot_class` its slot component; `dressing`: the looks every slot copy gets, "{colour}" filled
+    in; `slot_scale`: the copies' scale, if not 1; `item_prefab`: the item prefab (items.py);
     `picture_scale`/`picture_order`: the usual scale and drawing order of a delivered picture;
-    `rounds`: the item names ("HatRed": kind "hat", colour "red") each round puts on the shelf.
-    Names of slots, their identifiers and the counterparts follow the patterns at the end."""
+    `rounds`: the item names ("HatRed": kind "hat", colour "red") each round puts on the shelf. The
+    names of the slots, their identifiers and the counterparts follow the patterns at the end."""
     pack: str
     sky: str
     slot_template: object
