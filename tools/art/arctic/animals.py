@@ -8,8 +8,8 @@ turns the box centre and the bone pivots into slot offsets and bone positions.
 from dataclasses import dataclass, field
 
 from common.colour import PLUM, WHITE, mix
-from palette import BLUSH, MOUTH, ORANGE, SNOW_SHADE, SORT_COLOURS, TONGUE, shade_of
-from svg import (document, ellipse, ellipse_path, light_of, mark, outlined, shaded, shadow_of,
+from .palette import BLUSH, MOUTH, ORANGE, SNOW_SHADE, SORT_COLOURS, TONGUE, shade_of
+from .svg import (document, ellipse, ellipse_path, light_of, mark, outlined, shaded, shadow_of,
                  stroke_line)
 
 

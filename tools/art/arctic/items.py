@@ -4,8 +4,8 @@ Each item is 180 x 180 units (1.8 world units); the plum outline goes on last.
 """
 
 from common.colour import PLUM, WHITE, mix
-from palette import SORT_COLOURS, STICK, WAFER, shade_of
-from svg import document, ellipse, light_of, mark, outlined, shaded, shadow_of, stroke_line
+from .palette import SORT_COLOURS, STICK, WAFER, shade_of
+from .svg import document, ellipse, light_of, mark, outlined, shaded, shadow_of, stroke_line
 
 SIZE = 180
 

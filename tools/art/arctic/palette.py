@@ -1,7 +1,7 @@
 """The Arctic colours used by the colour sorting game, each with its mark and, where the plum-mixed
 shadow would turn muddy, a shade of its own."""
 
-from svg import shadow_of
+from .svg import shadow_of
 
 SORT_COLOURS = {
     "red": {"base": "#f53861", "mark": "heart"},

@@ -6,7 +6,7 @@ lamps, and the pavement the boxes stand on. Calm and without outlines, so the bo
 import random
 
 from common.svg import document
-from svg import shape
+from .svg import shape
 
 SKY = "#dcebf1"
 HORIZON = "#e7f1f2"

@@ -4,8 +4,8 @@ units from the box's centre, where each picture sits, so the templates place the
 
 from common.colour import PLUM, WHITE
 from common.svg import document
-from palette import TYRE, HUB
-from svg import badge, shape
+from .palette import TYRE, HUB
+from .svg import badge, shape
 
 # Where each picture's centre sits, from the box's centre (world units). The front's rim is at 1.22,
 # so a toy under it is out of sight; the back rim, at 1.78, is where the opening ends.

@@ -15,6 +15,13 @@ SORT_COLOURS = {
     "yellow": {"base": "#e8eb0d", "mark": "star"},
 }
 
+# The toys drawn in each colour: the ones the game's rounds hand out.
+TOYS = {
+    "red": ["car", "ball", "teddy", "block"],
+    "green": ["ball", "bus", "block", "teddy"],
+    "yellow": ["teddy", "car", "bus", "ball"],
+}
+
 
 def shades(colour):
     """Base, shadow, highlight and the dark of an opening, for one sorting colour."""

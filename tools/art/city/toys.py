@@ -4,8 +4,8 @@ Every toy is drawn on a 180 x 180 canvas (1.8 world units), centred, so items li
 
 from common.colour import PLUM, WHITE
 from common.svg import document
-from palette import GLASS, GLASS_SHADE, HUB, LAMP, TYRE
-from svg import badge, shape
+from .palette import GLASS, GLASS_SHADE, HUB, LAMP, TYRE
+from .svg import badge, shape
 
 SIZE = 180
 

@@ -3,8 +3,8 @@ oasis, rolling dunes, and the flat sand the camels stand on (their feet at y ≈
 
 from common.colour import WHITE
 from common.svg import document
-from palette import BROWN, GREEN, ORANGE, SALAD, YELLOW, mix
-from svg import circle, ellipse, path
+from .palette import BROWN, GREEN, ORANGE, SALAD, YELLOW, mix
+from .svg import circle, ellipse, path
 
 WIDTH, HEIGHT = 2400, 1000
 SAND = "#f2dcae"

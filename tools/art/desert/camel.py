@@ -3,9 +3,9 @@ centre), y downwards, ground at y = 176. Every part is a picture cut from that s
 around it, so the pictures line up when the skeleton puts each one back at its box's centre."""
 
 from common.colour import PLUM, WHITE
-from marks import mark
-from palette import CAMEL, ROPE, ROPE_LIGHT
-from svg import bounds, circle, ellipse, outlined, path, shaded
+from .marks import mark
+from .palette import CAMEL, ROPE, ROPE_LIGHT
+from .svg import bounds, circle, ellipse, outlined, path, shaded
 
 
 class Piece:

@@ -4,9 +4,9 @@ thickens every line, for the smaller copies drawn on the camel."""
 
 from common.colour import PLUM
 from common.svg import OUTLINE
-from marks import mark
-from palette import BROWN, ROPE, ROPE_LIGHT, TASSEL_LIGHT
-from svg import circle, ellipse, outlined, path, shaded
+from .marks import mark
+from .palette import BROWN, ROPE, ROPE_LIGHT, TASSEL_LIGHT
+from .svg import circle, ellipse, outlined, path, shaded
 
 SIZE = 180
 

@@ -2,10 +2,10 @@
 draws, cut to each part and with lines as thick as the camel's own."""
 
 from common.svg import OUTLINE, document
-from items import LOADS as DRAWINGS, SIZE
-from layout import LINE_ON_CAMEL, PLACES, on_camel
-from palette import COLOURS
-from svg import bounds
+from .items import LOADS as DRAWINGS, SIZE
+from .layout import LINE_ON_CAMEL, PLACES, on_camel
+from .palette import COLOURS
+from .svg import bounds
 
 
 class Picture:

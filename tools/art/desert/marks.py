@@ -3,7 +3,7 @@
 from common.colour import PLUM, WHITE
 from common.marks import star_points
 from common.svg import num
-from svg import circle, path
+from .svg import circle, path
 
 
 def _heart(cx, cy, r):

@@ -2,8 +2,8 @@
 one, drawn at any centre and size."""
 
 from common.marks import star_points
-from palette import OUTLINE, WHITE
-from svg import STROKE, circle, path
+from .palette import OUTLINE, WHITE
+from .svg import STROKE, circle, path
 
 
 def _heart(cx, cy, size, fill, width):

@@ -4,7 +4,7 @@ a group of overlapping shapes one outline around their joint silhouette."""
 
 from common.svg import OUTLINE as STROKE
 from common.svg import document as svg_document
-from palette import OUTLINE
+from .palette import OUTLINE
 
 
 def document(width, height, body, min_x=0, min_y=0):

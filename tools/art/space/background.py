@@ -5,7 +5,7 @@ import math
 import random
 
 from common.svg import num
-from svg import circle, ellipse, path
+from .svg import circle, ellipse, path
 
 WIDTH, HEIGHT = 2400, 1000
 MIDDLE = (535, 1865)  # the part a 4:3 tablet shows

@@ -6,9 +6,9 @@ its own shapes, and a bone pivot is where that part turns (in canvas units).
 """
 
 from common.colour import PLUM, WHITE
-from marks import badge
-from palette import BULB_ON, COLOURS, FLAME, FLAME_CORE, GLASS, GLOVE, METAL
-from svg import circle, ellipse, limb, path, rect
+from .marks import badge
+from .palette import BULB_ON, COLOURS, FLAME, FLAME_CORE, GLASS, GLOVE, METAL
+from .svg import circle, ellipse, limb, path, rect
 
 SIZE = 180
 CENTRE = (90, 90)

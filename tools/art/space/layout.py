@@ -6,8 +6,8 @@ picture that lands on its counterpart is exactly where the skeleton then draws t
 
 import math
 
-import items
-import planet
+from . import items
+from . import planet
 
 ITEM_SCALE = 0.7
 SATELLITE_SCALE = 0.6

@@ -3,8 +3,8 @@
 from common.colour import PLUM, WHITE
 from common.marks import star_points
 from common.svg import num
-from palette import COLOURS
-from svg import circle, path
+from .palette import COLOURS
+from .svg import circle, path
 
 MARK_OF_COLOUR = {"red": "heart", "yellow": "star", "blue": "waves"}
 

@@ -8,9 +8,9 @@ import math
 
 from common.colour import PLUM, WHITE
 from common.svg import num
-from marks import badge
-from palette import COLOURS, FLAME
-from svg import circle, ellipse, group, path, rect
+from .marks import badge
+from .palette import COLOURS, FLAME
+from .svg import circle, ellipse, group, path, rect
 
 MARGIN = 20
 SIZE = 260 + 2 * MARGIN

@@ -1,9 +1,9 @@
 """The jungle fruits the child feeds to the frogs: bananas, a mango, berries and a pineapple, each in
 every frog colour with that colour's small badge in the lower right corner."""
 
-from marks import badge
-from palette import JUNGLE_BROWN, OUTLINE, WOOD
-from svg import STROKE, centred, circle, ellipse, path
+from .marks import badge
+from .palette import JUNGLE_BROWN, OUTLINE, WOOD
+from .svg import STROKE, centred, circle, ellipse, path
 
 SIZE = 180
 BADGE_AT = (52, 54)

@@ -2,9 +2,9 @@
 at. Parts that carry the frog's colour are written per colour; eyes, pupils, mouths and cheeks are
 shared by the three frogs."""
 
-from marks import badge
-from palette import BLUSH, MOUTH_INSIDE, OUTLINE, TONGUE, WHITE
-from svg import STROKE, centred, circle, document, ellipse, outlined_union, path, rect
+from .marks import badge
+from .palette import BLUSH, MOUTH_INSIDE, OUTLINE, TONGUE, WHITE
+from .svg import STROKE, centred, circle, document, ellipse, outlined_union, path, rect
 
 
 def _ellipse_shape(cx, cy, rx, ry, angle=0):

@@ -2,8 +2,8 @@
 
 import random
 
-from palette import JUNGLE_BIEGE, JUNGLE_ORANGE, OUTLINE, WOOD, mix
-from svg import STROKE, centred, document, ellipse, path
+from .palette import JUNGLE_BIEGE, JUNGLE_ORANGE, OUTLINE, WOOD, mix
+from .svg import STROKE, centred, document, ellipse, path
 
 LEAF = "#4fa383"
 LEAF_SHADOW = "#3b8a6c"
