@@ -1,6 +1,7 @@
 """The city colour sorting game's pictures (toys, toy boxes, the street) and the boxes' skeletons."""
 
 from common.files import assets, write, write_json
+from common.marks import MARK_OF
 
 from . import background, box, skeletons, toys
 from .palette import SORT_COLOURS, TOYS, shades
@@ -9,11 +10,11 @@ from .palette import SORT_COLOURS, TOYS, shades
 def generate(out):
     """Writes the pictures and skeletons under the output root `out`."""
     art = assets(out) / "art" / "city"
-    for colour, info in SORT_COLOURS.items():
+    for colour in SORT_COLOURS:
         s = shades(colour)
         for kind in TOYS[colour]:
-            write(art / f"city-{kind}-{colour}.svg", toys.toy_svg(kind, s, info["mark"]))
-        write(art / f"city-box-front-{colour}.svg", box.front_svg(s, info["mark"]))
+            write(art / f"city-{kind}-{colour}.svg", toys.toy_svg(kind, s, MARK_OF[colour]))
+        write(art / f"city-box-front-{colour}.svg", box.front_svg(s, MARK_OF[colour]))
         write(art / f"city-box-inside-{colour}.svg", box.inside_svg(s))
         write(art / f"city-box-lid-{colour}.svg", box.lid_svg(s))
         write_json(assets(out) / "skeletons" / "sort-colors" / "city" / f"box-{colour}.json",

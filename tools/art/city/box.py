@@ -3,9 +3,10 @@ and the lid. Sizes are in SVG units (100 make a world unit); the constants below
 units from the box's centre, where each picture sits, so the templates place them exactly."""
 
 from common.colour import PLUM, WHITE
+from common.marks import badge
 from common.svg import document
 from .palette import TYRE, HUB
-from .svg import badge, shape
+from .svg import shape
 
 # Where each picture's centre sits, from the box's centre (world units). The front's rim is at 1.22,
 # so a toy under it is out of sight; the back rim, at 1.78, is where the opening ends.
@@ -27,26 +28,26 @@ def front_svg(s, mark_kind):
         shape("circle", HUB, 0, cx=72, cy=300, r=8),
         shape("circle", TYRE, cx=248, cy=300, r=22),
         shape("circle", HUB, 0, cx=248, cy=300, r=8),
-        shape("path", s["base"], d=body),
-        shape("path", s["shadow"], 0, d="M 254 47 H 299 L 287 280 Q 285 292 273 292 H 248 Z"),
-        shape("path", "none", 0, d="M 46 72 L 50 214", stroke=s["highlight"], stroke_width=13,
+        shape("path", s.base, d=body),
+        shape("path", s.shadow, 0, d="M 254 47 H 299 L 287 280 Q 285 292 273 292 H 248 Z"),
+        shape("path", "none", 0, d="M 46 72 L 50 214", stroke=s.light, stroke_width=13,
               stroke_linecap="round"),
-        shape("circle", s["highlight"], 0, cx=51, cy=244, r=7),
+        shape("circle", s.light, 0, cx=51, cy=244, r=7),
         shape("path", "none", d=body),
-        shape("rect", s["shadow"], x=12, y=13, width=296, height=34, rx=14),
-        shape("path", "none", 0, d="M 30 22 H 200", stroke=s["highlight"], stroke_width=6, stroke_linecap="round"),
+        shape("rect", s.shadow, x=12, y=13, width=296, height=34, rx=14),
+        shape("path", "none", 0, d="M 30 22 H 200", stroke=s.light, stroke_width=6, stroke_linecap="round"),
         shape("ellipse", "#ff8fa8", 0, cx=86, cy=130, rx=14, ry=8, fill_opacity=0.55),
         shape("ellipse", "#ff8fa8", 0, cx=234, cy=130, rx=14, ry=8, fill_opacity=0.55),
         shape("path", "none", d="M 136 124 Q 160 148 184 124"),
-        *badge(mark_kind, 160, 215, 60, s["base"], 6),
+        *badge(mark_kind, 160, 215, 60, s.base, 6),
     ], indent="  ")
 
 
 def inside_svg(s):
     # Canvas: x from -150 to 150, y from 185 (top) down to 55 around the box centre.
     return document(300, 130, [
-        shape("rect", s["shadow"], x=8, y=7, width=284, height=118, rx=22),
-        shape("rect", s["inside"], 0, x=22, y=22, width=256, height=106, rx=16),
+        shape("rect", s.shadow, x=8, y=7, width=284, height=118, rx=22),
+        shape("rect", s.deep, 0, x=22, y=22, width=256, height=106, rx=16),
         shape("rect", "none", x=8, y=7, width=284, height=118, rx=22),
     ], indent="  ")
 
@@ -55,13 +56,13 @@ def lid_svg(s):
     # Canvas: x from -160 to 160, y from 185 (top) down to 95 around the box centre. The top edge
     # is the hinge line, so the lid turns about its corner without reaching past it.
     return document(320, 90, [
-        shape("path", s["highlight"], d="M 12 40 L 22 7 H 298 L 308 40 Z"),
-        shape("rect", s["base"], x=10, y=37, width=300, height=40, rx=14),
-        shape("rect", s["shadow"], 0, x=14, y=62, width=292, height=12, rx=6),
+        shape("path", s.light, d="M 12 40 L 22 7 H 298 L 308 40 Z"),
+        shape("rect", s.base, x=10, y=37, width=300, height=40, rx=14),
+        shape("rect", s.shadow, 0, x=14, y=62, width=292, height=12, rx=6),
         shape("rect", "none", x=10, y=37, width=300, height=40, rx=14),
-        shape("path", "none", 0, d="M 30 47 H 110", stroke=s["highlight"], stroke_width=6, stroke_linecap="round"),
-        shape("rect", s["shadow"], 5, x=136, y=45, width=48, height=22, rx=9),
-        shape("path", "none", 0, d="M 146 52 H 172", stroke=s["highlight"], stroke_width=5, stroke_linecap="round"),
+        shape("path", "none", 0, d="M 30 47 H 110", stroke=s.light, stroke_width=6, stroke_linecap="round"),
+        shape("rect", s.shadow, 5, x=136, y=45, width=48, height=22, rx=9),
+        shape("path", "none", 0, d="M 146 52 H 172", stroke=s.light, stroke_width=5, stroke_linecap="round"),
     ], indent="  ")
 
 

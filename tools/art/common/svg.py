@@ -1,4 +1,4 @@
-"""SVG text: numbers written short, attributes, and the whole document."""
+"""SVG text: numbers written short, attributes, one element, and the whole document."""
 
 OUTLINE = 6  # the width of the plum outline of the house style
 
@@ -14,15 +14,25 @@ def num1(value):
     return num(value, 1)
 
 
+def escape(text):
+    """`text` safe inside a double-quoted attribute."""
+    return str(text).replace("&", "&amp;").replace("<", "&lt;").replace('"', "&quot;")
+
+
 def attrs(**values):
     """SVG attributes from keyword arguments: underscores become dashes, None is left out, a float is
-    written with `num`."""
+    written with `num`, any other value as text made safe for the quotes around it."""
     parts = []
     for key, value in values.items():
         if value is None:
             continue
-        parts.append(f'{key.replace("_", "-")}="{num(value) if isinstance(value, float) else value}"')
+        parts.append(f'{key.replace("_", "-")}="{num(value) if isinstance(value, float) else escape(value)}"')
     return " ".join(parts)
+
+
+def element(tag, **values):
+    """One empty element `<tag .../>` with the attributes of `attrs`."""
+    return f"<{tag} {attrs(**values)}/>"
 
 
 def document(width, height, elements, view=None, indent=""):
@@ -32,3 +42,4 @@ def document(width, height, elements, view=None, indent=""):
     head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" height="{num(height)}" '
             f'viewBox="{num(x)} {num(y)} {num(w)} {num(h)}">\n')
     return head + "".join(f"{indent}{element}\n" for element in elements) + "</svg>\n"
+

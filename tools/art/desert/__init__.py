@@ -19,8 +19,8 @@ def generate(out):
     art = assets(out) / "art" / "desert"
     for piece in camel.shared_pieces():
         write(art / "camel" / f"{piece.name}.svg", camel_piece(piece))
-    for colour, (shades, kind) in COLOURS.items():
-        cloth = camel.cloth(colour, shades, kind)
+    for colour, shades in COLOURS.items():
+        cloth = camel.cloth(colour, shades)
         write(art / "camel" / f"{cloth.name}.svg", camel_piece(cloth))
         pictures = {}
         for load in LOADS[colour]:

@@ -1,9 +1,9 @@
 """The desert background, 2400 × 1000 user units: a pale sky with the sun, far mesas and a small
 oasis, rolling dunes, and the flat sand the camels stand on (their feet at y ≈ 700). Calm, no outline."""
 
-from common.colour import WHITE
+from common.colour import WHITE, mix
 from common.svg import document
-from .palette import BROWN, GREEN, ORANGE, SALAD, YELLOW, mix
+from .palette import BROWN, GREEN, ORANGE, SALAD, YELLOW
 from .svg import circle, ellipse, path
 
 WIDTH, HEIGHT = 2400, 1000

@@ -3,7 +3,7 @@ centre), y downwards, ground at y = 176. Every part is a picture cut from that s
 around it, so the pictures line up when the skeleton puts each one back at its box's centre."""
 
 from common.colour import PLUM, WHITE
-from .marks import mark
+from common.marks import MARK_OF, mark
 from .palette import CAMEL, ROPE, ROPE_LIGHT
 from .svg import bounds, circle, ellipse, outlined, path, shaded
 
@@ -140,8 +140,8 @@ def _hem(y):
     return d
 
 
-def cloth(colour, shades, kind):
-    c = shades
+def cloth(colour, c):
+    kind = MARK_OF[colour]
     outline = f"{CLOTH_TOP} L64 {HEM_Y}{_hem(HEM_Y)} Z"
     band = f"M-81 {HEM_Y - 16} L64 {HEM_Y - 16} L64 {HEM_Y}{_hem(HEM_Y)} Z"
     return Piece(f"desert-camel-cloth-{colour}", [
@@ -151,7 +151,7 @@ def cloth(colour, shades, kind):
         path(f"M-80 {HEM_Y - 16} L64 {HEM_Y - 16}", stroke=PLUM, width=4),
         path("M-62 -62 C-50 -84 -34 -94 -16 -95", stroke=c.light, width=8),
         outlined(outline, "none"),
-        *mark(kind, -10, -30, 34, 6),
+        *mark(kind, -10, -30, 34, outline=6),
     ])
 
 

@@ -3,8 +3,8 @@ parts; the shelf picture shows all of them, the camel draws each part in a slot 
 thickens every line, for the smaller copies drawn on the camel."""
 
 from common.colour import PLUM
+from common.marks import mark
 from common.svg import OUTLINE
-from .marks import mark
 from .palette import BROWN, ROPE, ROPE_LIGHT, TASSEL_LIGHT
 from .svg import circle, ellipse, outlined, path, shaded
 
@@ -35,7 +35,7 @@ def hat(c, kind, k):
         path("M38 132 L142 132", stroke=PLUM, width=5 * k),
         outlined(body, "none", OUTLINE * k),
         ellipse(90, 50, 36, 8, fill=c.light, stroke=PLUM, width=5 * k),
-        *mark(kind, 90, 95, 24, 5 * k),
+        *mark(kind, 90, 95, 24, outline=5 * k),
     ]
     tassel = [
         *_cord("M90 48 C110 38 130 42 138 60 C142 70 143 82 142 94", k, BROWN),
@@ -60,7 +60,7 @@ def rug(c, kind, k):
         ellipse(40, 91, 18, 33, fill=c.shadow, stroke=PLUM, width=OUTLINE * k),
         ellipse(40, 91, 11, 21, fill=c.base, stroke=PLUM, width=4 * k),
         ellipse(40, 91, 4, 9, fill=c.deep, stroke=PLUM, width=3 * k),
-        *mark(kind, 102, 91, 21, 5 * k),
+        *mark(kind, 102, 91, 21, outline=5 * k),
     ]
     ties = [part for x in (72, 132) for part in _cord(f"M{x} 54 Q{x + 5} 91 {x} 128", k)]
     return [Part("main", roll), Part("ties", ties, shared=True)]
@@ -83,7 +83,7 @@ def _apple(c, cx, cy, r, k):
 
 def apples(c, kind, k):
     pile = [*_apple(c, 54, 124, 35, k), *_apple(c, 126, 124, 35, k), *_apple(c, 90, 78, 38, k),
-            *mark(kind, 90, 84, 20, 5 * k)]
+            *mark(kind, 90, 84, 20, outline=5 * k)]
     return [Part("main", pile)]
 
 
@@ -103,7 +103,7 @@ def basket(c, kind, k):
         outlined(body, "none", OUTLINE * k),
         outlined(rim, c.base, OUTLINE * k),
         path("M36 80 L120 80", stroke=c.light, width=6 * k),
-        *mark(kind, 90, 126, 21, 5 * k),
+        *mark(kind, 90, 126, 21, outline=5 * k),
     ]
     return [Part("main", parts)]
 
@@ -123,7 +123,7 @@ def bag(c, kind, k):
         *_cord("M116 52 C124 62 122 76 114 80", k),
         outlined(tie, ROPE, 5 * k),
         path("M70 50 Q90 57 110 50", stroke=ROPE_LIGHT, width=3 * k),
-        *mark(kind, 90, 114, 24, 5 * k),
+        *mark(kind, 90, 114, 24, outline=5 * k),
     ]
     return [Part("main", parts)]
 

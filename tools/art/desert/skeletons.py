@@ -107,7 +107,7 @@ def build(colour, pictures):
     for name in ("leg-near-back", "leg-near-front"):
         draw(name, name, "desert-camel-leg", camel.LEGS[name])
     draw("body", "chest", "desert-camel-body")
-    cloth = camel.cloth(colour, *COLOURS[colour])
+    cloth = camel.cloth(colour, COLOURS[colour])
     builder.slot("cloth", "chest", cloth.name, cloth.centre)
     for load in ("bag", "basket", "rug", "apples", "hat"):
         if load in LOADS[colour]:
