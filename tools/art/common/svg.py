@@ -43,3 +43,8 @@ def document(width, height, elements, view=None, indent=""):
             f'viewBox="{num(x)} {num(y)} {num(w)} {num(h)}">\n')
     return head + "".join(f"{indent}{element}\n" for element in elements) + "</svg>\n"
 
+
+
+def lines(elements, indent="  "):
+    """The elements as text, one a line after `indent`, for pictures written as one text."""
+    return "".join(f"{indent}{element}\n" for element in elements)

@@ -2,6 +2,7 @@
 stump and branch they sit on, the clearing behind) and the frogs' skeletons."""
 
 from common.files import assets, write
+from common.marks import MARK_OF
 
 from . import frog, fruits, scenery, skeletons
 from .palette import COLOURS
@@ -18,6 +19,6 @@ def generate(out):
     for name, svg in pictures.items():
         write(art / f"{name}.svg", svg)
     write(assets(out) / "art" / "backgrounds" / "jungle-background.svg", scenery.background(TRUNK_X))
-    for name, colour in COLOURS.items():
+    for name in COLOURS:
         write(assets(out) / "skeletons" / "sort-colors" / "jungle" / f"frog-{name}.json",
-              skeletons.document(name, colour["mark"]))
+              skeletons.document(name, MARK_OF[name]))
