@@ -6,7 +6,7 @@ its own shapes, and a bone pivot is where that part turns (in canvas units).
 """
 
 from common.colour import PLUM, WHITE
-from .marks import badge
+from common.marks import MARK_OF, badge
 from .palette import BULB_ON, COLOURS, FLAME, FLAME_CORE, GLASS, GLOVE, METAL
 from .svg import circle, ellipse, limb, path, rect
 
@@ -39,22 +39,22 @@ def alien(colour):
     body = [
         path("M72 44 L58 20", stroke=PLUM, stroke_width=6, stroke_linecap="round"),
         path("M108 44 L122 20", stroke=PLUM, stroke_width=6, stroke_linecap="round"),
-        circle(57, 17, 9, c["light"], 5), circle(123, 17, 9, c["light"], 5),
-        limb([(76, 146), (74, 162)], c["shade"], 12), limb([(104, 146), (106, 162)], c["shade"], 12),
-        ellipse(72, 166, 14, 8, c["shade"], 5), ellipse(108, 166, 14, 8, c["shade"], 5),
-        limb([(64, 116), (46, 138)], c["base"], 12), circle(43, 142, 10, c["base"], 5),
-        path(belly, c["base"]),
-        path("M110 112 C118 128 114 146 100 152 C116 150 120 134 118 108 Z", c["shade"]),
+        circle(57, 17, 9, c.light, 5), circle(123, 17, 9, c.light, 5),
+        limb([(76, 146), (74, 162)], c.shadow, 12), limb([(104, 146), (106, 162)], c.shadow, 12),
+        ellipse(72, 166, 14, 8, c.shadow, 5), ellipse(108, 166, 14, 8, c.shadow, 5),
+        limb([(64, 116), (46, 138)], c.base, 12), circle(43, 142, 10, c.base, 5),
+        path(belly, c.base),
+        path("M110 112 C118 128 114 146 100 152 C116 150 120 134 118 108 Z", c.shadow),
         path(belly, outline=6),
-        path(head, c["base"]),
-        path("M124 58 C136 76 130 98 108 106 C100 109 92 110 84 110 C114 100 126 84 124 58 Z", c["shade"]),
-        ellipse(64, 56, 10, 6, c["light"], transform="rotate(-35 64 56)"),
+        path(head, c.base),
+        path("M124 58 C136 76 130 98 108 106 C100 109 92 110 84 110 C114 100 126 84 124 58 Z", c.shadow),
+        ellipse(64, 56, 10, 6, c.light, transform="rotate(-35 64 56)"),
         path(head, outline=6),
         eye(73, 72, 13), eye(107, 72, 13),
         smile(80, 100, 94, 9),
-        badge(colour, 90, 132, 18),
+        *badge(MARK_OF[colour], 90, 132, 18, c.base, 4),
     ]
-    arm = [limb([(114, 114), (136, 92), (142, 80)], c["base"], 12), circle(144, 74, 10, c["base"], 5)]
+    arm = [limb([(114, 114), (136, 92), (142, 80)], c.base, 12), circle(144, 74, 10, c.base, 5)]
     return {"parts": [("arm", arm), ("body", body)], "pivots": {"arm": (114, 114)}}
 
 
@@ -66,19 +66,19 @@ def rocket(colour):
         path("M82 146 Q84 160 90 168 Q96 160 98 146 Z", FLAME_CORE),
     ]
     body = [
-        path("M62 100 Q40 112 34 146 Q50 140 62 138 Z", c["shade"], 6),
-        path("M118 100 Q140 112 146 146 Q130 140 118 138 Z", c["shade"], 6),
+        path("M62 100 Q40 112 34 146 Q50 140 62 138 Z", c.shadow, 6),
+        path("M118 100 Q140 112 146 146 Q130 140 118 138 Z", c.shadow, 6),
         path("M74 138 L106 138 L102 150 L78 150 Z", METAL, 5),
-        path(hull, c["base"]),
-        path("M90 12 C100 18 108 26 114 36 Q90 28 66 36 C72 26 80 18 90 12 Z", c["shade"]),
-        path("M110 46 C120 70 120 110 116 138 L106 138 C110 110 110 72 104 50 Z", c["shade"]),
-        path("M68 58 C64 76 64 96 66 112", stroke=c["light"], stroke_width=7, stroke_linecap="round"),
+        path(hull, c.base),
+        path("M90 12 C100 18 108 26 114 36 Q90 28 66 36 C72 26 80 18 90 12 Z", c.shadow),
+        path("M110 46 C120 70 120 110 116 138 L106 138 C110 110 110 72 104 50 Z", c.shadow),
+        path("M68 58 C64 76 64 96 66 112", stroke=c.light, stroke_width=7, stroke_linecap="round"),
         path(hull, outline=6),
         path("M66 36 Q90 28 114 36", stroke=PLUM, stroke_width=5, stroke_linecap="round"),
         circle(90, 68, 19, GLASS, 6),
         dot_eyes(83, 97, 68, 4.5),
         path("M78 58 Q84 52 91 52", stroke=WHITE, stroke_width=4, stroke_linecap="round"),
-        badge(colour, 90, 112, 17),
+        *badge(MARK_OF[colour], 90, 112, 17, c.base, 4),
     ]
     return {"parts": [("flame", flame), ("body", body)], "pivots": {"flame": (90, 146)}}
 
@@ -87,22 +87,22 @@ def satellite(colour):
     c = COLOURS[colour]
     panel = []
     for x in (12, 122):
-        panel.append(rect(x, 84, 46, 40, 5, c["shade"], 5))
+        panel.append(rect(x, 84, 46, 40, 5, c.shadow, 5))
         for gx in (x + 15.3, x + 30.6):
-            panel.append(path(f"M{gx} 88 L{gx} 120", stroke=c["light"], stroke_width=3))
-        panel.append(path(f"M{x + 4} 104 L{x + 42} 104", stroke=c["light"], stroke_width=3))
+            panel.append(path(f"M{gx} 88 L{gx} 120", stroke=c.light, stroke_width=3))
+        panel.append(path(f"M{x + 4} 104 L{x + 42} 104", stroke=c.light, stroke_width=3))
     parts = [
         rect(56, 99, 12, 10, 3, METAL, 4), rect(112, 99, 12, 10, 3, METAL, 4),
         *panel,
         path("M90 66 L90 52", stroke=PLUM, stroke_width=6, stroke_linecap="round"),
-        path("M64 40 Q90 68 116 40 Z", c["light"], 5),
+        path("M64 40 Q90 68 116 40 Z", c.light, 5),
         path("M90 46 L98 26", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
         circle(99, 23, 6, FLAME, 4),
-        rect(66, 66, 48, 76, 12, c["base"]),
-        rect(100, 70, 10, 68, 5, c["shade"]),
+        rect(66, 66, 48, 76, 12, c.base),
+        rect(100, 70, 10, 68, 5, c.shadow),
         rect(66, 66, 48, 76, 12, "none", 6),
         dot_eyes(80, 100, 84, 4.5),
-        badge(colour, 90, 116, 17),
+        *badge(MARK_OF[colour], 90, 116, 17, c.base, 4),
     ]
     return {"parts": [("whole", parts)], "pivots": {}}
 
@@ -110,7 +110,7 @@ def satellite(colour):
 def spaceman(colour):
     c = COLOURS[colour]
     helmet = [
-        circle(90, 58, 40, c["light"], 6),
+        circle(90, 58, 40, c.light, 6),
         ellipse(90, 61, 29, 24, GLASS, 5),
         dot_eyes(80, 100, 60, 5),
         smile(83, 97, 70, 7, 4),
@@ -120,16 +120,16 @@ def spaceman(colour):
     ]
     body = "M64 104 C64 96 72 92 90 92 C108 92 116 96 116 104 L118 138 C118 146 110 150 90 150 C70 150 62 146 62 138 Z"
     parts = [
-        rect(52, 92, 76, 48, 14, c["shade"], 6),
-        limb([(78, 144), (72, 160)], c["base"], 14), limb([(102, 144), (110, 158)], c["base"], 14),
+        rect(52, 92, 76, 48, 14, c.shadow, 6),
+        limb([(78, 144), (72, 160)], c.base, 14), limb([(102, 144), (110, 158)], c.base, 14),
         ellipse(70, 166, 14, 9, GLOVE, 5), ellipse(112, 164, 14, 9, GLOVE, 5),
-        limb([(66, 108), (44, 124)], c["base"], 13), circle(40, 127, 10, GLOVE, 5),
-        limb([(114, 108), (136, 92)], c["base"], 13), circle(140, 89, 10, GLOVE, 5),
-        path(body, c["base"]),
-        path("M104 96 C112 100 114 112 114 138 C114 144 108 146 100 147 C106 130 108 112 104 96 Z", c["shade"]),
+        limb([(66, 108), (44, 124)], c.base, 13), circle(40, 127, 10, GLOVE, 5),
+        limb([(114, 108), (136, 92)], c.base, 13), circle(140, 89, 10, GLOVE, 5),
+        path(body, c.base),
+        path("M104 96 C112 100 114 112 114 138 C114 144 108 146 100 147 C106 130 108 112 104 96 Z", c.shadow),
         path(body, outline=6),
         path("M64 136 Q90 142 116 136", stroke=PLUM, stroke_width=4, stroke_linecap="round"),
-        badge(colour, 90, 116, 16),
+        *badge(MARK_OF[colour], 90, 116, 16, c.base, 4),
         *helmet,
     ]
     return {"parts": [("whole", parts)], "pivots": {}}
@@ -149,16 +149,16 @@ def ufo(colour):
 
     saucer = "M14 102 C14 86 50 78 90 78 C130 78 166 86 166 102 C166 118 130 128 90 128 C50 128 14 118 14 102 Z"
     body = [
-        ellipse(90, 124, 34, 12, c["shade"], 5),
+        ellipse(90, 124, 34, 12, c.shadow, 5),
         path("M54 92 C52 30 128 30 126 92 Z", GLASS, 5),
         dot_eyes(80, 100, 64, 5),
         path("M66 66 Q68 54 80 50", stroke=WHITE, stroke_width=4, stroke_linecap="round"),
-        path(saucer, c["base"]),
-        path("M30 94 Q90 82 150 94", stroke=c["light"], stroke_width=6, stroke_linecap="round"),
-        path("M22 110 C40 122 140 122 158 110 C150 122 120 128 90 128 C60 128 30 122 22 110 Z", c["shade"]),
+        path(saucer, c.base),
+        path("M30 94 Q90 82 150 94", stroke=c.light, stroke_width=6, stroke_linecap="round"),
+        path("M22 110 C40 122 140 122 158 110 C150 122 120 128 90 128 C60 128 30 122 22 110 Z", c.shadow),
         path(saucer, outline=6),
-        *[circle(x, y, 7, c["deep"], 4) for x, y in bulbs],
-        badge(colour, 90, 108, 16),
+        *[circle(x, y, 7, c.deep, 4) for x, y in bulbs],
+        *badge(MARK_OF[colour], 90, 108, 16, c.base, 4),
     ]
     return {"parts": [("body", body), ("lights-a", lights([0, 2])), ("lights-b", lights([1, 3]))], "pivots": {}}
 

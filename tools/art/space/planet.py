@@ -7,8 +7,8 @@ for the landing pad.
 import math
 
 from common.colour import PLUM, WHITE
+from common.marks import MARK_OF, badge
 from common.svg import num
-from .marks import badge
 from .palette import COLOURS, FLAME
 from .svg import circle, ellipse, group, path, rect
 
@@ -41,9 +41,9 @@ def crescent(r, offset, r2, steps=40):
 
 
 def crater(x, y, r, c):
-    return ellipse(x, y, r, r * 0.8, c["shade"]) + path(
+    return ellipse(x, y, r, r * 0.8, c.shadow) + path(
         f"M{num(x - r * 0.8)} {num(y + r * 0.35)} Q{num(x)} {num(y + r * 1.1)} {num(x + r * 0.8)} {num(y + r * 0.35)}",
-        stroke=c["light"], stroke_width=3, stroke_linecap="round")
+        stroke=c.light, stroke_width=3, stroke_linecap="round")
 
 
 def band(x1, x2, y, colour, width=9):
@@ -54,13 +54,13 @@ def band(x1, x2, y, colour, width=9):
 
 def texture(colour, c):
     if colour == "blue":
-        return [band(78, 120, 56, c["light"]), band(146, 186, 58, c["light"]), band(40, 76, 152, c["light"]),
-                band(190, 222, 146, c["deep"], 8)]
+        return [band(78, 120, 56, c.light), band(146, 186, 58, c.light), band(40, 76, 152, c.light),
+                band(190, 222, 146, c.deep, 8)]
     if colour == "red":
         return [crater(74, 62, 10, c), crater(190, 66, 8, c), crater(52, 164, 11, c), crater(204, 170, 9, c),
                 crater(146, 40, 6, c), crater(94, 214, 7, c)]
     return [crater(80, 58, 9, c), crater(180, 56, 7, c), crater(46, 146, 8, c), crater(210, 128, 9, c),
-            crater(170, 210, 8, c), ellipse(72, 196, 8, 5, c["light"]), ellipse(204, 96, 6, 4, c["light"])]
+            crater(170, 210, 8, c), ellipse(72, 196, 8, 5, c.light), ellipse(204, 96, 6, 4, c.light)]
 
 
 def landing_pad():
@@ -84,16 +84,16 @@ def planet(colour):
 def body(colour, c):
     return [
         landing_pad(),
-        circle(CX, CY, RADIUS, c["base"]),
+        circle(CX, CY, RADIUS, c.base),
         *texture(colour, c),
-        path(crescent(RADIUS, 34, 116), c["shade"]),
+        path(crescent(RADIUS, 34, 116), c.shadow),
         path(f"M{num(CX - 84)} {num(CY - 18)} A86 86 0 0 1 {num(CX - 34)} {num(CY - 78)}",
-             stroke=c["light"], stroke_width=12, stroke_linecap="round"),
-        circle(CX - 24, CY - 88, 6, c["light"]),
+             stroke=c.light, stroke_width=12, stroke_linecap="round"),
+        circle(CX - 24, CY - 88, 6, c.light),
         circle(CX, CY, RADIUS, "none", 6),
         ellipse(78, 114, 12, 7, "#ff7a9a", opacity=0.5), ellipse(182, 114, 12, 7, "#ff7a9a", opacity=0.5),
         path("M114 110 Q130 124 146 110", stroke=PLUM, stroke_width=6, stroke_linecap="round"),
-        badge(colour, *BADGE),
+        *badge(MARK_OF[colour], *BADGE, c.base),
     ]
 
 
