@@ -6,6 +6,7 @@ and a highlight shade per colour. 100 SVG units are one world unit and a picture
 centre, so the skeleton offsets are the drawing's own numbers divided by 100."""
 
 from common.files import assets, write
+from common.marks import MARK_OF
 
 from . import background, items, skeletons, submarine
 from .palette import COLOURS
@@ -16,8 +17,8 @@ def generate(out):
     art = assets(out) / "art" / "sea"
     for colour, shades in COLOURS.items():
         for kind, draw in items.ITEMS.items():
-            write(art / "items" / f"sea-{kind}-{colour}.svg", draw(shades))
-        write(art / "submarine" / f"sea-submarine-hull-{colour}.svg", submarine.hull(shades))
+            write(art / "items" / f"sea-{kind}-{colour}.svg", draw(shades, MARK_OF[colour]))
+        write(art / "submarine" / f"sea-submarine-hull-{colour}.svg", submarine.hull(shades, MARK_OF[colour]))
         write(art / "submarine" / f"sea-submarine-lid-{colour}.svg", submarine.lid(shades))
         write(assets(out) / "skeletons" / "sort-colors" / "sea" / f"submarine-{colour}.json",
               skeletons.skeleton_file(skeletons.submarine(colour), colour))

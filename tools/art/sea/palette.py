@@ -1,12 +1,13 @@
-"""The sea palette: steel and brass of the submarine, and the three slot colours with their shades
-and marks."""
+"""The sea palette: steel and brass of the submarine, and the three slot colours with their shades."""
 
-STEEL = {"base": "#cfd8e3", "shadow": "#9eacbf", "highlight": "#eef3f8"}
-BRASS = {"base": "#f3c566", "shadow": "#d39a3a", "highlight": "#fbe6b0"}
+from common.shades import Shades
 
-# The slot colours: each with its shades and the mark that every item and slot of it carries.
+STEEL = Shades("#cfd8e3", shadow="#9eacbf", light="#eef3f8")
+BRASS = Shades("#f3c566", shadow="#d39a3a", light="#fbe6b0")
+
+# The slot colours and their shades.
 COLOURS = {
-    "red": {"base": "#ff2b42", "shadow": "#ce2b47", "highlight": "#ff95a0", "mark": "heart"},
-    "yellow": {"base": "#ffde45", "shadow": "#efb02c", "highlight": "#fff0a6", "mark": "star"},
-    "green": {"base": "#3da630", "shadow": "#2f8229", "highlight": "#9ed297", "mark": "dots"},
+    "red": Shades("#ff2b42", shadow="#ce2b47", light="#ff95a0"),
+    "yellow": Shades("#ffde45", shadow="#efb02c", light="#fff0a6"),
+    "green": Shades("#3da630", shadow="#2f8229", light="#9ed297"),
 }
