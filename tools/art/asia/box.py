@@ -1,9 +1,9 @@
 """The lidded lacquer box of one colour (back, front, lid) and the low table the boxes stand on."""
 
 from common.colour import PLUM, WHITE
+from common.marks import MARK_OF, mark
 from common.svg import document, num1
 
-from .items import mark
 from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_DARK, BROWN_LIGHT, STROKE
 
 BOX_WIDTH = 290        # the box's front face
@@ -15,8 +15,8 @@ def box_back(c):
     part hides behind the front."""
     w, h = BOX_WIDTH + 10, 64
     return document(w, h, [
-        f'<rect x="5" y="5" width="{BOX_WIDTH}" height="{h - 2}" rx="16" fill="{c["base"]}" {STROKE}/>',
-        f'<rect x="20" y="15" width="{BOX_WIDTH - 30}" height="{h}" rx="10" fill="{c["deep"]}" {STROKE}/>',
+        f'<rect x="5" y="5" width="{BOX_WIDTH}" height="{h - 2}" rx="16" fill="{c.base}" {STROKE}/>',
+        f'<rect x="20" y="15" width="{BOX_WIDTH - 30}" height="{h}" rx="10" fill="{c.deep}" {STROKE}/>',
         f'<path d="M30 24 H{BOX_WIDTH - 20}" fill="none" stroke="{PLUM}" stroke-opacity="0.35" stroke-width="8" '
         f'stroke-linecap="round"/>',
     ], indent="  ")
@@ -31,10 +31,10 @@ def box_front(c, colour):
     body = [
         f'<ellipse cx="{w / 2}" cy="{y1 + 6}" rx="{BOX_WIDTH / 2 + 12}" ry="14" fill="{PLUM}" fill-opacity="0.22"/>',
         f'<rect x="{x0 + 14}" y="{y1 - 30}" width="{BOX_WIDTH - 28}" height="36" rx="8" fill="{BROWN}" {STROKE}/>',
-        f'<path d="{panel}" fill="{c["base"]}"/>',
+        f'<path d="{panel}" fill="{c.base}"/>',
         f'<path d="M{x1 - 34} {y0 + 20} H{x1} V{y1 - 40} Q{x1} {y1 - 18} {x1 - 22} {y1 - 18} H{x1 - 34} Z" '
-        f'fill="{c["shadow"]}"/>',
-        f'<path d="M{x0 + 20} {y0 + 40} V{y1 - 50}" fill="none" stroke="{c["light"]}" stroke-width="10" '
+        f'fill="{c.shadow}"/>',
+        f'<path d="M{x0 + 20} {y0 + 40} V{y1 - 50}" fill="none" stroke="{c.light}" stroke-width="10" '
         f'stroke-linecap="round"/>',
         f'<path d="{panel}" fill="none" {STROKE}/>',
         f'<rect x="{x0 - 4}" y="{y0 - 2}" width="{BOX_WIDTH + 8}" height="26" rx="8" fill="{BEIGE}" {STROKE}/>',
@@ -49,8 +49,8 @@ def box_front(c, colour):
         d = (f"M{cx} {y0 + 24} V{y0 + 62} Q{cx + side * 10} {y0 + 48} {cx + side * 16} {y0 + 40} "
              f"Q{cx + side * 30} {y0 + 32} {cx + side * 48} {y0 + 24} Z")
         body.append(f'<path d="{d}" fill="{BEIGE}" stroke="{PLUM}" stroke-width="5" stroke-linejoin="round"/>')
-    body.append(f'<circle cx="{w / 2}" cy="{(y0 + y1) / 2 - 4}" r="62" fill="{c["shadow"]}" fill-opacity="0.55"/>')
-    return document(w, h, body + mark(colour, w / 2, (y0 + y1) / 2 - 6, 104, 7), indent="  ")
+    body.append(f'<circle cx="{w / 2}" cy="{(y0 + y1) / 2 - 4}" r="62" fill="{c.shadow}" fill-opacity="0.55"/>')
+    return document(w, h, body + mark(MARK_OF[colour], w / 2, (y0 + y1) / 2 - 6, 52, outline=7), indent="  ")
 
 
 def box_lid(c):
@@ -66,16 +66,16 @@ def box_lid(c):
              f"Q{R - 10} 148 {R - 28} 148 H{mid + 64} Z")
     body = [
         f'<rect x="{mid - 12}" y="14" width="24" height="20" rx="4" fill="{BROWN}" {STROKE}/>',
-        f'<path d="{roof}" fill="{c["base"]}"/>',
-        f'<path d="{shade}" fill="{c["shadow"]}"/>',
+        f'<path d="{roof}" fill="{c.base}"/>',
+        f'<path d="{shade}" fill="{c.shadow}"/>',
     ]
     for dx in (-96, -48, 0, 48, 96):
         top = 46 + abs(dx) * 0.3
         body.append(f'<path d="M{num1(mid + dx * 0.55)} {num1(top)} Q{num1(mid + dx * 0.95)} {num1(top + 50)} '
-                    f'{num1(mid + dx * 1.3)} 140" fill="none" stroke="{c["shadow"]}" stroke-width="5" '
+                    f'{num1(mid + dx * 1.3)} 140" fill="none" stroke="{c.shadow}" stroke-width="5" '
                     f'stroke-linecap="round"/>')
     body += [
-        f'<path d="M{L + 56} 108 C{L + 60} 66 {mid - 60} 44 {mid - 16} 40" fill="none" stroke="{c["light"]}" '
+        f'<path d="M{L + 56} 108 C{L + 60} 66 {mid - 60} 44 {mid - 16} 40" fill="none" stroke="{c.light}" '
         f'stroke-width="9" stroke-linecap="round"/>',
         f'<path d="{roof}" fill="none" {STROKE}/>',
         f'<rect x="{L + 10}" y="138" width="{LID_WIDTH - 20}" height="34" rx="10" fill="{BEIGE}" {STROKE}/>',

@@ -4,54 +4,10 @@ wearing its colour's mark white with the plum outline."""
 import math
 
 from common.colour import PLUM, WHITE
-from common.marks import star_points
+from common.marks import MARK_OF, mark
 from common.svg import num1
 
-from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_LIGHT, COLOURS, STROKE, TEA
-
-
-# ---- marks -----------------------------------------------------------------------------------
-
-def heart(cx, cy, size, outline):
-    s = size / 2
-    p = lambda x, y: f"{num1(cx + x * s)} {num1(cy + y * s)}"
-    d = (f"M{p(0, 0.9)} C{p(-0.4, 0.58)} {p(-1, 0.18)} {p(-1, -0.3)} "
-         f"C{p(-1, -0.78)} {p(-0.48, -0.98)} {p(-0.22, -0.86)} C{p(-0.08, -0.8)} {p(0, -0.66)} {p(0, -0.56)} "
-         f"C{p(0, -0.66)} {p(0.08, -0.8)} {p(0.22, -0.86)} C{p(0.48, -0.98)} {p(1, -0.78)} {p(1, -0.3)} "
-         f"C{p(1, 0.18)} {p(0.4, 0.58)} {p(0, 0.9)} Z")
-    return [f'<path d="{d}" fill="{WHITE}" stroke="{PLUM}" stroke-width="{outline}" stroke-linejoin="round"/>']
-
-
-def star(cx, cy, size, outline):
-    points = [f"{num1(x)},{num1(y)}" for x, y in star_points(cx, cy + 0.04 * size, size / 2, size / 2 * 0.48)]
-    return [f'<polygon points="{" ".join(points)}" fill="{WHITE}" stroke="{PLUM}" '
-            f'stroke-width="{outline}" stroke-linejoin="round"/>']
-
-
-def waves(cx, cy, size, outline):
-    """Three wavy stripes: each a white stroke over a wider plum one."""
-    width = size * 0.15
-    half = size / 2
-    lines = []
-    for row in (-1, 0, 1):
-        y = cy + row * size * 0.38
-        x0, x1 = cx - half, cx + half
-        q = size / 4
-        amp = size * 0.1
-        d = (f"M{num1(x0)} {num1(y)} Q{num1(x0 + q / 2)} {num1(y - amp)} {num1(x0 + q)} {num1(y)} "
-             f"T{num1(x0 + 2 * q)} {num1(y)} T{num1(x0 + 3 * q)} {num1(y)} T{num1(x1)} {num1(y)}")
-        lines.append(f'<path d="{d}" fill="none" stroke="{PLUM}" stroke-width="{num1(width + 2 * outline)}" '
-                     f'stroke-linecap="round" stroke-linejoin="round"/>')
-        lines.append(f'<path d="{d}" fill="none" stroke="{WHITE}" stroke-width="{num1(width)}" '
-                     f'stroke-linecap="round" stroke-linejoin="round"/>')
-    return lines
-
-
-MARKS = {"heart": heart, "star": star, "waves": waves}
-
-
-def mark(colour, cx, cy, size, outline):
-    return MARKS[COLOURS[colour]["mark"]](cx, cy, size, outline)
+from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_LIGHT, STROKE, TEA
 
 
 # ---- items (180 x 180: 1.8 world units) -----------------------------------------------------
@@ -61,21 +17,21 @@ def lantern(c, colour):
     body = [
         f'<path d="M90 6 V24" fill="none" {STROKE}/>',
         f'<rect x="60" y="22" width="60" height="18" rx="6" fill="{BROWN}" {STROKE}/>',
-        f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{c["base"]}" {STROKE}/>',
+        f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{c.base}" {STROKE}/>',
         f'<path d="M{cx} {cy - ry + 3} A{rx - 3} {ry - 3} 0 0 1 {cx} {cy + ry - 3} '
-        f'A{rx - 26} {ry - 3} 0 0 0 {cx} {cy - ry + 3} Z" fill="{c["shadow"]}"/>',
+        f'A{rx - 26} {ry - 3} 0 0 0 {cx} {cy - ry + 3} Z" fill="{c.shadow}"/>',
     ]
     for y in (54, 72, 116, 134):
         half = rx * math.sqrt(1 - ((y - cy) / ry) ** 2) - 5
         body.append(f'<path d="M{num1(cx - half)} {y} Q{cx} {y + 7} {num1(cx + half)} {y}" fill="none" '
-                    f'stroke="{c["shadow"]}" stroke-width="4" stroke-linecap="round"/>')
+                    f'stroke="{c.shadow}" stroke-width="4" stroke-linecap="round"/>')
     body += [
-        f'<path d="M58 62 Q44 80 44 104" fill="none" stroke="{c["light"]}" stroke-width="9" stroke-linecap="round"/>',
+        f'<path d="M58 62 Q44 80 44 104" fill="none" stroke="{c.light}" stroke-width="9" stroke-linecap="round"/>',
         f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" {STROKE}/>',
         f'<rect x="62" y="144" width="56" height="16" rx="6" fill="{BROWN}" {STROKE}/>',
         f'<path d="M84 160 H96 L100 176 H80 Z" fill="{BEIGE}" {STROKE}/>',
     ]
-    return body + mark(colour, cx, cy, 48, 5)
+    return body + mark(MARK_OF[colour], cx, cy, 24, outline=5)
 
 
 def sector(px, py, r0, r1, a0, a1):
@@ -98,10 +54,10 @@ def fan(c, colour):
                     f'stroke-linecap="round"/>')
         body.append(f'<path d="M{px} {py} L{num1(x)} {num1(y)}" fill="none" stroke="{BROWN_LIGHT}" stroke-width="5" '
                     f'stroke-linecap="round"/>')
-    body.append(f'<path d="{sector(px, py, r0, r1, a0, a1)}" fill="{c["base"]}"/>')
+    body.append(f'<path d="{sector(px, py, r0, r1, a0, a1)}" fill="{c.base}"/>')
     for i in range(1, pleats, 2):
-        body.append(f'<path d="{sector(px, py, r0, r1, a0 + i * step, a0 + (i + 1) * step)}" fill="{c["shadow"]}"/>')
-    body.append(f'<path d="{sector(px, py, r1 - 14, r1 - 7, a0 + 10, a0 + 46)}" fill="{c["light"]}"/>')
+        body.append(f'<path d="{sector(px, py, r0, r1, a0 + i * step, a0 + (i + 1) * step)}" fill="{c.shadow}"/>')
+    body.append(f'<path d="{sector(px, py, r1 - 14, r1 - 7, a0 + 10, a0 + 46)}" fill="{c.light}"/>')
     body.append(f'<path d="{sector(px, py, r0, r1, a0, a1)}" fill="none" {STROKE}/>')
     for a in (a0, a1):
         x, y = ray(r1 + 2, a)
@@ -115,7 +71,7 @@ def fan(c, colour):
         f'<circle cx="{px}" cy="{py}" r="9" fill="{BEIGE}" {STROKE}/>',
     ]
     mx, my = ray((r0 + r1) / 2 + 4, -90)
-    return body + mark(colour, mx, my, 44, 5)
+    return body + mark(MARK_OF[colour], mx, my, 22, outline=5)
 
 
 def teacup(c, colour):
@@ -127,14 +83,14 @@ def teacup(c, colour):
     body += [
         f'<ellipse cx="90" cy="158" rx="74" ry="15" fill="{BEIGE}" {STROKE}/>',
         f'<ellipse cx="90" cy="156" rx="50" ry="8" fill="{BEIGE_SHADOW}"/>',
-        f'<path d="M28 66 H152 C152 114 136 150 112 154 H68 C44 150 28 114 28 66 Z" fill="{c["base"]}" {STROKE}/>',
-        f'<path d="M134 74 H146 C146 112 134 142 114 148 C128 132 134 104 134 74 Z" fill="{c["shadow"]}"/>',
-        f'<path d="M44 84 Q44 114 58 136" fill="none" stroke="{c["light"]}" stroke-width="9" stroke-linecap="round"/>',
-        f'<ellipse cx="90" cy="66" rx="62" ry="13" fill="{c["shadow"]}" {STROKE}/>',
+        f'<path d="M28 66 H152 C152 114 136 150 112 154 H68 C44 150 28 114 28 66 Z" fill="{c.base}" {STROKE}/>',
+        f'<path d="M134 74 H146 C146 112 134 142 114 148 C128 132 134 104 134 74 Z" fill="{c.shadow}"/>',
+        f'<path d="M44 84 Q44 114 58 136" fill="none" stroke="{c.light}" stroke-width="9" stroke-linecap="round"/>',
+        f'<ellipse cx="90" cy="66" rx="62" ry="13" fill="{c.shadow}" {STROKE}/>',
         f'<ellipse cx="90" cy="68" rx="52" ry="8" fill="{TEA}"/>',
-        f'<path d="M46 140 Q90 150 134 140" fill="none" stroke="{c["shadow"]}" stroke-width="5" stroke-linecap="round"/>',
+        f'<path d="M46 140 Q90 150 134 140" fill="none" stroke="{c.shadow}" stroke-width="5" stroke-linecap="round"/>',
     ]
-    return body + mark(colour, 90, 106, 48, 5)
+    return body + mark(MARK_OF[colour], 90, 106, 24, outline=5)
 
 
 def kite(c, colour):
@@ -143,12 +99,12 @@ def kite(c, colour):
     tail = "M90 140 C108 148 72 158 90 166 C100 170 96 176 92 178"
     return [
         f'<path d="{tail}" fill="none" stroke="{PLUM}" stroke-width="4" stroke-linecap="round"/>',
-        f'<polygon points="{pts(top, right, bottom, left)}" fill="{c["base"]}"/>',
-        f'<polygon points="{pts(mid, right, bottom)}" fill="{c["shadow"]}"/>',
-        f'<polygon points="{pts((86, 22), (34, 68), (48, 68))}" fill="{c["light"]}"/>',
+        f'<polygon points="{pts(top, right, bottom, left)}" fill="{c.base}"/>',
+        f'<polygon points="{pts(mid, right, bottom)}" fill="{c.shadow}"/>',
+        f'<polygon points="{pts((86, 22), (34, 68), (48, 68))}" fill="{c.light}"/>',
         f'<path d="M90 12 V136 M24 70 H156" fill="none" stroke="{BROWN}" stroke-width="5" stroke-linecap="round"/>',
         f'<polygon points="{pts(top, right, bottom, left)}" fill="none" {STROKE}/>',
-    ] + [bow(x, y) for x, y in ((96, 150), (86, 170))] + mark(colour, 90, 70, 50, 5)
+    ] + [bow(x, y) for x, y in ((96, 150), (86, 170))] + mark(MARK_OF[colour], 90, 70, 25, outline=5)
 
 
 def bow(x, y):
