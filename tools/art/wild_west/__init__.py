@@ -2,17 +2,18 @@
 street background and the pieces of the two street props (windmill, tumbleweed)."""
 
 from common.files import assets, write
+from common.marks import MARK_OF
 from common.svg import document
 
 from . import background, chest, items
-from .palette import COLOURS, shades
+from .palette import COLOURS
 
 
 def generate(out):
     """Writes the pictures under the output root `out`."""
     art = assets(out) / "art" / "wild-west"
-    for colour, (base, mark_name, shade) in COLOURS.items():
-        c = shades(base, shade)
+    for colour, c in COLOURS.items():
+        mark_name = MARK_OF[colour]
         for kind, draw in items.ITEMS.items():
             write(art / "items" / f"wild-west-{kind}-{colour}.svg",
                   document(items.ITEM, items.ITEM, draw(c, mark_name), indent="  "))
