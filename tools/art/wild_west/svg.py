@@ -31,10 +31,6 @@ def rect(x, y, width, height, fill, radius=0):
     return f'<rect x="{num1(x)}" y="{num1(y)}" width="{num1(width)}" height="{num1(height)}"{corner} fill="{fill}"/>'
 
 
-def points(pairs):
-    return " ".join(f"{num1(x)},{num1(y)}" for x, y in pairs)
-
-
 def rounded_box(left, top, right, bottom, radius):
     r = radius
     return (f"M{num1(left)},{num1(top + r)} Q{num1(left)},{num1(top)} {num1(left + r)},{num1(top)} "
