@@ -59,12 +59,12 @@ def _dots(cx, cy, size, fill, outline):
 
 def _waves(cx, cy, size, fill, outline):
     """Three wavy stripes, each a stroke in the fill over a wider plum one."""
-    core, bump = 0.2 * size, 0.12 * size
+    core, bump, half = 0.28 * size, 0.28 * size, 0.85 * size
     lines = []
     for row in (-1, 0, 1):
-        y = cy + row * 0.4 * size
-        lines.append(f"M{_point(cx - size, y)} Q{_point(cx - size / 2, y - 2 * bump)} {_point(cx, y)} "
-                     f"T{_point(cx + size, y)}")
+        y = cy + row * 0.5 * size
+        lines.append(f"M{_point(cx - half, y)} Q{_point(cx - half / 2, y - bump)} {_point(cx, y)} "
+                     f"T{_point(cx + half, y)}")
     stroke = {"fill": "none", "stroke_linecap": "round", "stroke_linejoin": "round"}
     return ([element("path", d=d, stroke=PLUM, stroke_width=float(core + 2 * outline), **stroke) for d in lines]
             + [element("path", d=d, stroke=fill, stroke_width=float(core), **stroke) for d in lines])
