@@ -6,7 +6,7 @@ Each item is 180 x 180 units (1.8 world units); the plum outline goes on last.
 from common.colour import PLUM, WHITE, mix
 from common.marks import MARK_OF, mark
 
-from .palette import SORT_COLOURS, STICK, WAFER
+from .palette import COLOURS, STICK, WAFER
 from .svg import document, ellipse, light_of, outlined, shaded, shadow_of, stroke_line
 
 SIZE = 180
@@ -105,7 +105,7 @@ def pictures():
     """Every item picture, name to SVG text."""
     out = {}
     for kind, draw in KINDS.items():
-        for colour, paint in SORT_COLOURS.items():
+        for colour, paint in COLOURS.items():
             out[f"arctic-{kind}-{colour}"] = document(SIZE, SIZE, draw(paint.base, paint.shadow, MARK_OF[colour]))
     out["arctic-item-shadow"] = item_shadow()
     return out

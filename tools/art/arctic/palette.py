@@ -10,7 +10,7 @@ def shades(base, shadow=None):
     return Shades(base, shadow or shadow_of(base), light_of(base))
 
 
-SORT_COLOURS = {"red": shades("#f53861"), "yellow": shades("#f7d61c", "#dea21a"), "purple": shades("#a87aff")}
+COLOURS = {"red": shades("#f53861"), "yellow": shades("#f7d61c", "#dea21a"), "purple": shades("#a87aff")}
 
 # Colours of the animals and their food that are not sorting colours.
 ORANGE = "#f59a2f"

@@ -4,14 +4,13 @@ from common.files import assets, write, write_json
 from common.marks import MARK_OF
 
 from . import background, box, skeletons, toys
-from .palette import SORT_COLOURS, TOYS, shades
+from .palette import COLOURS, TOYS
 
 
 def generate(out):
     """Writes the pictures and skeletons under the output root `out`."""
     art = assets(out) / "art" / "city"
-    for colour in SORT_COLOURS:
-        s = shades(colour)
+    for colour, s in COLOURS.items():
         for kind in TOYS[colour]:
             write(art / f"city-{kind}-{colour}.svg", toys.toy_svg(kind, s, MARK_OF[colour]))
         write(art / f"city-box-front-{colour}.svg", box.front_svg(s, MARK_OF[colour]))

@@ -9,9 +9,6 @@ GLASS = "#d4f7fa"
 GLASS_SHADE = "#a5e3ea"
 LAMP = "#fff3b0"
 
-# The sorting colours.
-SORT_COLOURS = {"red": "#f53861", "green": "#47ba2b", "yellow": "#e8eb0d"}
-
 # The toys drawn in each colour: the ones the game's rounds hand out.
 TOYS = {
     "red": ["car", "ball", "teddy", "block"],
@@ -20,8 +17,12 @@ TOYS = {
 }
 
 
-def shades(colour):
+def shades(colour, base):
     """Base, shadow, highlight and the dark of an opening (deep), for one sorting colour."""
     # Yellow darkens towards ochre rather than olive, so its shadow still reads as yellow.
     shadow_towards = "#a8550f" if colour == "yellow" else "#2a1830"
-    return Shades.mixed(SORT_COLOURS[colour], (shadow_towards, 0.28), (WHITE, 0.45), deep=(PLUM, 0.72))
+    return Shades.mixed(base, (shadow_towards, 0.28), (WHITE, 0.45), deep=(PLUM, 0.72))
+
+
+# The sorting colours.
+COLOURS = {name: shades(name, base) for name, base in {"red": "#f53861", "green": "#47ba2b", "yellow": "#e8eb0d"}.items()}
