@@ -1,4 +1,8 @@
-"""SVG text: numbers written short, attributes, one element, and the whole document."""
+"""SVG text in the house style: numbers written short, attributes, the shapes (a stroke always with
+round joins and caps, the plum outline, the thick rounded tube, the shadow under a lit copy), groups
+and the whole document."""
+
+from .colour import PLUM
 
 OUTLINE = 6  # the width of the plum outline of the house style
 
@@ -33,6 +37,61 @@ def attrs(**values):
 def element(tag, **values):
     """One empty element `<tag .../>` with the attributes of `attrs`."""
     return f"<{tag} {attrs(**values)}/>"
+
+
+def _stroked(stroke, width, extra):
+    """The stroke attributes: round joins and caps unless `extra` says otherwise (None drops one)."""
+    rounded = {"stroke_linejoin": "round", "stroke_linecap": "round"} if stroke else {}
+    return {"stroke": stroke, "stroke_width": width, **rounded, **extra}
+
+
+def path(d, fill="none", stroke=None, width=None, **extra):
+    return element("path", d=d, fill=fill, **_stroked(stroke, width, extra))
+
+
+def circle(cx, cy, r, fill="none", stroke=None, width=None, **extra):
+    return element("circle", cx=float(cx), cy=float(cy), r=float(r), fill=fill, stroke=stroke, stroke_width=width,
+                   **extra)
+
+
+def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, **extra):
+    return element("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill, stroke=stroke,
+                   stroke_width=width, **extra)
+
+
+def rect(x, y, w, h, rx, fill="none", stroke=None, width=None, **extra):
+    return element("rect", x=float(x), y=float(y), width=float(w), height=float(h), rx=float(rx), fill=fill,
+                   **_stroked(stroke, width, extra))
+
+
+def outlined(d, fill, width=OUTLINE):
+    """A filled shape with the plum outline, in one element."""
+    return path(d, fill=fill, stroke=PLUM, width=width)
+
+
+def polyline(points):
+    """The path through `points`."""
+    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
+
+
+def tube(d, colour, width, edge=OUTLINE):
+    """A thick rounded stroke (a rope, an arm, a strut) with a plum edge `edge` wide along both sides."""
+    return [path(d, stroke=PLUM, width=width + 2 * edge), path(d, stroke=colour, width=width)]
+
+
+def shaded(d, base, shadow, toward, shrink=0.86):
+    """A shape in its shadow colour with the base colour over it, shrunk towards the lit point `toward`:
+    the shadow shows as a crescent on the side away from the light. Right for shapes that are convex
+    as seen from `toward`."""
+    x, y = toward
+    grow = f"translate({num(x)} {num(y)}) scale({num(shrink)}) translate({num(-x)} {num(-y)})"
+    return [path(d, fill=shadow), path(d, fill=base, transform=grow)]
+
+
+def group(elements, transform=None):
+    """The elements in one group on one line, moved by `transform` when given."""
+    inner = "".join(elements)
+    return f'<g transform="{transform}">{inner}</g>' if transform else f"<g>{inner}</g>"
 
 
 def document(width, height, elements, view=None, indent=""):

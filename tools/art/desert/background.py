@@ -2,9 +2,9 @@
 oasis, rolling dunes, and the flat sand the camels stand on (their feet at y ≈ 700). Calm, no outline."""
 
 from common.colour import WHITE, mix
-from common.svg import document
+from common.svg import circle, document, ellipse, path
+
 from .palette import BROWN, GREEN, ORANGE, SALAD, YELLOW
-from .svg import circle, ellipse, path
 
 WIDTH, HEIGHT = 2400, 1000
 SAND = "#f2dcae"

@@ -4,9 +4,9 @@ thickens every line, for the smaller copies drawn on the camel."""
 
 from common.colour import PLUM
 from common.marks import mark
-from common.svg import OUTLINE
+from common.svg import OUTLINE, circle, ellipse, outlined, path, shaded, tube
+
 from .palette import BROWN, ROPE, ROPE_LIGHT, TASSEL_LIGHT
-from .svg import circle, ellipse, outlined, path, shaded
 
 SIZE = 180
 
@@ -22,7 +22,7 @@ class Part:
 
 def _cord(d, k, colour=ROPE):
     """A rope: a plum line with a narrower coloured line on top."""
-    return [path(d, stroke=PLUM, width=11 * k), path(d, stroke=colour, width=5 * k)]
+    return tube(d, colour, 5 * k, 3 * k)
 
 
 def hat(c, kind, k):
@@ -75,7 +75,7 @@ def _apple(c, cx, cy, r, k):
     stem = f"M{p(0, -0.6)} Q{p(0.02, -0.9)} {p(0.2, -1.05)}"
     return [
         *_cord(stem, k * 0.8, BROWN),
-        shaded(d, c.base, c.shadow, (cx - 0.45 * r, cy - 0.45 * r), 0.84),
+        *shaded(d, c.base, c.shadow, (cx - 0.45 * r, cy - 0.45 * r), 0.84),
         path(f"M{p(-0.62, -0.38)} Q{p(-0.7, -0.05)} {p(-0.5, 0.22)}", stroke=c.light, width=7 * k),
         outlined(d, "none", OUTLINE * k),
     ]
@@ -98,7 +98,7 @@ def basket(c, kind, k):
         path(handle, stroke=PLUM, width=20 * k),
         path(handle, stroke=c.base, width=9 * k),
         path("M52 56 C56 36 72 28 86 27", stroke=c.light, width=4 * k),
-        shaded(body, c.base, c.shadow, (60, 96), 0.84),
+        *shaded(body, c.base, c.shadow, (60, 96), 0.84),
         *weave,
         outlined(body, "none", OUTLINE * k),
         outlined(rim, c.base, OUTLINE * k),
@@ -113,9 +113,9 @@ def bag(c, kind, k):
     body = "M90 52 C40 52 26 96 28 124 C30 150 52 162 90 162 C128 162 150 150 152 124 C154 96 140 52 90 52 Z"
     tie = "M64 44 Q90 54 116 44 L116 54 Q90 64 64 54 Z"
     parts = [
-        shaded(top, c.base, c.shadow, (80, 30), 0.85),
+        *shaded(top, c.base, c.shadow, (80, 30), 0.85),
         outlined(top, "none", OUTLINE * k),
-        shaded(body, c.base, c.shadow, (64, 86), 0.86),
+        *shaded(body, c.base, c.shadow, (64, 86), 0.86),
         path("M56 74 C44 90 42 108 44 124", stroke=c.light, width=8 * k),
         path("M78 62 Q72 80 76 94 M104 62 Q110 78 106 92", stroke=c.shadow, width=4 * k),
         outlined(body, "none", OUTLINE * k),

@@ -3,10 +3,11 @@ draws, cut to each part and with lines as thick as the camel's own."""
 
 from common.marks import MARK_OF
 from common.svg import OUTLINE, document
+
+from .bounds import bounds
 from .items import LOADS as DRAWINGS, SIZE
 from .layout import LINE_ON_CAMEL, PLACES, on_camel
 from .palette import COLOURS
-from .svg import bounds
 
 
 class Picture:
