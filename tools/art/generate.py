@@ -16,7 +16,8 @@ BIOMES = ["arctic", "asia", "city", "desert", "jungle", "sea", "space", "wild_we
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=CHECKOUT, help="the folder the assets folder is written under")
-    parser.add_argument("biomes", nargs="*", metavar="BIOME", help=f"one of {', '.join(BIOMES)} (all when none is named)")
+    parser.add_argument("biomes", nargs="*", metavar="BIOME",
+                        help=f"one of {', '.join(BIOMES)} (all when none is named)")
     args = parser.parse_args()
     unknown = [biome for biome in args.biomes if biome not in BIOMES]
     if unknown:

@@ -25,4 +25,5 @@ def shades(colour, base):
 
 
 # The sorting colours.
-COLOURS = {name: shades(name, base) for name, base in {"red": "#f53861", "green": "#47ba2b", "yellow": "#e8eb0d"}.items()}
+BASES = {"red": "#f53861", "green": "#47ba2b", "yellow": "#e8eb0d"}
+COLOURS = {name: shades(name, base) for name, base in BASES.items()}

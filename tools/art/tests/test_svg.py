@@ -39,7 +39,8 @@ class MarksTest(unittest.TestCase):
                 picture = self.picture(mark(name, 100, 100, 40, fill="#123456", outline=5))
                 shapes = list(picture)
                 self.assertTrue(shapes)
-                self.assertIn("#123456", {shape.get("fill") for shape in shapes} | {shape.get("stroke") for shape in shapes})
+                paints = {shape.get("fill") for shape in shapes} | {shape.get("stroke") for shape in shapes}
+                self.assertIn("#123456", paints)
                 for shape in shapes:
                     for key in ("cx", "cy"):
                         if shape.get(key):
