@@ -59,9 +59,10 @@ def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, **extra):
                    stroke_width=width, **extra)
 
 
-def rect(x, y, w, h, rx, fill="none", stroke=None, width=None, **extra):
-    return element("rect", x=float(x), y=float(y), width=float(w), height=float(h), rx=float(rx), fill=fill,
-                   **_stroked(stroke, width, extra))
+def rect(x, y, w, h, rx=None, fill="none", stroke=None, width=None, **extra):
+    """A rectangle, its corners rounded `rx` when given."""
+    return element("rect", x=float(x), y=float(y), width=float(w), height=float(h), rx=float(rx) if rx else None,
+                   fill=fill, **_stroked(stroke, width, extra))
 
 
 def outlined(d, fill, width=OUTLINE):

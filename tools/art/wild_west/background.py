@@ -2,9 +2,10 @@
 tumbleweed) that their skeletons move."""
 
 from common.colour import PLUM
-from common.svg import document, num1
+from common.svg import OUTLINE, circle, document, ellipse, num1, path, rect
 
-from .svg import circle, ellipse, path, rect, rounded_box
+from .shapes import rounded_box
+
 
 GROUND = 610  # where the buildings stand
 # The hub of the wind wheel skeleton that turns on the water tower. The scene places the skeleton at
@@ -17,28 +18,28 @@ def water_tower(x, y):
     leg, rung = "#b5977f", "#a98a72"
     return [path(f"M{x - 8},{y} L{x - 40},{y + 140} M{x + 8},{y} L{x + 40},{y + 140}", stroke=leg, width=12),
             path(f"M{x - 16},{y + 40} L{x + 16},{y + 40} M{x - 26},{y + 80} L{x + 26},{y + 80}", stroke=rung, width=8),
-            rect(x - 22, y - 8, 44, 22, rung, 8)]
+            rect(x - 22, y - 8, 44, 22, 8, rung)]
 
 
 def building(x, width, top, colours, door, sign):
     wall, trim, window = colours
-    out = [rect(x, top, width, GROUND - top, wall), rect(x - 8, top - 14, width + 16, 18, trim, 4)]
+    out = [rect(x, top, width, GROUND - top, fill=wall), rect(x - 8, top - 14, width + 16, 18, 4, trim)]
     if sign:
-        out.append(rect(x + (width - sign) / 2, top + 22, sign, 46, trim, 10))
+        out.append(rect(x + (width - sign) / 2, top + 22, sign, 46, 10, trim))
     porch = top + (GROUND - top) * 0.48
     out.append(path(f"M{x - 24},{num1(porch)} L{x + width + 24},{num1(porch)} L{x + width + 10},{num1(porch + 26)} "
                     f"L{x - 10},{num1(porch + 26)} Z", trim))
     for post in (x + 2, x + width - 12):
-        out.append(rect(post, porch + 20, 10, GROUND - porch - 20, trim))
+        out.append(rect(post, porch + 20, 10, GROUND - porch - 20, fill=trim))
     upper = top + 84 if sign else top + 40
     count = max(1, int(width // 110))
     step = width / count
     if upper + 70 < porch - 10:
-        out += [rect(x + step * k + step / 2 - 24, upper, 48, 64, window, 22) for k in range(count)]
+        out += [rect(x + step * k + step / 2 - 24, upper, 48, 64, 22, window) for k in range(count)]
     if door:
         dx = x + width / 2 - 34
-        out += [rect(dx, GROUND - 128, 68, 128, window, 8),
-                rect(dx + 6, GROUND - 110, 26, 58, wall, 6), rect(dx + 36, GROUND - 110, 26, 58, wall, 6)]
+        out += [rect(dx, GROUND - 128, 68, 128, 8, window),
+                rect(dx + 6, GROUND - 110, 26, 58, 6, wall), rect(dx + 36, GROUND - 110, 26, 58, 6, wall)]
     return out
 
 
@@ -46,14 +47,14 @@ def cactus(x, y, s, fill, shade):
     def box(left, top, right, bottom):
         return path(rounded_box(x + left * s, y - top * s, x + right * s, y - bottom * s, 11 * s), fill)
     return [box(-44, 130, -16, 70), box(-44, 96, 10, 70), box(66, 138, 94, 66), box(34, 92, 94, 66),
-            box(0, 176, 44, -10), rect(x + 17 * s, y - 160 * s, 10 * s, 150 * s, shade, 5 * s)]
+            box(0, 176, 44, -10), rect(x + 17 * s, y - 160 * s, 10 * s, 150 * s, 5 * s, shade)]
 
 
 def background():
     sky, sky_low, cloud, mesa = "#e6ebe3", "#efe6d2", "#f1f3ee", "#dcc4b0"
     out = [
-        rect(0, 0, 2400, 1000, sky),
-        rect(0, 300, 2400, 300, sky_low),
+        rect(0, 0, 2400, 1000, fill=sky),
+        rect(0, 300, 2400, 300, fill=sky_low),
         path("M0,300 Q600,270 1200,290 Q1800,310 2400,290 L2400,330 L0,330 Z", sky_low),
         circle(1880, 150, 70, "#f5ecc9"), circle(1880, 150, 52, "#f8f1d6"),
         ellipse(520, 150, 120, 30, cloud), ellipse(600, 132, 80, 30, cloud),
@@ -62,7 +63,7 @@ def background():
         path("M760,470 L800,400 L880,396 L900,372 L1060,372 L1090,410 L1150,414 L1180,470 Z", mesa),
         path("M1640,470 L1690,388 L1860,384 L1880,360 L2010,360 L2050,420 L2140,424 L2180,470 Z", mesa),
         path("M2200,470 L2240,410 L2400,404 L2400,470 Z", mesa),
-        rect(0, 460, 2400, 150, "#e4d2b8"),
+        rect(0, 460, 2400, 150, fill="#e4d2b8"),
     ]
     out += water_tower(*WIND_WHEEL)
     walls = [("#d2b396", "#b8977a", "#a98a74"), ("#c9aa95", "#ad8d78", "#9d8170"),
@@ -74,8 +75,8 @@ def background():
         out += building(x, width, top, walls[k % len(walls)], door, sign)
     rut = "#dcc5a2"
     out += [
-        rect(0, 606, 2400, 30, "#c6a98c"),
-        rect(0, 632, 2400, 368, "#ead9bd"),
+        rect(0, 606, 2400, 30, fill="#c6a98c"),
+        rect(0, 632, 2400, 368, fill="#ead9bd"),
         path("M0,700 Q1200,676 2400,700 L2400,1000 L0,1000 Z", "#e4d0b0"),
         path("M0,820 Q1200,790 2400,820", stroke=rut, width=10),
         path("M0,900 Q1200,872 2400,900", stroke=rut, width=10),
@@ -94,14 +95,14 @@ def tumbleweed():
     twigs = ("M20,60 C30,30 70,20 96,40 M26,86 C50,104 90,104 104,76 M40,28 C20,56 40,96 72,102 "
              "M80,22 C104,40 104,80 86,100 M28,52 C60,44 80,60 102,56 M36,90 C52,70 70,56 96,86")
     return document(124, 124, [
-        circle(62, 62, 50, "#c9a77e", PLUM),
+        circle(62, 62, 50, "#c9a77e", PLUM, OUTLINE),
         path(twigs, stroke="#a37045", width=6),
         path("M30,40 C40,30 56,24 70,24", stroke="#e0c49c", width=6),
     ], indent="  ")
 
 
 def windmill_wheel():
-    blades = [path("M84,84 L74,14 Q84,6 94,14 Z", "#d7c0a8", extra=f' transform="rotate({k * 45} 84 84)"')
+    blades = [path("M84,84 L74,14 Q84,6 94,14 Z", "#d7c0a8", transform=f"rotate({k * 45} 84 84)")
               for k in range(8)]
     return document(168, 168, blades + [circle(84, 84, 16, "#a98a72"), circle(84, 84, 7, "#c6a98f")],
                     indent="  ")

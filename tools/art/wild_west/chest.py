@@ -2,10 +2,10 @@
 
 from common.colour import PLUM
 from common.marks import mark
-from common.svg import num1
+from common.svg import circle, ellipse, num1, outlined, path
 
 from .palette import BROWN
-from .svg import circle, ellipse, outlined, path, rounded_box
+from .shapes import rounded_box
 
 # All four pieces share one canvas, so every piece sits at the slot's origin. Drawing order in the
 # scene: open lid, back, the items inside, front, closed lid.
@@ -24,7 +24,7 @@ def strap(x, top, bottom):
 def chest_back(c):
     interior = f"M30,216 L36,{RIM} L304,{RIM} L310,216 Z"
     return [
-        ellipse(170, 384, 168, 16, PLUM, ' fill-opacity="0.2"'),
+        ellipse(170, 384, 168, 16, PLUM, fill_opacity="0.2"),
         outlined(interior, c.deep),
         path(f"M39,{RIM + 3} L301,{RIM + 3} L302,{RIM + 12} L38,{RIM + 12} Z", c.shadow),
     ]

@@ -3,9 +3,9 @@ colour's mark."""
 
 from common.colour import PLUM
 from common.marks import mark
+from common.svg import OUTLINE, circle, outlined, path
 
 from .palette import BROWN
-from .svg import circle, outlined, path
 
 ITEM = 170
 ITEM_MARK = 23
@@ -68,8 +68,8 @@ def lasso(c, m):
         path("M34,66 C42,48 60,38 80,36", stroke=c.light, width=7),
         path(tail, stroke=PLUM, width=26),
         path(tail, stroke=c.base, width=14),
-        circle(150, 152, 10, c.shadow, PLUM),
-        circle(112, 128, 15, c.base, PLUM),
+        circle(150, 152, 10, c.shadow, PLUM, OUTLINE),
+        circle(112, 128, 15, c.base, PLUM, OUTLINE),
         path("M104,124 C108,132 116,134 120,130", stroke=c.shadow, width=5),
     ] + mark(m, 85, 84, ITEM_MARK + 2)
 
