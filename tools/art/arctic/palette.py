@@ -20,4 +20,3 @@ MOUTH = "#6b2740"
 TONGUE = "#ff8fa8"
 BLUSH = "#ff9db5"
 SNOW_SHADE = "#8aa6c1"
-

@@ -104,7 +104,6 @@ def document(width, height, elements, view=None, indent=""):
     return head + "".join(f"{indent}{element}\n" for element in elements) + "</svg>\n"
 
 
-
 def lines(elements, indent="  "):
     """The elements as text, one a line after `indent`, for pictures written as one text."""
     return "".join(f"{indent}{element}\n" for element in elements)

@@ -4,7 +4,6 @@ import math
 import re
 
 
-
 def _path_points(d):
     """The points a path's outline stays within: its end and control points; an arc adds its radii
     around its end point. Only the absolute commands the art uses (M, L, Q, C, A, Z)."""
