@@ -1,6 +1,6 @@
-"""SVG text in the house style: numbers written short, attributes, the shapes (a stroke always with
-round joins and caps, the plum outline, the thick rounded tube, the shadow under a lit copy), groups
-and the whole document."""
+"""SVG text in the house style: numbers written short, attributes, the shapes (a stroked path or
+rectangle with round joins and caps, the plum outline, the thick rounded tube, the shadow under a lit
+copy), groups and the whole document."""
 
 from .colour import PLUM
 
