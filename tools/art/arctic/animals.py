@@ -8,8 +8,10 @@ turns the box centre and the bone pivots into slot offsets and bone positions.
 from dataclasses import dataclass, field
 
 from common.colour import PLUM, WHITE, mix
-from palette import BLUSH, MOUTH, ORANGE, SNOW_SHADE, SORT_COLOURS, TONGUE, shade_of
-from svg import (document, ellipse, ellipse_path, light_of, mark, outlined, shaded, shadow_of,
+from common.marks import MARK_OF, mark
+
+from .palette import BLUSH, MOUTH, ORANGE, SNOW_SHADE, COLOURS, TONGUE
+from .svg import (document, ellipse, ellipse_path, light_of, outlined, shaded, shadow_of,
                  stroke_line)
 
 
@@ -67,8 +69,8 @@ def penguin():
     slate = "#4d6286"
     slate_shade, slate_light = shadow_of(slate), light_of(slate)
     belly, belly_shade = "#f4f9fc", mix("#f4f9fc", SNOW_SHADE, 0.35)
-    scarf = SORT_COLOURS["red"]["base"]
-    scarf_shade, scarf_light = shade_of("red"), light_of(scarf)
+    scarf = COLOURS["red"].base
+    scarf_shade, scarf_light = COLOURS["red"].shadow, light_of(scarf)
     orange_shade = shadow_of(ORANGE)
 
     body_d = ("M0 -300 C78 -300 112 -210 112 -130 C112 -54 70 -14 0 -14 C-70 -14 -112 -54 -112 -130 "
@@ -149,8 +151,8 @@ def bear():
     fur = "#f6f2e6"
     fur_shade = mix(fur, SNOW_SHADE, 0.45)
     pad = "#c9b8c8"
-    hat = SORT_COLOURS["purple"]["base"]
-    hat_shade, hat_light = shade_of("purple"), light_of(hat)
+    hat = COLOURS["purple"].base
+    hat_shade, hat_light = COLOURS["purple"].shadow, light_of(hat)
 
     body_d = ("M0 -250 C86 -250 128 -160 128 -96 C128 -36 84 -10 0 -10 C-84 -10 -128 -36 -128 -96 "
               "C-128 -160 -86 -250 0 -250 Z")
@@ -225,8 +227,8 @@ def seal():
     grey_shade, grey_light = shadow_of(grey), light_of(grey)
     belly, belly_shade = "#e3eaf1", mix("#e3eaf1", SNOW_SHADE, 0.3)
     pad_colour = "#eef3f7"
-    hat = SORT_COLOURS["yellow"]["base"]
-    hat_shade, hat_light = shade_of("yellow"), light_of(hat)
+    hat = COLOURS["yellow"].base
+    hat_shade, hat_light = COLOURS["yellow"].shadow, light_of(hat)
 
     body_d = ("M-34 -236 C-84 -220 -112 -150 -114 -84 C-116 -38 -80 -12 -10 -12 C60 -12 112 -24 "
               "114 -70 C116 -140 84 -214 34 -236 Z")
@@ -309,11 +311,11 @@ def shared_pictures():
             ellipse(30, 34, 12, 6, TONGUE)])),
         "arctic-mouth-closed": document(60, 48, stroke_line("M12 14 Q21 24 30 16 Q39 24 48 14", PLUM, 5)),
     }
-    for colour, paint in SORT_COLOURS.items():
-        base = paint["base"]
+    for colour, paint in COLOURS.items():
+        base = paint.base
         out[f"arctic-badge-{colour}"] = document(100, 100, "\n".join([
-            shaded(ellipse_path(50, 50, 44, 44), base, shade_of(colour), (19, 19), keep=0.88),
-            mark(paint["mark"], 50, 51, 29),
+            shaded(ellipse_path(50, 50, 44, 44), base, paint.shadow, (19, 19), keep=0.88),
+            *mark(MARK_OF[colour], 50, 51, 29),
         ]))
     return out
 

@@ -2,7 +2,7 @@
 snowfield where the animals stand. 2400 x 1000 units, no outline; the middle 1330 carries the scene."""
 
 from common.svg import num
-from svg import document, ellipse
+from .svg import document, ellipse
 
 SKY = "#e4f3f9"
 

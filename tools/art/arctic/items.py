@@ -4,8 +4,10 @@ Each item is 180 x 180 units (1.8 world units); the plum outline goes on last.
 """
 
 from common.colour import PLUM, WHITE, mix
-from palette import SORT_COLOURS, STICK, WAFER, shade_of
-from svg import document, ellipse, light_of, mark, outlined, shaded, shadow_of, stroke_line
+from common.marks import MARK_OF, mark
+
+from .palette import COLOURS, STICK, WAFER
+from .svg import document, ellipse, light_of, outlined, shaded, shadow_of, stroke_line
 
 SIZE = 180
 
@@ -21,7 +23,7 @@ def fish(base, shade, mark_name):
         stroke_line("M70 68 Q58 92 70 116", PLUM, 5),
         stroke_line("M22 100 Q28 105 34 101", PLUM, 4),
         eye,
-        mark(mark_name, 102, 92, 24),
+        *mark(mark_name, 102, 92, 24),
     ])
     return "\n".join([
         outlined("M132 92 L166 56 C176 78 176 106 166 128 Z", shade),
@@ -56,7 +58,7 @@ def ice_cream(base, shade, mark_name):
         shaded(cone, WAFER, wafer_shade, (56, 100), keep=0.85, details=waffle),
         shaded(scoop, base, shade, (52, 38), keep=0.9, details="\n".join([
             stroke_line("M52 64 Q56 44 72 34", light, 9),
-            mark(mark_name, 92, 62, 25),
+            *mark(mark_name, 92, 62, 25),
         ])),
     ])
 
@@ -69,7 +71,7 @@ def lolly(base, shade, mark_name):
         shaded(ice, base, shade, (44, 80), keep=0.88, details="\n".join([
             stroke_line("M58 56 L58 104", light, 9),
             stroke_line("M60 124 L118 124", shade, 6),
-            mark(mark_name, 92, 76, 27),
+            *mark(mark_name, 92, 76, 27),
         ])),
     ])
 
@@ -87,7 +89,7 @@ def candy(base, shade, mark_name):
         stroke_line("M158 70 L136 84 M158 110 L136 96", wrapper_shade, 5),
         shaded(centre, base, shade, (62, 56), keep=0.88, details="\n".join([
             stroke_line("M62 78 Q68 62 84 56", light_of(base), 8),
-            mark(mark_name, 90, 92, 27),
+            *mark(mark_name, 90, 92, 27),
         ])),
     ])
 
@@ -103,7 +105,7 @@ def pictures():
     """Every item picture, name to SVG text."""
     out = {}
     for kind, draw in KINDS.items():
-        for colour, paint in SORT_COLOURS.items():
-            out[f"arctic-{kind}-{colour}"] = document(SIZE, SIZE, draw(paint["base"], shade_of(colour), paint["mark"]))
+        for colour, paint in COLOURS.items():
+            out[f"arctic-{kind}-{colour}"] = document(SIZE, SIZE, draw(paint.base, paint.shadow, MARK_OF[colour]))
     out["arctic-item-shadow"] = item_shadow()
     return out

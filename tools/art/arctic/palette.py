@@ -1,13 +1,16 @@
-"""The Arctic colours used by the colour sorting game, each with its mark and, where the plum-mixed
-shadow would turn muddy, a shade of its own."""
+"""The Arctic colours used by the colour sorting game, with their shades."""
 
-from svg import shadow_of
+from common.shades import Shades
 
-SORT_COLOURS = {
-    "red": {"base": "#f53861", "mark": "heart"},
-    "yellow": {"base": "#f7d61c", "mark": "star", "shade": "#dea21a"},
-    "purple": {"base": "#a87aff", "mark": "ring"},
-}
+from .svg import light_of, shadow_of
+
+
+def shades(base, shadow=None):
+    """The house shades of a sorting colour; `shadow` where the plum-mixed one would turn muddy."""
+    return Shades(base, shadow or shadow_of(base), light_of(base))
+
+
+COLOURS = {"red": shades("#f53861"), "yellow": shades("#f7d61c", "#dea21a"), "purple": shades("#a87aff")}
 
 # Colours of the animals and their food that are not sorting colours.
 ORANGE = "#f59a2f"
@@ -17,8 +20,3 @@ MOUTH = "#6b2740"
 TONGUE = "#ff8fa8"
 BLUSH = "#ff9db5"
 SNOW_SHADE = "#8aa6c1"
-
-
-def shade_of(colour_name):
-    paint = SORT_COLOURS[colour_name]
-    return paint.get("shade") or shadow_of(paint["base"])

@@ -5,7 +5,7 @@ once (three chomps, happy eyes, a wiggle) and "out" loops or plays once on a tap
 "eat" and "out" start and end on the setup pose, which is the idle pose at its start.
 """
 
-from animals import part_image
+from .animals import part_image
 
 IOS = "inOutSine"
 

@@ -1,11 +1,11 @@
-"""Small helpers for the Arctic pictures: shades of a colour, the colour marks, and the SVG wrapper.
+"""Small helpers for the Arctic pictures: shades of a colour, the shapes of the house style, and the
+SVG wrapper.
 
 Every picture follows the house style: flat shapes, a plum outline 6 units wide drawn last, a shadow
 and a highlight shade derived from the base colour.
 """
 
 from common.colour import PLUM, WHITE, mix
-from common.marks import star_points
 from common.svg import OUTLINE, num
 from common.svg import document as svg_document
 
@@ -52,38 +52,6 @@ def ellipse_path(cx, cy, rx, ry):
     """An ellipse as a path, so that `shaded` can take it."""
     return (f"M{num(cx - rx)} {num(cy)} A{num(rx)} {num(ry)} 0 1 1 {num(cx + rx)} {num(cy)} "
             f"A{num(rx)} {num(ry)} 0 1 1 {num(cx - rx)} {num(cy)} Z")
-
-
-# The marks that tell the colours apart without colour: white shapes with the plum outline.
-
-def _heart(cx, cy, size, stroke):
-    d = ("M0 0.9 C-0.35 0.62 -1 0.22 -1 -0.3 C-1 -0.76 -0.5 -0.98 0 -0.55 "
-         "C0.5 -0.98 1 -0.76 1 -0.3 C1 0.22 0.35 0.62 0 0.9 Z")
-    return (f'<path d="{d}" transform="translate({num(cx)} {num(cy)}) scale({num(size)})" fill="{WHITE}" '
-            f'stroke="{PLUM}" stroke-width="{num(stroke / size)}" stroke-linejoin="round"/>')
-
-
-def _star(cx, cy, size, stroke):
-    points = [f"{num(x)} {num(y)}" for x, y in star_points(cx, cy + 0.08 * size, size, size * 0.46)]
-    return (f'<path d="M{" L".join(points)} Z" fill="{WHITE}" stroke="{PLUM}" stroke-width="{num(stroke)}" '
-            f'stroke-linejoin="round"/>')
-
-
-def _ring(cx, cy, size, stroke):
-    radius = size * 0.68
-    band = size * 0.42
-    return (f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(radius)}" fill="none" stroke="{PLUM}" '
-            f'stroke-width="{num(band + 2 * stroke)}"/>\n'
-            f'<circle cx="{num(cx)}" cy="{num(cy)}" r="{num(radius)}" fill="none" stroke="{WHITE}" '
-            f'stroke-width="{num(band)}"/>')
-
-
-MARKS = {"heart": _heart, "star": _star, "ring": _ring}
-
-
-def mark(name, cx, cy, size, stroke=OUTLINE):
-    """The mark `name` centred on (cx, cy), `size` units from its centre to its furthest point."""
-    return MARKS[name](cx, cy, size, stroke)
 
 
 def document(width, height, body, origin=(0, 0)):

@@ -5,8 +5,7 @@ lamps, and the pavement the boxes stand on. Calm and without outlines, so the bo
 
 import random
 
-from common.svg import document
-from svg import shape
+from common.svg import circle, document, ellipse, path, rect
 
 SKY = "#dcebf1"
 HORIZON = "#e7f1f2"
@@ -24,14 +23,14 @@ STREET = 762
 
 def _cloud(x, y, scale):
     puffs = [(-60, 10, 38), (-20, -12, 48), (30, -4, 42), (70, 12, 30), (5, 18, 36)]
-    return [shape("circle", "#f4f9fa", 0, cx=x + dx * scale, cy=y + dy * scale, r=r * scale) for dx, dy, r in puffs]
+    return [circle(x + dx * scale, y + dy * scale, r * scale, "#f4f9fa") for dx, dy, r in puffs]
 
 
 def _far_skyline(rng):
     body, x = [], -20
     while x < 2420:
         width, height = rng.randint(90, 170), rng.randint(260, 420)
-        body.append(shape("rect", FAR, 0, x=x, y=STREET - height, width=width, height=height + 10, rx=10))
+        body.append(rect(x, STREET - height, width, height + 10, 10, FAR))
         x += width + rng.randint(-20, 10)
     return body
 
@@ -43,9 +42,9 @@ def _windows(x, top, width, height, rng):
     while y + 46 < STREET - 70:
         for c in range(columns):
             wx = x + gap + c * (34 + gap)
-            body.append(shape("rect", WINDOW, 0, x=round(wx), y=y, width=34, height=44, rx=8))
+            body.append(rect(round(wx), y, 34, 44, 8, WINDOW))
             if rng.random() < 0.35:
-                body.append(shape("rect", WINDOW_SHADE, 0, x=round(wx), y=y + 24, width=34, height=20, rx=6))
+                body.append(rect(round(wx), y + 24, 34, 20, 6, WINDOW_SHADE))
         y += 70
     return body
 
@@ -53,55 +52,54 @@ def _windows(x, top, width, height, rng):
 def _house(x, width, height, n, rng):
     top = STREET - height
     body = [
-        shape("rect", HOUSES[n], 0, x=x, y=top, width=width, height=height + 4, rx=14),
-        shape("rect", ROOFS[n], 0, x=x - 10, y=top - 6, width=width + 20, height=26, rx=12),
+        rect(x, top, width, height + 4, 14, HOUSES[n]),
+        rect(x - 10, top - 6, width + 20, 26, 12, ROOFS[n]),
     ]
     body += _windows(x, top, width, height, rng)
     door_x = x + width / 2 - 26
-    body.append(shape("rect", ROOFS[n], 0, x=round(door_x), y=STREET - 78, width=52, height=82, rx=20))
+    body.append(rect(round(door_x), STREET - 78, 52, 82, 20, ROOFS[n]))
     return body
 
 
 def _tree(x, height):
     top = STREET - height
     return [
-        shape("rect", "#c3b09d", 0, x=x - 8, y=top + 40, width=16, height=height - 36, rx=8),
-        shape("circle", "#b9d4ab", 0, cx=x, cy=top + 30, r=48),
-        shape("circle", "#c6dcb8", 0, cx=x - 30, cy=top + 52, r=34),
-        shape("circle", "#c6dcb8", 0, cx=x + 32, cy=top + 50, r=32),
+        rect(x - 8, top + 40, 16, height - 36, 8, "#c3b09d"),
+        circle(x, top + 30, 48, "#b9d4ab"),
+        circle(x - 30, top + 52, 34, "#c6dcb8"),
+        circle(x + 32, top + 50, 32, "#c6dcb8"),
     ]
 
 
 def _lamp(x):
     return [
-        shape("rect", "#b1abbb", 0, x=x - 5, y=STREET - 250, width=10, height=256, rx=5),
-        shape("path", "none", 0, d=f"M {x} {STREET - 246} Q {x} {STREET - 276} {x + 30} {STREET - 276}",
-              stroke="#b1abbb", stroke_width=10, stroke_linecap="round"),
-        shape("ellipse", "#f4eccd", 0, cx=x + 34, cy=STREET - 266, rx=18, ry=12),
+        rect(x - 5, STREET - 250, 10, 256, 5, "#b1abbb"),
+        path(f"M {x} {STREET - 246} Q {x} {STREET - 276} {x + 30} {STREET - 276}", "none", stroke="#b1abbb", width=10),
+        ellipse(x + 34, STREET - 266, 18, 12, "#f4eccd"),
     ]
 
 
 def _pavement():
-    body = [shape("rect", PAVEMENT, 0, x=0, y=STREET, width=2400, height=240)]
+    body = [rect(0, STREET, 2400, 240, fill=PAVEMENT)]
     for row, y in enumerate((STREET, 818, 874)):
-        body.append(shape("rect", TILE, 0, x=0, y=y, width=2400, height=4))
+        body.append(rect(0, y, 2400, 4, fill=TILE))
         offset = 0 if row % 2 == 0 else 75
         for x in range(offset, 2400, 150):
-            body.append(shape("rect", TILE, 0, x=x, y=y, width=4, height=56))
+            body.append(rect(x, y, 4, 56, fill=TILE))
     body += [
-        shape("rect", CURB, 0, x=0, y=930, width=2400, height=22),
-        shape("rect", ROAD, 0, x=0, y=952, width=2400, height=48),
+        rect(0, 930, 2400, 22, fill=CURB),
+        rect(0, 952, 2400, 48, fill=ROAD),
     ]
-    body += [shape("rect", "#d6d5da", 0, x=x, y=972, width=90, height=8, rx=4) for x in range(30, 2400, 200)]
+    body += [rect(x, 972, 90, 8, 4, "#d6d5da") for x in range(30, 2400, 200)]
     return body
 
 
 def svg():
     rng = random.Random(7)
     body = [
-        shape("rect", SKY, 0, x=0, y=0, width=2400, height=1000),
-        shape("rect", HORIZON, 0, x=0, y=420, width=2400, height=360),
-        shape("circle", "#f5efd2", 0, cx=720, cy=140, r=64),
+        rect(0, 0, 2400, 1000, fill=SKY),
+        rect(0, 420, 2400, 360, fill=HORIZON),
+        circle(720, 140, 64, "#f5efd2"),
     ]
     body += _cloud(900, 120, 1.0) + _cloud(1560, 90, 0.8) + _cloud(260, 230, 0.7) + _cloud(2140, 200, 0.9)
     body += _far_skyline(rng)

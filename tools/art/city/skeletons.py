@@ -2,7 +2,7 @@
 
 Each colour gets its own rhythm, so the three boxes never blink together."""
 
-from box import EYES, FRONT_CENTRE, PUPIL_REST
+from .box import EYES, FRONT_CENTRE, PUPIL_REST
 
 # Idle length, the blink's time and where the pupils look meanwhile (offsets from the rest place).
 RHYTHMS = {

@@ -1,3 +1,3 @@
-"""Helpers the art generators of every biome share: writing files, colours, SVG text, JSON text, the
-star of the colour marks and the colour sorting scene documents. Each pack's own drawings stay in its
-own folder."""
+"""The art toolkit every biome package draws with: the house style's colours and outline, the one
+Shades type, the one colour → mark table with its drawer, the SVG shapes and document, the JSON text
+of skeletons, and where and how the files are written."""

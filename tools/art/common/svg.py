@@ -1,4 +1,8 @@
-"""SVG text: numbers written short, attributes, and the whole document."""
+"""SVG text in the house style: numbers written short, attributes, the shapes (a stroked path or
+rectangle with round joins and caps, the plum outline, the thick rounded tube, the shadow under a lit
+copy), groups and the whole document."""
+
+from .colour import PLUM
 
 OUTLINE = 6  # the width of the plum outline of the house style
 
@@ -14,15 +18,81 @@ def num1(value):
     return num(value, 1)
 
 
+def escape(text):
+    """`text` safe inside a double-quoted attribute."""
+    return str(text).replace("&", "&amp;").replace("<", "&lt;").replace('"', "&quot;")
+
+
 def attrs(**values):
     """SVG attributes from keyword arguments: underscores become dashes, None is left out, a float is
-    written with `num`."""
+    written with `num`, any other value as text made safe for the quotes around it."""
     parts = []
     for key, value in values.items():
         if value is None:
             continue
-        parts.append(f'{key.replace("_", "-")}="{num(value) if isinstance(value, float) else value}"')
+        parts.append(f'{key.replace("_", "-")}="{num(value) if isinstance(value, float) else escape(value)}"')
     return " ".join(parts)
+
+
+def element(tag, **values):
+    """One empty element `<tag .../>` with the attributes of `attrs`."""
+    return f"<{tag} {attrs(**values)}/>"
+
+
+def _stroked(stroke, width, extra):
+    """The stroke attributes: round joins and caps unless `extra` says otherwise (None drops one)."""
+    rounded = {"stroke_linejoin": "round", "stroke_linecap": "round"} if stroke else {}
+    return {"stroke": stroke, "stroke_width": width, **rounded, **extra}
+
+
+def path(d, fill="none", stroke=None, width=None, **extra):
+    return element("path", d=d, fill=fill, **_stroked(stroke, width, extra))
+
+
+def circle(cx, cy, r, fill="none", stroke=None, width=None, **extra):
+    return element("circle", cx=float(cx), cy=float(cy), r=float(r), fill=fill, stroke=stroke, stroke_width=width,
+                   **extra)
+
+
+def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, **extra):
+    return element("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill, stroke=stroke,
+                   stroke_width=width, **extra)
+
+
+def rect(x, y, w, h, rx=None, fill="none", stroke=None, width=None, **extra):
+    """A rectangle, its corners rounded `rx` when given."""
+    return element("rect", x=float(x), y=float(y), width=float(w), height=float(h), rx=float(rx) if rx else None,
+                   fill=fill, **_stroked(stroke, width, extra))
+
+
+def outlined(d, fill, width=OUTLINE):
+    """A filled shape with the plum outline, in one element."""
+    return path(d, fill=fill, stroke=PLUM, width=width)
+
+
+def polyline(points):
+    """The path through `points`."""
+    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
+
+
+def tube(d, colour, width, edge=OUTLINE):
+    """A thick rounded stroke (a rope, an arm, a strut) with a plum edge `edge` wide along both sides."""
+    return [path(d, stroke=PLUM, width=width + 2 * edge), path(d, stroke=colour, width=width)]
+
+
+def shaded(d, base, shadow, toward, shrink=0.86):
+    """A shape in its shadow colour with the base colour over it, shrunk towards the lit point `toward`:
+    the shadow shows as a crescent on the side away from the light. Right for shapes that are convex
+    as seen from `toward`."""
+    x, y = toward
+    grow = f"translate({num(x)} {num(y)}) scale({num(shrink)}) translate({num(-x)} {num(-y)})"
+    return [path(d, fill=shadow), path(d, fill=base, transform=grow)]
+
+
+def group(elements, transform=None):
+    """The elements in one group on one line, moved by `transform` when given."""
+    inner = "".join(elements)
+    return f'<g transform="{transform}">{inner}</g>' if transform else f"<g>{inner}</g>"
 
 
 def document(width, height, elements, view=None, indent=""):
@@ -32,3 +102,8 @@ def document(width, height, elements, view=None, indent=""):
     head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" height="{num(height)}" '
             f'viewBox="{num(x)} {num(y)} {num(w)} {num(h)}">\n')
     return head + "".join(f"{indent}{element}\n" for element in elements) + "</svg>\n"
+
+
+def lines(elements, indent="  "):
+    """The elements as text, one a line after `indent`, for pictures written as one text."""
+    return "".join(f"{indent}{element}\n" for element in elements)

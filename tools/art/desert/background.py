@@ -1,10 +1,10 @@
 """The desert background, 2400 × 1000 user units: a pale sky with the sun, far mesas and a small
 oasis, rolling dunes, and the flat sand the camels stand on (their feet at y ≈ 700). Calm, no outline."""
 
-from common.colour import WHITE
-from common.svg import document
-from palette import BROWN, GREEN, ORANGE, SALAD, YELLOW, mix
-from svg import circle, ellipse, path
+from common.colour import WHITE, mix
+from common.svg import circle, document, ellipse, path
+
+from .palette import BROWN, GREEN, ORANGE, SALAD, YELLOW
 
 WIDTH, HEIGHT = 2400, 1000
 SAND = "#f2dcae"

@@ -3,9 +3,11 @@ centre), y downwards, ground at y = 176. Every part is a picture cut from that s
 around it, so the pictures line up when the skeleton puts each one back at its box's centre."""
 
 from common.colour import PLUM, WHITE
-from marks import mark
-from palette import CAMEL, ROPE, ROPE_LIGHT
-from svg import bounds, circle, ellipse, outlined, path, shaded
+from common.marks import MARK_OF, mark
+from common.svg import circle, ellipse, outlined, path, shaded, tube
+
+from .bounds import bounds
+from .palette import CAMEL, ROPE, ROPE_LIGHT
 
 
 class Piece:
@@ -47,7 +49,7 @@ EYE_CENTRE = (124, -146)
 def body():
     c = CAMEL
     return Piece("desert-camel-body", [
-        shaded(BODY, c["base"], c["shadow"], (-20, -40), 0.9),
+        *shaded(BODY, c["base"], c["shadow"], (-20, -40), 0.9),
         path("M-104 -4 C-100 -18 -90 -24 -80 -26", stroke=c["light"], width=8),
         path("M-56 58 C-20 66 40 66 76 56", stroke=c["shadow"], width=6),
         outlined(BODY, "none"),
@@ -57,7 +59,7 @@ def body():
 def neck():
     c = CAMEL
     return Piece("desert-camel-neck", [
-        shaded(NECK, c["base"], c["shadow"], (90, -80), 0.86),
+        *shaded(NECK, c["base"], c["shadow"], (90, -80), 0.86),
         path("M88 -90 C82 -66 76 -46 72 -26", stroke=c["light"], width=7),
         outlined(NECK, "none"),
     ])
@@ -66,7 +68,7 @@ def neck():
 def head():
     c = CAMEL
     return Piece("desert-camel-head", [
-        shaded(HEAD, c["base"], c["shadow"], (118, -160), 0.9),
+        *shaded(HEAD, c["base"], c["shadow"], (118, -160), 0.9),
         ellipse(152, -124, 16, 17, fill=c["muzzle"]),
         ellipse(116, -120, 10, 6, fill=c["blush"]),
         outlined(HEAD, "none"),
@@ -116,7 +118,7 @@ def leg(name, far):
     c = CAMEL
     base, shadow = (c["far"], c["far-shadow"]) if far else (c["base"], c["shadow"])
     return Piece(name, [
-        shaded(LEG, base, shadow, (8, 60), 0.8),
+        *shaded(LEG, base, shadow, (8, 60), 0.8),
         outlined(LEG, "none"),
         outlined(FOOT, c["foot"]),
         path("M6 166 L6 175", stroke=PLUM, width=4),
@@ -140,8 +142,8 @@ def _hem(y):
     return d
 
 
-def cloth(colour, shades, kind):
-    c = shades
+def cloth(colour, c):
+    kind = MARK_OF[colour]
     outline = f"{CLOTH_TOP} L64 {HEM_Y}{_hem(HEM_Y)} Z"
     band = f"M-81 {HEM_Y - 16} L64 {HEM_Y - 16} L64 {HEM_Y}{_hem(HEM_Y)} Z"
     return Piece(f"desert-camel-cloth-{colour}", [
@@ -151,12 +153,12 @@ def cloth(colour, shades, kind):
         path(f"M-80 {HEM_Y - 16} L64 {HEM_Y - 16}", stroke=PLUM, width=4),
         path("M-62 -62 C-50 -84 -34 -94 -16 -95", stroke=c.light, width=8),
         outlined(outline, "none"),
-        *mark(kind, -10, -30, 34, 6),
+        *mark(kind, -10, -30, 34, outline=6),
     ])
 
 
 def _cord(d):
-    return [path(d, stroke=PLUM, width=11), path(d, stroke=ROPE, width=5)]
+    return tube(d, ROPE, 5, 3)
 
 
 def ropes():

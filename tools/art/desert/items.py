@@ -3,10 +3,10 @@ parts; the shelf picture shows all of them, the camel draws each part in a slot 
 thickens every line, for the smaller copies drawn on the camel."""
 
 from common.colour import PLUM
-from common.svg import OUTLINE
-from marks import mark
-from palette import BROWN, ROPE, ROPE_LIGHT, TASSEL_LIGHT
-from svg import circle, ellipse, outlined, path, shaded
+from common.marks import mark
+from common.svg import OUTLINE, circle, ellipse, outlined, path, shaded, tube
+
+from .palette import BROWN, ROPE, ROPE_LIGHT, TASSEL_LIGHT
 
 SIZE = 180
 
@@ -22,7 +22,7 @@ class Part:
 
 def _cord(d, k, colour=ROPE):
     """A rope: a plum line with a narrower coloured line on top."""
-    return [path(d, stroke=PLUM, width=11 * k), path(d, stroke=colour, width=5 * k)]
+    return tube(d, colour, 5 * k, 3 * k)
 
 
 def hat(c, kind, k):
@@ -35,7 +35,7 @@ def hat(c, kind, k):
         path("M38 132 L142 132", stroke=PLUM, width=5 * k),
         outlined(body, "none", OUTLINE * k),
         ellipse(90, 50, 36, 8, fill=c.light, stroke=PLUM, width=5 * k),
-        *mark(kind, 90, 95, 24, 5 * k),
+        *mark(kind, 90, 95, 24, outline=5 * k),
     ]
     tassel = [
         *_cord("M90 48 C110 38 130 42 138 60 C142 70 143 82 142 94", k, BROWN),
@@ -60,7 +60,7 @@ def rug(c, kind, k):
         ellipse(40, 91, 18, 33, fill=c.shadow, stroke=PLUM, width=OUTLINE * k),
         ellipse(40, 91, 11, 21, fill=c.base, stroke=PLUM, width=4 * k),
         ellipse(40, 91, 4, 9, fill=c.deep, stroke=PLUM, width=3 * k),
-        *mark(kind, 102, 91, 21, 5 * k),
+        *mark(kind, 102, 91, 21, outline=5 * k),
     ]
     ties = [part for x in (72, 132) for part in _cord(f"M{x} 54 Q{x + 5} 91 {x} 128", k)]
     return [Part("main", roll), Part("ties", ties, shared=True)]
@@ -75,7 +75,7 @@ def _apple(c, cx, cy, r, k):
     stem = f"M{p(0, -0.6)} Q{p(0.02, -0.9)} {p(0.2, -1.05)}"
     return [
         *_cord(stem, k * 0.8, BROWN),
-        shaded(d, c.base, c.shadow, (cx - 0.45 * r, cy - 0.45 * r), 0.84),
+        *shaded(d, c.base, c.shadow, (cx - 0.45 * r, cy - 0.45 * r), 0.84),
         path(f"M{p(-0.62, -0.38)} Q{p(-0.7, -0.05)} {p(-0.5, 0.22)}", stroke=c.light, width=7 * k),
         outlined(d, "none", OUTLINE * k),
     ]
@@ -83,7 +83,7 @@ def _apple(c, cx, cy, r, k):
 
 def apples(c, kind, k):
     pile = [*_apple(c, 54, 124, 35, k), *_apple(c, 126, 124, 35, k), *_apple(c, 90, 78, 38, k),
-            *mark(kind, 90, 84, 20, 5 * k)]
+            *mark(kind, 90, 84, 20, outline=5 * k)]
     return [Part("main", pile)]
 
 
@@ -98,12 +98,12 @@ def basket(c, kind, k):
         path(handle, stroke=PLUM, width=20 * k),
         path(handle, stroke=c.base, width=9 * k),
         path("M52 56 C56 36 72 28 86 27", stroke=c.light, width=4 * k),
-        shaded(body, c.base, c.shadow, (60, 96), 0.84),
+        *shaded(body, c.base, c.shadow, (60, 96), 0.84),
         *weave,
         outlined(body, "none", OUTLINE * k),
         outlined(rim, c.base, OUTLINE * k),
         path("M36 80 L120 80", stroke=c.light, width=6 * k),
-        *mark(kind, 90, 126, 21, 5 * k),
+        *mark(kind, 90, 126, 21, outline=5 * k),
     ]
     return [Part("main", parts)]
 
@@ -113,9 +113,9 @@ def bag(c, kind, k):
     body = "M90 52 C40 52 26 96 28 124 C30 150 52 162 90 162 C128 162 150 150 152 124 C154 96 140 52 90 52 Z"
     tie = "M64 44 Q90 54 116 44 L116 54 Q90 64 64 54 Z"
     parts = [
-        shaded(top, c.base, c.shadow, (80, 30), 0.85),
+        *shaded(top, c.base, c.shadow, (80, 30), 0.85),
         outlined(top, "none", OUTLINE * k),
-        shaded(body, c.base, c.shadow, (64, 86), 0.86),
+        *shaded(body, c.base, c.shadow, (64, 86), 0.86),
         path("M56 74 C44 90 42 108 44 124", stroke=c.light, width=8 * k),
         path("M78 62 Q72 80 76 94 M104 62 Q110 78 106 92", stroke=c.shadow, width=4 * k),
         outlined(body, "none", OUTLINE * k),
@@ -123,7 +123,7 @@ def bag(c, kind, k):
         *_cord("M116 52 C124 62 122 76 114 80", k),
         outlined(tie, ROPE, 5 * k),
         path("M70 50 Q90 57 110 50", stroke=ROPE_LIGHT, width=3 * k),
-        *mark(kind, 90, 114, 24, 5 * k),
+        *mark(kind, 90, 114, 24, outline=5 * k),
     ]
     return [Part("main", parts)]
 

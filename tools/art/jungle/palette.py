@@ -1,8 +1,7 @@
 """Colours of the jungle pictures: the biome palette, the shades derived from it, and the colours of
-the three frogs with their marks."""
+the three frogs."""
 
-from common.colour import PLUM as OUTLINE  # the jungle modules call the plum by its use
-from common.colour import WHITE, mix
+from common.shades import Shades
 
 JUNGLE_BIEGE = "#ffbf7a"
 JUNGLE_BROWN = "#8a3d12"
@@ -16,23 +15,17 @@ TONGUE = "#ff8fa3"
 BLUSH = "#ff8f9f"
 
 
-class Shades:
-    """Base, shadow, highlight and a pale tint of one palette colour. The shadow leans towards a
-    warm dark so that it stays the same hue family (a yellow's shadow turns golden, not olive)."""
-
-    def __init__(self, base, shadow_towards, light_towards="#ffffff"):
-        self.base = base
-        self.shadow = mix(base, shadow_towards, 0.28)
-        self.deep = mix(base, shadow_towards, 0.5)
-        self.highlight = mix(base, light_towards, 0.45)
-        self.pale = mix(base, light_towards, 0.7)
+def shades(base, dark, bright="#ffffff"):
+    """Base, shadow, highlight, deep and pale shades of one palette colour. The shadow leans towards
+    a warm `dark` so that it stays the same hue family (a yellow's shadow turns golden, not olive)."""
+    return Shades.mixed(base, (dark, 0.28), (bright, 0.45), (dark, 0.5), (bright, 0.7))
 
 
-# The three colours the frogs are sorted by, with the mark each colour carries everywhere.
+# The three colours the frogs are sorted by.
 COLOURS = {
-    "red": {"shades": Shades(JUNGLE_RED, "#8a1230"), "mark": "heart"},
-    "yellow": {"shades": Shades(JUNGLE_YELLOW, "#c26a00"), "mark": "star"},
-    "green": {"shades": Shades(JUNGLE_GREEN, "#0b4d2a"), "mark": "dots"},
+    "red": shades(JUNGLE_RED, "#8a1230"),
+    "yellow": shades(JUNGLE_YELLOW, "#c26a00"),
+    "green": shades(JUNGLE_GREEN, "#0b4d2a"),
 }
 
-WOOD = Shades(JUNGLE_BROWN, "#3a1405", JUNGLE_BIEGE)
+WOOD = shades(JUNGLE_BROWN, "#3a1405", JUNGLE_BIEGE)

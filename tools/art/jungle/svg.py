@@ -2,9 +2,9 @@
 "outlined union" trick (every shape stroked twice as wide first, then every fill on top) that gives
 a group of overlapping shapes one outline around their joint silhouette."""
 
-from common.svg import OUTLINE as STROKE
+from common.colour import PLUM
+from common.svg import OUTLINE
 from common.svg import document as svg_document
-from palette import OUTLINE
 
 
 def document(width, height, body, min_x=0, min_y=0):
@@ -20,7 +20,7 @@ def centred(width, height, body):
 def _attributes(fill=None, stroke=None, width=None, extra=""):
     parts = [f'fill="{fill}"' if fill else 'fill="none"']
     if stroke:
-        parts.append(f'stroke="{stroke}" stroke-width="{width or STROKE}" '
+        parts.append(f'stroke="{stroke}" stroke-width="{width or OUTLINE}" '
                      'stroke-linejoin="round" stroke-linecap="round"')
     if extra:
         parts.append(extra)
@@ -43,7 +43,7 @@ def ellipse(cx, cy, rx, ry, fill=None, stroke=None, width=None, extra="", angle=
 
 def outlined_union(shapes, fill):
     """Shapes (functions of fill, stroke, width returning markup) merged under one outline."""
-    strokes = "".join(shape(OUTLINE, OUTLINE, STROKE * 2) for shape in shapes)
+    strokes = "".join(shape(PLUM, PLUM, OUTLINE * 2) for shape in shapes)
     fills = "".join(shape(fill, None, None) for shape in shapes)
     return strokes + fills
 

@@ -5,7 +5,7 @@ import math
 import random
 
 from common.svg import num
-from svg import circle, ellipse, path
+from common.svg import circle, ellipse, path
 
 WIDTH, HEIGHT = 2400, 1000
 MIDDLE = (535, 1865)  # the part a 4:3 tablet shows
@@ -55,11 +55,11 @@ def ringed_planet(cx, cy, r):
     back = f"M{cx - r * 1.9} {cy} A{r * 1.9} {r * 0.5} 0 0 1 {cx + r * 1.9} {cy}"
     tilt = f"rotate(-16 {cx} {cy})"
     return [
-        path(back, stroke="#9a86c6", stroke_width=12, stroke_opacity=0.5, transform=tilt),
+        path(back, stroke="#9a86c6", width=12, stroke_opacity=0.5, transform=tilt, stroke_linecap="butt"),
         circle(cx, cy, r, "#6f5d9e"),
         path(f"M{cx + r * 0.2} {cy - r * 0.97} A{r} {r} 0 0 1 {cx + r * 0.2} {cy + r * 0.97} "
              f"A{r * 0.82} {r} 0 0 0 {cx + r * 0.2} {cy - r * 0.97} Z", "#5d4d8a"),
-        path(ring, stroke="#9a86c6", stroke_width=12, stroke_opacity=0.6, transform=tilt),
+        path(ring, stroke="#9a86c6", width=12, stroke_opacity=0.6, transform=tilt, stroke_linecap="butt"),
     ]
 
 
@@ -86,8 +86,8 @@ def horizon():
         y = horizon_y(x) + depth
         out.append(ellipse(x, round(y), rx, ry, "#33417a"))
         out.append(path(f"M{num(x - rx * 0.8)} {num(y + ry * 0.35)} Q{x} {num(y + ry * 1.2)} {num(x + rx * 0.8)} "
-                        f"{num(y + ry * 0.35)}", stroke="#4a5b9a", stroke_width=5, stroke_linecap="round"))
-    out.append(circle(cx, cy, r - 4, "none", stroke="#7d93dc", stroke_width=8, stroke_opacity=0.45))
+                        f"{num(y + ry * 0.35)}", stroke="#4a5b9a", width=5))
+    out.append(circle(cx, cy, r - 4, "none", stroke="#7d93dc", width=8, stroke_opacity=0.45))
     return out
 
 

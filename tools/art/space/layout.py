@@ -1,13 +1,14 @@
-"""Where everything stands: the planets in the scene, and each thing around its planet.
+"""Which things each planet takes, and where each thing stands around its planet.
 
-Both the planet skeletons and the scene's hidden counterparts are written from this one table, so a
-picture that lands on its counterpart is exactly where the skeleton then draws the thing.
+The planet skeletons draw each thing at its place here; the scene's hidden counterparts, which the
+flying pictures land on, stand at the same places (position, rotation and scale in the planet's
+space), so a picture that lands is exactly where the skeleton then draws the thing.
 """
 
 import math
 
-import items
-import planet
+from . import items
+from . import planet
 
 ITEM_SCALE = 0.7
 SATELLITE_SCALE = 0.6
@@ -15,9 +16,9 @@ R = planet.RADIUS / 100
 
 # Each planet takes four of the five kinds.
 PLANETS = {
-    "blue": {"position": (-4.2, 1.3), "kinds": ["alien", "rocket", "satellite", "spaceman"]},
-    "red": {"position": (1.55, 1.45), "kinds": ["alien", "rocket", "ufo", "spaceman"]},
-    "yellow": {"position": (-1.45, -2.5), "kinds": ["alien", "rocket", "satellite", "ufo"]},
+    "blue": {"kinds": ["alien", "rocket", "satellite", "spaceman"]},
+    "red": {"kinds": ["alien", "rocket", "ufo", "spaceman"]},
+    "yellow": {"kinds": ["alien", "rocket", "satellite", "ufo"]},
 }
 
 

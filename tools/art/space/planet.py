@@ -7,10 +7,10 @@ for the landing pad.
 import math
 
 from common.colour import PLUM, WHITE
+from common.marks import MARK_OF, badge
 from common.svg import num
-from marks import badge
-from palette import COLOURS, FLAME
-from svg import circle, ellipse, group, path, rect
+from .palette import COLOURS, FLAME
+from common.svg import circle, ellipse, group, outlined, path, rect
 
 MARGIN = 20
 SIZE = 260 + 2 * MARGIN
@@ -41,36 +41,36 @@ def crescent(r, offset, r2, steps=40):
 
 
 def crater(x, y, r, c):
-    return ellipse(x, y, r, r * 0.8, c["shade"]) + path(
-        f"M{num(x - r * 0.8)} {num(y + r * 0.35)} Q{num(x)} {num(y + r * 1.1)} {num(x + r * 0.8)} {num(y + r * 0.35)}",
-        stroke=c["light"], stroke_width=3, stroke_linecap="round")
+    return ellipse(x, y, r, r * 0.8, c.shadow) + path(f"M{num(x - r * 0.8)} {num(y + r * 0.35)} Q{num(x)} "
+                                                      f"{num(y + r * 1.1)} {num(x + r * 0.8)} {num(y + r * 0.35)}",
+                                                      stroke=c.light, width=3)
 
 
 def band(x1, x2, y, colour, width=9):
     mid = (x1 + x2) / 2
     return path(f"M{num(x1)} {num(y)} Q{num((x1 + mid) / 2)} {num(y - 7)} {num(mid)} {num(y)} T{num(x2)} {num(y)}",
-                stroke=colour, stroke_width=width, stroke_linecap="round")
+                stroke=colour, width=width)
 
 
 def texture(colour, c):
     if colour == "blue":
-        return [band(78, 120, 56, c["light"]), band(146, 186, 58, c["light"]), band(40, 76, 152, c["light"]),
-                band(190, 222, 146, c["deep"], 8)]
+        return [band(78, 120, 56, c.light), band(146, 186, 58, c.light), band(40, 76, 152, c.light),
+                band(190, 222, 146, c.deep, 8)]
     if colour == "red":
         return [crater(74, 62, 10, c), crater(190, 66, 8, c), crater(52, 164, 11, c), crater(204, 170, 9, c),
                 crater(146, 40, 6, c), crater(94, 214, 7, c)]
     return [crater(80, 58, 9, c), crater(180, 56, 7, c), crater(46, 146, 8, c), crater(210, 128, 9, c),
-            crater(170, 210, 8, c), ellipse(72, 196, 8, 5, c["light"]), ellipse(204, 96, 6, 4, c["light"])]
+            crater(170, 210, 8, c), ellipse(72, 196, 8, 5, c.light), ellipse(204, 96, 6, 4, c.light)]
 
 
 def landing_pad():
     angle = math.radians(PAD_ANGLE)
     x, y = CX + (RADIUS + 6) * math.cos(angle), CY - (RADIUS + 6) * math.sin(angle)
     pad = [
-        path("M-24 10 L-17 -8 M24 10 L17 -8", stroke=PLUM, stroke_width=9, stroke_linecap="round"),
-        path("M-24 10 L-17 -8 M24 10 L17 -8", stroke="#b9bdd8", stroke_width=3, stroke_linecap="round"),
-        rect(-36, -18, 72, 13, 6, "#dfe2f2", 5),
-        path("M-28 -14 L28 -14", stroke=WHITE, stroke_width=3, stroke_linecap="round"),
+        path("M-24 10 L-17 -8 M24 10 L17 -8", stroke=PLUM, width=9),
+        path("M-24 10 L-17 -8 M24 10 L17 -8", stroke="#b9bdd8", width=3),
+        rect(-36, -18, 72, 13, 6, "#dfe2f2", PLUM, 5),
+        path("M-28 -14 L28 -14", stroke=WHITE, width=3),
         circle(-22, -9.5, 3, FLAME), circle(0, -9.5, 3, FLAME), circle(22, -9.5, 3, FLAME),
     ]
     return group(pad, f"translate({num(x)} {num(y)}) rotate({90 - PAD_ANGLE})")
@@ -84,16 +84,15 @@ def planet(colour):
 def body(colour, c):
     return [
         landing_pad(),
-        circle(CX, CY, RADIUS, c["base"]),
+        circle(CX, CY, RADIUS, c.base),
         *texture(colour, c),
-        path(crescent(RADIUS, 34, 116), c["shade"]),
-        path(f"M{num(CX - 84)} {num(CY - 18)} A86 86 0 0 1 {num(CX - 34)} {num(CY - 78)}",
-             stroke=c["light"], stroke_width=12, stroke_linecap="round"),
-        circle(CX - 24, CY - 88, 6, c["light"]),
-        circle(CX, CY, RADIUS, "none", 6),
+        path(crescent(RADIUS, 34, 116), c.shadow),
+        path(f"M{num(CX - 84)} {num(CY - 18)} A86 86 0 0 1 {num(CX - 34)} {num(CY - 78)}", stroke=c.light, width=12),
+        circle(CX - 24, CY - 88, 6, c.light),
+        circle(CX, CY, RADIUS, "none", PLUM, 6),
         ellipse(78, 114, 12, 7, "#ff7a9a", opacity=0.5), ellipse(182, 114, 12, 7, "#ff7a9a", opacity=0.5),
-        path("M114 110 Q130 124 146 110", stroke=PLUM, stroke_width=6, stroke_linecap="round"),
-        badge(colour, *BADGE),
+        path("M114 110 Q130 124 146 110", stroke=PLUM, width=6),
+        *badge(MARK_OF[colour], *BADGE, c.base),
     ]
 
 
@@ -102,7 +101,7 @@ def eye():
 
 
 def happy_eye():
-    return [path("M7 28 Q20 8 33 28", stroke=PLUM, stroke_width=7, stroke_linecap="round")]
+    return [path("M7 28 Q20 8 33 28", stroke=PLUM, width=7)]
 
 
 def orbit_canvas():
@@ -131,10 +130,9 @@ def orbit(half):
             x, y = rx * math.cos(a), ry * math.sin(a)
             points.append((cx + x * math.cos(tilt) - y * math.sin(tilt), cy - x * math.sin(tilt) - y * math.cos(tilt)))
         d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
-        out.append(path(d, stroke=WHITE, stroke_width=4, stroke_linecap="round", stroke_linejoin="round",
-                        stroke_opacity=0.55))
+        out.append(path(d, stroke=WHITE, width=4, stroke_linejoin="round", stroke_opacity=0.55))
     return out
 
 
 def sparkle():
-    return [path("M30 4 Q34 26 56 30 Q34 34 30 56 Q26 34 4 30 Q26 26 30 4 Z", "#fff4b8", 4)]
+    return [outlined("M30 4 Q34 26 56 30 Q34 34 30 56 Q26 34 4 30 Q26 26 30 4 Z", "#fff4b8", 4)]

@@ -1,41 +1,7 @@
-"""Small helpers that write the SVG elements of the desert art (hand-tuned shapes, no libraries)."""
+"""The box around drawn elements, so that each camel part is cut out of the camel's one drawing."""
 
 import math
 import re
-
-from common.colour import PLUM
-from common.svg import OUTLINE, attrs, num
-
-
-def path(d, fill="none", stroke=None, width=None, **extra):
-    """A path; a stroke gets round joins and caps, as every outline of the house style does."""
-    rounded = {"stroke_linejoin": "round", "stroke_linecap": "round"} if stroke else {}
-    return f"<path {attrs(d=d, fill=fill, stroke=stroke, stroke_width=width, **rounded, **extra)}/>"
-
-
-def circle(cx, cy, r, fill="none", stroke=None, width=None, **extra):
-    values = attrs(cx=float(cx), cy=float(cy), r=float(r), fill=fill, stroke=stroke, stroke_width=width, **extra)
-    return f"<circle {values}/>"
-
-
-def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, **extra):
-    values = attrs(cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill, stroke=stroke,
-                   stroke_width=width, **extra)
-    return f"<ellipse {values}/>"
-
-
-def outlined(d, fill, width=OUTLINE):
-    """A filled shape with the plum outline, in one element."""
-    return path(d, fill=fill, stroke=PLUM, width=width)
-
-
-def shaded(d, base, shadow, toward, shrink=0.86):
-    """A shape in its shadow colour with the base colour over it, shrunk towards the lit point `toward`:
-    the shadow shows as a crescent on the side away from the light. Right for shapes that are convex
-    as seen from `toward`."""
-    x, y = toward
-    grow = f"translate({num(x)} {num(y)}) scale({num(shrink)}) translate({num(-x)} {num(-y)})"
-    return path(d, fill=shadow) + "\n" + path(d, fill=base, transform=grow)
 
 
 def _path_points(d):

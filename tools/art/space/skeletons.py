@@ -5,10 +5,10 @@ the slot class until they arrive), their lively "-idle" loops, a gentle "idle" o
 
 import math
 
-import items
-import layout
-import names
-import planet
+from . import items
+from . import layout
+from . import names
+from . import planet
 
 EASE = "inOutSine"
 SPARKLES = [(-1.55, 1.45), (1.75, 0.55), (-1.45, -1.45), (1.5, -1.35)]

@@ -2,8 +2,11 @@
 
 import random
 
-from palette import JUNGLE_BIEGE, JUNGLE_ORANGE, OUTLINE, WOOD, mix
-from svg import STROKE, centred, document, ellipse, path
+from common.colour import PLUM, mix
+from common.svg import OUTLINE
+
+from .palette import JUNGLE_BIEGE, JUNGLE_ORANGE, WOOD
+from .svg import centred, document, ellipse, path
 
 LEAF = "#4fa383"
 LEAF_SHADOW = "#3b8a6c"
@@ -17,10 +20,10 @@ def stump():
            + path("M 60 -16 C 62 4 66 20 80 38 Q 112 36 134 32 C 118 18 116 2 116 -20 Z", WOOD.shadow)
            + "".join(path(f"M {x} -4 Q {x + bend} 14 {x + bend * 2} 34", None, WOOD.deep, 5)
                      for x, bend in ((-84, -4), (-36, -2), (20, 2), (78, 4)))
-           + path(body, None, OUTLINE, STROKE)
-           + ellipse(0, -20, 116, 22, face, OUTLINE, STROKE)
-           + ellipse(0, -20, 78, 14, None, WOOD.highlight, 4)
-           + ellipse(0, -20, 40, 7, None, WOOD.highlight, 4))
+           + path(body, None, PLUM, OUTLINE)
+           + ellipse(0, -20, 116, 22, face, PLUM, OUTLINE)
+           + ellipse(0, -20, 78, 14, None, WOOD.light, 4)
+           + ellipse(0, -20, 40, 7, None, WOOD.light, 4))
     return centred(284, 100, art)
 
 
@@ -28,7 +31,7 @@ def _sprig(x, y, direction):
     art = ""
     for angle in (-50, -10, 30):
         turn = f'transform="translate({x} {y}) rotate({angle * direction}) scale({direction} 1)"'
-        art += (f'  <g {turn}>\n' + path("M 0 0 Q -22 -30 0 -58 Q 22 -30 0 0 Z", LEAF, OUTLINE, STROKE)
+        art += (f'  <g {turn}>\n' + path("M 0 0 Q -22 -30 0 -58 Q 22 -30 0 0 Z", LEAF, PLUM, OUTLINE)
                 + path("M 0 -6 L 0 -44", None, LEAF_SHADOW, 4) + '  </g>\n')
     return art
 
@@ -42,8 +45,8 @@ def branch():
            + path("M -206 8 Q 0 24 206 8 L 206 20 Q 0 38 -206 20 Z", WOOD.shadow)
            + "".join(path(f"M {x} {y} Q {x + 30} {y - 3} {x + 60} {y}", None, WOOD.deep, 5)
                      for x, y in ((-170, 2), (-40, -6), (70, -2), (130, 12)))
-           + path(body, None, OUTLINE, STROKE)
-           + ellipse(-206, 4, 11, 16, face, OUTLINE, STROKE) + ellipse(206, 4, 11, 16, face, OUTLINE, STROKE))
+           + path(body, None, PLUM, OUTLINE)
+           + ellipse(-206, 4, 11, 16, face, PLUM, OUTLINE) + ellipse(206, 4, 11, 16, face, PLUM, OUTLINE))
     return centred(480, 130, art)
 
 

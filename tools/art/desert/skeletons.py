@@ -1,9 +1,9 @@
 """The camel's skeleton, one file per colour from one description: bones, the slots that draw the
 camel's pictures and its loads, and the animations "idle" and "out"."""
 
-import camel
-from layout import LOADS, PLACES, on_camel, tidy, to_world
-from palette import COLOURS
+from . import camel
+from .layout import LOADS, PLACES, on_camel, tidy, to_world
+from .palette import COLOURS
 
 TASSEL_KNOT = (90, 48)  # where the tassel's cord leaves the top of the hat, in the hat's picture
 
@@ -75,7 +75,7 @@ def _load_slots(builder, load, pictures):
 
 def comment(colour):
     loads = ", ".join(LOADS[colour])
-    return (f"The {colour} camel of the desert colour sorting game, written by tools/art/desert/make_desert.py.\n"
+    return (f"The {colour} camel of the desert colour sorting game, written by tools/art (desert).\n"
             f"It carries {loads}: each load's drawing slots \"s-<load>-1\", \"s-<load>-2\" start hidden by the\n"
             "slot and show when the load arrives; a hat hides \"s-ear\". \"idle\" breathes, chews, blinks and\n"
             "swishes its tail; \"out\" trots happily on the spot.")
@@ -107,7 +107,7 @@ def build(colour, pictures):
     for name in ("leg-near-back", "leg-near-front"):
         draw(name, name, "desert-camel-leg", camel.LEGS[name])
     draw("body", "chest", "desert-camel-body")
-    cloth = camel.cloth(colour, *COLOURS[colour])
+    cloth = camel.cloth(colour, COLOURS[colour])
     builder.slot("cloth", "chest", cloth.name, cloth.centre)
     for load in ("bag", "basket", "rug", "apples", "hat"):
         if load in LOADS[colour]:

@@ -1,0 +1,1 @@
+"""Checks of the shared art toolkit and of the biome packages built on it."""
