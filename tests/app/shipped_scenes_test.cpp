@@ -1,5 +1,6 @@
 // Every scene document the game ships loads without a complaint and runs a few seconds, and every
-// prefab document it ships is accepted.
+// prefab document it ships is accepted. The fixture scenes load as well once the fixtures are added,
+// and only then.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,19 +12,26 @@
 #include "app/game_services.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "fixtures/fixtures.h"
 
 namespace quillory {
 namespace {
 
 std::filesystem::path AssetsFolder() { return std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets"; }
 
-std::vector<std::string> ShippedDocuments(const char* kind) {
+std::filesystem::path FixtureScenesFolder() {
+  return std::filesystem::path(QUILLORY_SOURCE_DIR) / "tests" / "fixtures" / "assets" / "scenes";
+}
+
+std::vector<std::string> DocumentsIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder() / kind))
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }
+
+std::vector<std::string> ShippedDocuments(const char* kind) { return DocumentsIn(AssetsFolder() / kind); }
 
 std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   std::string name = info.param;
@@ -67,6 +75,36 @@ TEST_P(ShippedPrefabTest, IsAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedPrefabTest, ::testing::ValuesIn(ShippedDocuments("prefabs")), TestName);
+
+class FixtureSceneTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FixtureSceneTest, LoadsAndRunsWithTheFixturesAndIsUnknownWithout) {
+  qe::LogCapture log;
+  {
+    qe::Engine engine;
+    GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
+    EXPECT_FALSE(engine.SceneExists(GetParam()));
+  }
+  qe::Engine engine;
+  GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
+  AddFixtures(services);
+  ASSERT_TRUE(engine.LoadScene(GetParam()));
+  ASSERT_EQ(engine.activeScene().name(), GetParam()) << engine.lastSceneError();
+  engine.RunFor(3);
+  const std::vector<std::string> complaints = Complaints(log);
+  EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureSceneTest, ::testing::ValuesIn(DocumentsIn(FixtureScenesFolder())), TestName);
+
+TEST(GameServicesTest, TheGameRegistersNoFixtureComponent) {
+  qe::Engine engine;
+  GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
+  for (const char* fixture : {"DemoBob", "DemoHop", "DemoSoundButton", "DemoDraggable", "FixtureSlot"})
+    EXPECT_EQ(services.registry().FindComponent(fixture), nullptr) << fixture;
+  AddFixtures(services);
+  EXPECT_NE(services.registry().FindComponent("FixtureSlot"), nullptr);
+}
 
 }  // namespace
 }  // namespace quillory

@@ -19,7 +19,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/register_framework_types.h"
+#include "framework/framework_types.h"
 #include "framework/shelf/base_shelf.h"
 
 namespace QuilloryApp::testing {
@@ -55,7 +55,7 @@ class FrameworkTest : public ::testing::Test {
   FrameworkTest() {
     qe::Camera::Main(engine);
     qe::RegisterEngineTypes(registry);
-    RegisterFrameworkTypes(registry);
+    registry.Register<FrameworkTypes>();
     documents.AddFolder(root.path());
     std::filesystem::create_directories(root.path() / "prefabs");
     engine.CreateObject("[Audio Manager]")->AddComponent<audio::AudioManager>();

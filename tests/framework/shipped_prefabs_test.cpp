@@ -25,7 +25,7 @@ class ShippedPrefabsTest : public FrameworkTest {
  protected:
   ShippedPrefabsTest() {
     const std::filesystem::path assets = std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets";
-    StageUtils::RegisterSceneTransitionTypes(registry);
+    registry.Register<StageUtils::OriginColorToFade, StageUtils::SceneTransition>();
     sprites.AddAssetFolder(assets);
     shipped.AddFolder(assets);
     shipped.SetAssetResolver<qe::Sprite>(sprites.Resolver());

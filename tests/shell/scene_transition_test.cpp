@@ -58,7 +58,7 @@ class SceneTransitionTest : public ::testing::Test {
     qe::testing::WriteFile(root / "scenes" / "Broken.json",
                            R"({"format": 1, "objects": [{"name": "X", "components": [{"type": "Unknown"}]}]})");
     qe::RegisterEngineTypes(registry);
-    RegisterSceneTransitionTypes(registry);
+    registry.Register<OriginColorToFade, SceneTransition>();
     registry.Register<TapCounter>("TapCounter");
     documents.AddFolder(root.path());
     documents.AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
