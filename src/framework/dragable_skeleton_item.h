@@ -12,8 +12,7 @@ class DragableSkeletonItem : public BaseDragableObject {
  public:
   static constexpr qe::DocumentType kDocumentType{"DragableSkeletonItem"};
   static void Describe(qe::Fields<DragableSkeletonItem>& fields) {
-    fields.Base<BaseDragableObject>()
-        .Field("skeleton", &DragableSkeletonItem::skeleton);
+    fields.Base<BaseDragableObject>().Field("skeleton", &DragableSkeletonItem::skeleton);
   }
 
   qe::Weak<qe::SkeletonAnimation> skeleton;

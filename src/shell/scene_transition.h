@@ -35,7 +35,9 @@ enum class OriginColorToFade : std::int32_t { Black = 0, White = 1, Custom = 2 }
 
 inline qe::EnumDescription<OriginColorToFade> DescribeEnum(OriginColorToFade) {
   return {"OriginColorToFade",
-          {{"Black", OriginColorToFade::Black}, {"White", OriginColorToFade::White}, {"Custom", OriginColorToFade::Custom}}};
+          {{"Black", OriginColorToFade::Black},
+           {"White", OriginColorToFade::White},
+           {"Custom", OriginColorToFade::Custom}}};
 }
 
 class SceneTransition : public qe::Component {

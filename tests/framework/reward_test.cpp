@@ -25,7 +25,6 @@ using QuilloryHelpers::Level;
 using QuilloryHelpers::Pack;
 using QuilloryHelpers::testing::SessionGuard;
 
-
 struct NextCase {
   const char* name;
   Pack pack;

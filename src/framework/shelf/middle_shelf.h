@@ -10,8 +10,7 @@ class MiddleShelf : public ColumnShelf {
  public:
   static constexpr qe::DocumentType kDocumentType{"MiddleShelf"};
   static void Describe(qe::Fields<MiddleShelf>& fields) {
-    fields.Base<BaseShelf>()
-        .Field("itemsSpace", &MiddleShelf::itemsSpace);
+    fields.Base<BaseShelf>().Field("itemsSpace", &MiddleShelf::itemsSpace);
   }
 
   MiddleShelf() { itemsSpace = 0.4f; }

@@ -17,8 +17,7 @@ class TopShelf : public BaseShelf {
  public:
   static constexpr qe::DocumentType kDocumentType{"TopShelf"};
   static void Describe(qe::Fields<TopShelf>& fields) {
-    fields.Base<BaseShelf>()
-        .Field("itemsSpace", &TopShelf::itemsSpace);
+    fields.Base<BaseShelf>().Field("itemsSpace", &TopShelf::itemsSpace);
   }
 
   std::vector<qe::Vec3> itemsPositions;  // the homes, by item index

@@ -36,7 +36,7 @@ std::optional<SortingSlot::Delivery> SortingSlot::Receive(qe::GameObject& item) 
 }
 
 void SortingSlot::ReportInstalledAfter(qe::GameObject& item, float delay,
-                                     std::function<void(qe::GameObject&)> reaction) {
+                                       std::function<void(qe::GameObject&)> reaction) {
   qe::StartRoutine(*this, ReportAfter(qe::Weak<qe::GameObject>(&item), delay, std::move(reaction)));
 }
 
@@ -61,7 +61,7 @@ qe::Routine SortingSlot::RunAfter(float delay, std::function<void()> action) {
 }
 
 qe::Routine SortingSlot::ReportAfter(qe::Weak<qe::GameObject> item, float delay,
-                                   std::function<void(qe::GameObject&)> reaction) {
+                                     std::function<void(qe::GameObject&)> reaction) {
   co_await qe::Seconds(delay);
   qe::GameObject* installed = item.Get();
   if (!installed) co_return;

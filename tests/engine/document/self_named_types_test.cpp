@@ -13,7 +13,9 @@ namespace {
 // Types that carry their document names, as the game's own do.
 enum class Weather { Sunny = 1, Rainy = 4 };
 
-EnumDescription<Weather> DescribeEnum(Weather) { return {"Weather", {{"Sunny", Weather::Sunny}, {"Rainy", Weather::Rainy}}}; }
+EnumDescription<Weather> DescribeEnum(Weather) {
+  return {"Weather", {{"Sunny", Weather::Sunny}, {"Rainy", Weather::Rainy}}};
+}
 
 struct Forecast {
   static constexpr DocumentType kDocumentType{"Forecast"};

@@ -13,8 +13,7 @@ class GameSortColorsDesertSlot : public SkeletonLoadSlot {
  public:
   static constexpr qe::DocumentType kDocumentType{"GameSortColorsDesertSlot"};
   static void Describe(qe::Fields<GameSortColorsDesertSlot>& fields) {
-    fields.Base<BaseSlot>()
-        .Field("skeleton", &GameSortColorsDesertSlot::skeleton);
+    fields.Base<BaseSlot>().Field("skeleton", &GameSortColorsDesertSlot::skeleton);
   }
 
   void PlayOutro() override;

@@ -12,10 +12,9 @@
 
 namespace QuilloryApp::GameSortColors {
 
-using SortColorsTypes =
-    qe::TypeList<GameSortColorsAsiaSlot, GameSortColorsCitySlot, GameSortColorsDesertSlot, GameSortColorsJungleSlot,
-                 GameSortColorsSeaSlot, GameSortColorsSpaceSlot, GameSortColorsAsiaOutro, GameSortColorsCityOutro,
-                 GameSortColorsJungleOutro, GameSortColorsDesertOutro, GameSortColorsSeaOutro,
-                 GameSortColorsSpaceOutro>;
+using SortColorsTypes = qe::TypeList<GameSortColorsAsiaSlot, GameSortColorsCitySlot, GameSortColorsDesertSlot,
+                                     GameSortColorsJungleSlot, GameSortColorsSeaSlot, GameSortColorsSpaceSlot,
+                                     GameSortColorsAsiaOutro, GameSortColorsCityOutro, GameSortColorsJungleOutro,
+                                     GameSortColorsDesertOutro, GameSortColorsSeaOutro, GameSortColorsSpaceOutro>;
 
 }  // namespace QuilloryApp::GameSortColors

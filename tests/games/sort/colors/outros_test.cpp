@@ -31,8 +31,8 @@ class TimedSlot : public qe::Component, public OutroSlot {
 struct OutroCase {
   const char* name;
   std::function<SlotSweepOutro&(qe::GameObject&, const qe::AudioClipRef&)> add;
-  double step;      // between slots; 0 when they all play at once
-  bool withSound;   // the outro has an outroSound of its own
+  double step;     // between slots; 0 when they all play at once
+  bool withSound;  // the outro has an outroSound of its own
 };
 
 template <class O>
