@@ -114,7 +114,9 @@ TEST(ShippedDocumentsTest, EveryComponentTypeAndFieldTheyNameIsRegistered) {
     const std::size_t dot = name.find('.');
     const qe::TypeDecl* type = registry.FindComponent(name.substr(0, dot));
     ASSERT_NE(type, nullptr) << name;
-    if (dot != std::string::npos) EXPECT_NE(registry.FindField(*type, name.substr(dot + 1)), nullptr) << name;
+    if (dot != std::string::npos) {
+      EXPECT_NE(registry.FindField(*type, name.substr(dot + 1)), nullptr) << name;
+    }
   }
 }
 
