@@ -8,6 +8,7 @@
 #include "engine/render/drawing_list.h"
 #include "engine/scene/engine.h"
 #include "engine/video/video_front_end.h"
+#include "fixtures/fixtures.h"
 #include "framework/reward/balloons.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 void BM_GameFrameBalloons(benchmark::State& state) {
   qe::Engine engine;
   quillory::GameServices services(engine, quillory::DefaultAssetsFolder(), quillory::DefaultSoundsFolder());
+  quillory::AddFixtures(services);
   qe::VideoOptions options;
   options.width = 1920;
   options.height = 1080;

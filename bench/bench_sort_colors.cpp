@@ -16,6 +16,7 @@
 #include "engine/scene/engine.h"
 #include "engine/storage/data_folder.h"
 #include "engine/video/video_front_end.h"
+#include "fixtures/fixtures.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr const char* kScenes[] = {"FixtureDragAndDrop", "GameSortColorsArctic",
 
 struct Game {
   Game() : services(engine, quillory::DefaultAssetsFolder(), quillory::DefaultSoundsFolder()) {
+    quillory::AddFixtures(services);
     engine.System<qe::AudioSystem>().UseBackend(qe::OpenAudioBackend(true));
     CreateLongLivedAudioServices(engine);
     qe::VideoOptions options;

@@ -2,46 +2,35 @@
 
 #include <cstdlib>
 
-#include "app/demo/demo_components.h"
-#include "app/fixture/fixture_slot.h"
-#include "audio/register_audio_types.h"
-#include "framework/register_framework_types.h"
-#include "games/sort_colors/register_sort_colors_types.h"
-#include "parents/rate_us.h"
-#include "session/session_types.h"
-#include "utils/utils_types.h"
+#include "app/game_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/document/engine_types.h"
 #include "engine/render/sprite_library.h"
 #include "engine/skeleton/skeleton_library.h"
-#include "shell/scene_transition.h"
 
 namespace quillory {
 
 GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder,
-                           const std::filesystem::path& soundsFolder) {
+                           const std::filesystem::path& soundsFolder)
+    : engine_(engine) {
   qe::RegisterEngineTypes(registry_);
-  RegisterDemoComponents(registry_);
-  RegisterFixtureComponents(registry_);
-  QuilloryHelpers::RegisterSessionTypes(registry_);
-  StageUtils::RegisterUtilsTypes(registry_);
-  StageUtils::RegisterRateUsTypes(registry_);
-  RegisterAudioTypes(registry_);
-  StageUtils::RegisterSceneTransitionTypes(registry_);
-  RegisterFrameworkTypes(registry_);
-  QuilloryApp::GameSortColors::RegisterSortColorsTypes(registry_);
-  auto& sprites = engine.System<qe::SpriteLibrary>();
-  sprites.AddAssetFolder(assetsFolder);
+  registry_.Register<GameTypes>();
   documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);
-  documents_->AddFolder(assetsFolder);
+  auto& sprites = engine.System<qe::SpriteLibrary>();
   documents_->SetAssetResolver<qe::Sprite>(sprites.Resolver());
   auto& skeletons = engine.System<qe::SkeletonLibrary>();
-  skeletons.AddAssetFolder(assetsFolder);
   documents_->SetAssetResolver<qe::SkeletonData>(skeletons.Resolver());
   auto& clips = engine.System<qe::AudioSystem>().clips();
   clips.AddFolder(soundsFolder);
   documents_->SetAssetResolver<qe::AudioClip>([&clips](std::string_view name) { return clips.Find(name); });
+  AddAssetsFolder(assetsFolder);
   engine.SetSceneSource(documents_.get());
+}
+
+void GameServices::AddAssetsFolder(const std::filesystem::path& folder) {
+  engine_.System<qe::SpriteLibrary>().AddAssetFolder(folder);
+  engine_.System<qe::SkeletonLibrary>().AddAssetFolder(folder);
+  documents_->AddFolder(folder);
 }
 
 std::filesystem::path DefaultAssetsFolder() {

@@ -18,10 +18,15 @@ class GameServices {
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
 
+  // Another folder laid out as the assets root (scenes/, prefabs/, art/, skeletons/), searched after
+  // the ones added before it.
+  void AddAssetsFolder(const std::filesystem::path& folder);
+
   qe::ComponentRegistry& registry() { return registry_; }
   qe::DocumentSceneSource& documents() { return *documents_; }
 
  private:
+  qe::Engine& engine_;
   qe::ComponentRegistry registry_;
   std::unique_ptr<qe::DocumentSceneSource> documents_;
 };

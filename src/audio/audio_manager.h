@@ -8,12 +8,15 @@
 
 #include "audio/audio_controller.h"
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 
 namespace StageUtils::SoundManager::Audio {
 
 class AudioManager : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"AudioManager"};
+
   // The current audio player; absent before the first AudioManager and once its engine is gone.
   static qe::Weak<AudioController> audioController;
 

@@ -4,12 +4,18 @@
 
 #include "audio/audio_listener.h"
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 
 namespace StageUtils::SoundManager::Audio {
 
 class AudioPresenter : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"AudioPresenter"};
+  static void Describe(qe::Fields<AudioPresenter>& fields) {
+    fields.Field("AudioListener", &AudioPresenter::AudioListener);
+  }
+
   static constexpr const char* kObjectName = "AUDIO";
 
   // The listener that hears the sounds (the main camera's).

@@ -15,6 +15,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/event.h"
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 #include "utils/audio_player_interfaces.h"
 
@@ -22,6 +23,8 @@ namespace StageUtils::SoundManager::Audio {
 
 class BackgroundMusic : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"BackgroundMusic"};
+
   // The code of "no melody" (-1111), which the audio player never hands out.
   static constexpr std::int32_t kNoMusic = -1111;
 

@@ -3,10 +3,19 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 
 class CommonAudioClips : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"CommonAudioClips"};
+  static void Describe(qe::Fields<CommonAudioClips>& fields) {
+    fields.Field("clickClip", &CommonAudioClips::clickClip)
+        .Field("parentalGateNumberClickClip", &CommonAudioClips::parentalGateNumberClickClip)
+        .Field("parentalGateRightClip", &CommonAudioClips::parentalGateRightClip)
+        .Field("parentalGateWrongClip", &CommonAudioClips::parentalGateWrongClip);
+  }
+
   qe::AudioClipRef clickClip;
   qe::AudioClipRef parentalGateNumberClickClip;
   qe::AudioClipRef parentalGateRightClip;

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween_id.h"
@@ -21,6 +22,21 @@ namespace QuilloryApp {
 
 class BaseDragableObject : public BaseGameObject {
  public:
+  static constexpr qe::DocumentType kDocumentType{"BaseDragableObject"};
+  static void Describe(qe::Fields<BaseDragableObject>& fields) {
+    fields.Base<BaseGameObject>()
+        .Field("objectOnScene", &BaseDragableObject::objectOnScene)
+        .Field("initObject", &BaseDragableObject::initObject)
+        .Field("rightSlot", &BaseDragableObject::rightSlot)
+        .Field("allSlots", &BaseDragableObject::allSlots)
+        .Field("delta", &BaseDragableObject::delta)
+        .Field("soundAppear", &BaseDragableObject::soundAppear)
+        .Field("soundRight", &BaseDragableObject::soundRight)
+        .Field("soundGet", &BaseDragableObject::soundGet)
+        .Field("soundWrong", &BaseDragableObject::soundWrong)
+        .Field("sfxSounds", &BaseDragableObject::sfxSounds);
+  }
+
   qe::Weak<qe::GameObject> objectOnScene;  // the placeholder in the right slot; hidden at start
   qe::Weak<qe::GameObject> initObject;     // a marker of the item's home; hidden at start
   qe::Weak<qe::GameObject> rightSlot;

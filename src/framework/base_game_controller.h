@@ -14,6 +14,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "engine/document/component_registry.h"
 #include "engine/document/prefab.h"
 #include "engine/render/sprite.h"
 #include "engine/routine/routine.h"
@@ -31,6 +32,27 @@ class BaseSceneAnimation;
 
 class BaseGameController : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"BaseGameController", qe::DocumentType::kBaseOnly};
+  static void Describe(qe::Fields<BaseGameController>& fields) {
+    fields.Field("ShulleRounds", &BaseGameController::ShulleRounds)
+        .Field("itemsForRounds", &BaseGameController::itemsForRounds)
+        .Field("backgroundMusic", &BaseGameController::backgroundMusic)
+        .Field("shelf", &BaseGameController::shelf)
+        .Field("introAnimation", &BaseGameController::introAnimation)
+        .Field("outroAnimation", &BaseGameController::outroAnimation)
+        .Field("roundIntroAnimation", &BaseGameController::roundIntroAnimation)
+        .Field("roundOutroAnimaiton", &BaseGameController::roundOutroAnimaiton)
+        .Field("hintSprite", &BaseGameController::hintSprite)
+        .Field("hintActualSprite", &BaseGameController::hintActualSprite)
+        .Field("backgrounds", &BaseGameController::backgrounds)
+        .Field("endPopUpPrefab", &BaseGameController::endPopUpPrefab)
+        .Field("endBalloonsPrefab", &BaseGameController::endBalloonsPrefab)
+        .Field("fanFarsShort", &BaseGameController::fanFarsShort)
+        .Field("hintInterval", &BaseGameController::hintInterval)
+        .Field("fadeAnimaitonTime", &BaseGameController::fadeAnimaitonTime)
+        .Field("tapAniamtionTime", &BaseGameController::tapAniamtionTime);
+  }
+
   // Scene fields.
   bool ShulleRounds = true;
   std::vector<Round> itemsForRounds;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 
 namespace QuilloryApp {
@@ -12,6 +13,9 @@ class BaseGameController;
 
 class BaseGameObject : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"BaseGameObject", qe::DocumentType::kBaseOnly};
+  static void Describe(qe::Fields<BaseGameObject>& fields);  // beside the controller's definition
+
   std::string identifier;  // the kind of the object, read by the biome slots
   qe::Weak<BaseGameController> gameController;
 };

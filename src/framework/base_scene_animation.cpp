@@ -5,6 +5,10 @@
 
 namespace QuilloryApp {
 
+void BaseSceneAnimation::Describe(qe::Fields<BaseSceneAnimation>& fields) {
+  fields.Field("gameController", &BaseSceneAnimation::gameController);
+}
+
 qe::Routine BaseSceneAnimation::ReportAfter(float dt, Callback callback) {
   co_await qe::Seconds(dt);
   if (BaseGameController* controller = gameController.Get()) (controller->*callback)();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 
@@ -14,6 +15,9 @@ class BaseGameController;
 
 class BaseSceneAnimation : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"BaseSceneAnimation", qe::DocumentType::kBaseOnly};
+  static void Describe(qe::Fields<BaseSceneAnimation>& fields);  // beside the controller's definition
+
   qe::Weak<BaseGameController> gameController;
 
   virtual void Play() = 0;

@@ -3,6 +3,7 @@
 // the round never ends.
 #pragma once
 
+#include "engine/document/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "framework/base_game_object.h"
 
@@ -10,6 +11,9 @@ namespace QuilloryApp {
 
 class BaseSlot : public BaseGameObject {
  public:
+  static constexpr qe::DocumentType kDocumentType{"BaseSlot"};
+  static void Describe(qe::Fields<BaseSlot>& fields) { fields.Base<BaseGameObject>(); }
+
   // Default: logs "BaseSlot item installed".
   virtual void InstallItem(qe::GameObject& item);
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/pointer_events.h"
 #include "framework/base_game_controller.h"
@@ -13,6 +14,9 @@ namespace QuilloryApp {
 
 class DragAndDropGame : public BaseGameController {
  public:
+  static constexpr qe::DocumentType kDocumentType{"DragAndDropGame"};
+  static void Describe(qe::Fields<DragAndDropGame>& fields) { fields.Base<BaseGameController>(); }
+
   qe::Weak<qe::GameObject> currentItem;
 
   virtual void OnPointerDown(const qe::PointerEventData& eventData);

@@ -6,6 +6,7 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/game_object.h"
 #include "framework/base_game_object.h"
 
@@ -13,6 +14,15 @@ namespace QuilloryApp {
 
 class DragableObject : public BaseGameObject {
  public:
+  static constexpr qe::DocumentType kDocumentType{"DragableObject"};
+  static void Describe(qe::Fields<DragableObject>& fields) {
+    fields.Base<BaseGameObject>()
+        .Field("objectOnScene", &DragableObject::objectOnScene)
+        .Field("initObject", &DragableObject::initObject)
+        .Field("endPosition", &DragableObject::endPosition)
+        .Field("delta", &DragableObject::delta);
+  }
+
   qe::Weak<qe::GameObject> objectOnScene;
   qe::Weak<qe::GameObject> initObject;
   qe::Vec2 endPosition{-100000, -10000};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/document/component_registry.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -13,6 +14,11 @@ namespace QuilloryApp {
 
 class GameBackgroundPrefab : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"GameBackgroundPrefab"};
+  static void Describe(qe::Fields<GameBackgroundPrefab>& fields) {
+    fields.Field("backgroundImages", &GameBackgroundPrefab::backgroundImages);
+  }
+
   std::vector<qe::SpriteRef> backgroundImages;
 
   // The last sprite whose name (without a " (Type)" suffix) is `key`, or null.

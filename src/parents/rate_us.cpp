@@ -24,6 +24,4 @@ std::int64_t RateUs::GetScore() { return Prefs().GetInt(RateUsDialoguePreference
 
 void RateUs::SetScore(std::int64_t score) { Prefs().SetInt(RateUsDialoguePreferencesKey_Score, score); }
 
-void RegisterRateUsTypes(qe::ComponentRegistry& registry) { registry.Register<RateUs>("RateUs"); }
-
 }  // namespace StageUtils

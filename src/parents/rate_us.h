@@ -13,6 +13,8 @@ namespace StageUtils {
 
 class RateUs : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"RateUs"};
+
   static constexpr const char* RateUsDialoguePreferencesKey_Score = "RateUsDialogue_Score";
   static constexpr const char* RateUsDialoguePreferencesKey_Rated = "RateUsDialogue_Rated";
   static constexpr const char* RateUsDialoguePreferencesKey_LastShownTime =
@@ -33,7 +35,5 @@ class RateUs : public qe::Component {
   static std::int64_t GetScore();
   static void SetScore(std::int64_t score);
 };
-
-void RegisterRateUsTypes(qe::ComponentRegistry& registry);
 
 }  // namespace StageUtils

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/document/document_type.h"
+
 namespace QuilloryHelpers {
 
 enum class Level : std::int32_t {
@@ -16,5 +18,19 @@ enum class Level : std::int32_t {
   SortTypes = 7,
   None = 8,
 };
+
+// Documents write the levels by their member names ("SortColors").
+inline qe::EnumDescription<Level> DescribeEnum(Level) {
+  return {"Level",
+          {{"Coloring", Level::Coloring},
+           {"Memory", Level::Memory},
+           {"Puzzles", Level::Puzzles},
+           {"SortAmount", Level::SortAmount},
+           {"SortColors", Level::SortColors},
+           {"SortShapes", Level::SortShapes},
+           {"SortSizes", Level::SortSizes},
+           {"SortTypes", Level::SortTypes},
+           {"None", Level::None}}};
+}
 
 }  // namespace QuilloryHelpers

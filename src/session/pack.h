@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/document/document_type.h"
+
 namespace QuilloryHelpers {
 
 enum class Pack : std::int32_t {
@@ -17,5 +19,19 @@ enum class Pack : std::int32_t {
   // 8 is reserved: it names no biome and is never selected.
   None = 9,
 };
+
+// Documents write the packs by their member names ("WildWest").
+inline qe::EnumDescription<Pack> DescribeEnum(Pack) {
+  return {"Pack",
+          {{"Arctic", Pack::Arctic},
+           {"Asia", Pack::Asia},
+           {"City", Pack::City},
+           {"Desert", Pack::Desert},
+           {"Jungle", Pack::Jungle},
+           {"Sea", Pack::Sea},
+           {"Space", Pack::Space},
+           {"WildWest", Pack::WildWest},
+           {"None", Pack::None}}};
+}
 
 }  // namespace QuilloryHelpers

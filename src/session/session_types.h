@@ -1,11 +1,12 @@
-// The session model's types that scene documents can name.
+// The session model's types that scene documents can name: the enums Pack and Level.
 #pragma once
 
-#include "engine/document/component_registry.h"
+#include "engine/document/document_type.h"
+#include "session/level.h"
+#include "session/pack.h"
 
 namespace QuilloryHelpers {
 
-// The enums Pack and Level, written in documents by their member names ("WildWest", "SortColors").
-void RegisterSessionTypes(qe::ComponentRegistry& registry);
+using SessionTypes = qe::TypeList<Pack, Level>;
 
 }  // namespace QuilloryHelpers

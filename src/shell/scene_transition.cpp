@@ -181,13 +181,4 @@ qe::Routine SceneTransition::LoadSceneAsync(std::string nameOfScene, float durat
   qe::Log("faded out");
 }
 
-void RegisterSceneTransitionTypes(qe::ComponentRegistry& registry) {
-  registry.Enum<OriginColorToFade>("OriginColorToFade", {{"Black", OriginColorToFade::Black},
-                                                         {"White", OriginColorToFade::White},
-                                                         {"Custom", OriginColorToFade::Custom}});
-  registry.Register<SceneTransition>("SceneTransition")
-      .Field("originColor", &SceneTransition::originColor)
-      .Field("originColorToFade", &SceneTransition::originColorToFade);
-}
-
 }  // namespace StageUtils

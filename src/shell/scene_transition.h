@@ -33,8 +33,21 @@ namespace StageUtils {
 // The cover's colour while idle: transparent black, transparent white, or `originColor`.
 enum class OriginColorToFade : std::int32_t { Black = 0, White = 1, Custom = 2 };
 
+inline qe::EnumDescription<OriginColorToFade> DescribeEnum(OriginColorToFade) {
+  return {"OriginColorToFade",
+          {{"Black", OriginColorToFade::Black},
+           {"White", OriginColorToFade::White},
+           {"Custom", OriginColorToFade::Custom}}};
+}
+
 class SceneTransition : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"SceneTransition"};
+  static void Describe(qe::Fields<SceneTransition>& fields) {
+    fields.Field("originColor", &SceneTransition::originColor)
+        .Field("originColorToFade", &SceneTransition::originColorToFade);
+  }
+
   static constexpr const char* kTemplateName = "SceneTransitionCanvas";
   static constexpr const char* kObjectName = "[Scene Transition Controller]";
   static constexpr const char* kImageName = "Image";
@@ -90,8 +103,5 @@ class SceneTransition : public qe::Component {
   // Fades the cover out and stops catching touches at the end.
   void Uncover(float seconds);
 };
-
-// SceneTransition and OriginColorToFade, for documents.
-void RegisterSceneTransitionTypes(qe::ComponentRegistry& registry);
 
 }  // namespace StageUtils

@@ -5,11 +5,21 @@
 
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 
 class InheritRectSize : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"InheritRectSize"};
+  static void Describe(qe::Fields<InheritRectSize>& fields) {
+    fields.Field("inheritedRect", &InheritRectSize::inheritedRect)
+        .Field("inheritWidth", &InheritRectSize::inheritWidth)
+        .Field("inheritHeight", &InheritRectSize::inheritHeight)
+        .Field("offsetX", &InheritRectSize::offsetX)
+        .Field("offsetY", &InheritRectSize::offsetY);
+  }
+
   qe::Weak<qe::RectTransform> inheritedRect;
   bool inheritWidth = false;
   bool inheritHeight = false;

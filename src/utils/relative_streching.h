@@ -3,12 +3,19 @@
 // Sizes are size deltas.
 #pragma once
 
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 
 namespace StageUtils {
 
 class RelativeStreching : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"RelativeStreching"};
+  static void Describe(qe::Fields<RelativeStreching>& fields) {
+    fields.Field("width", &RelativeStreching::width)
+        .Field("height", &RelativeStreching::height);
+  }
+
   float width = 0;
   float height = 0;
   // Its size when it started.

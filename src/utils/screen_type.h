@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/document/document_type.h"
+
 namespace StageUtils {
 
 enum class ScreenType : std::int32_t {
@@ -10,5 +12,9 @@ enum class ScreenType : std::int32_t {
   Phone = 1,
   LongPhone = 2,
 };
+
+inline qe::EnumDescription<ScreenType> DescribeEnum(ScreenType) {
+  return {"ScreenType", {{"Tablet", ScreenType::Tablet}, {"Phone", ScreenType::Phone}, {"LongPhone", ScreenType::LongPhone}}};
+}
 
 }  // namespace StageUtils

@@ -4,12 +4,25 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 class StrechImage : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"StrechImage"};
+  static void Describe(qe::Fields<StrechImage>& fields) {
+    fields.Field("imageToStrech", &StrechImage::imageToStrech)
+        .Field("offsetX", &StrechImage::offsetX)
+        .Field("offsetY", &StrechImage::offsetY)
+        .Field("strechRelativeToWidth", &StrechImage::strechRelativeToWidth)
+        .Field("staticWidth", &StrechImage::staticWidth)
+        .Field("staticHeight", &StrechImage::staticHeight)
+        .Field("considerDeviceRatio", &StrechImage::considerDeviceRatio)
+        .Field("relativeRect", &StrechImage::relativeRect);
+  }
+
   static constexpr float kLongScreenShortening = 0.08f;  // of the reference's height
 
   qe::Weak<qe::Image> imageToStrech;  // taken from its own object when it starts

@@ -1,12 +1,16 @@
-// The utility library's types that scene documents can name.
+// The utility library's types that scene documents can name: the layout components and the enum
+// ScreenType.
 #pragma once
 
-#include "engine/document/component_registry.h"
+#include "engine/document/document_type.h"
+#include "utils/inherit_rect_size.h"
+#include "utils/relative_streching.h"
+#include "utils/screen_type.h"
+#include "utils/strech_image.h"
+#include "utils/strech_rect_relative_to.h"
 
 namespace StageUtils {
 
-// The layout components (StrechImage, StrechRectRelativeTo, InheritRectSize, RelativeStreching) with
-// their fields, and the enum ScreenType.
-void RegisterUtilsTypes(qe::ComponentRegistry& registry);
+using UtilsTypes = qe::TypeList<ScreenType, StrechImage, StrechRectRelativeTo, InheritRectSize, RelativeStreching>;
 
 }  // namespace StageUtils

@@ -10,6 +10,7 @@
 #include "app/autoplay/drag_gesture.h"
 #include "app/game_services.h"
 #include "engine/scene/engine.h"
+#include "fixtures/fixtures.h"
 #include "framework/base_dragable_object.h"
 #include "framework/item_tags.h"
 #include "framework/reward/balloons.h"
@@ -40,6 +41,7 @@ TEST(DragGestureTest, PressesMovesInStepsHoldsAndReleases) {
 
 class AutoplaySceneTest : public ::testing::Test {
  protected:
+  AutoplaySceneTest() { AddFixtures(services); }
   void Load(const char* scene) {
     ASSERT_TRUE(engine.LoadScene(scene));
     ASSERT_EQ(engine.activeScene().name(), scene) << engine.lastSceneError();

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/element_frame.h"
+#include "fixtures/fixtures.h"
 
 namespace quillory {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 class DemoSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    AddFixtures(services);
     ASSERT_TRUE(engine.LoadScene("Demo"));
     engine.RunFrame();
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "session/game_manager.h"
+#include "session/session_guard.h"
 
 namespace quillory {
 namespace {
@@ -12,6 +13,7 @@ using QuilloryHelpers::Level;
 using QuilloryHelpers::Pack;
 
 TEST(SessionForSceneTest, ABiomeGameSceneChoosesItsPackAndLevelAndOtherScenesLeaveTheSession) {
+  QuilloryHelpers::testing::SessionGuard session;
   ChooseSessionFor("GameSortColorsWildWest");
   EXPECT_EQ(GameManager::GetCurrentPack(), Pack::WildWest);
   EXPECT_EQ(GameManager::GetCurrentLevel(), Level::SortColors);
@@ -23,8 +25,6 @@ TEST(SessionForSceneTest, ABiomeGameSceneChoosesItsPackAndLevelAndOtherScenesLea
     EXPECT_EQ(GameManager::GetCurrentPack(), Pack::Desert) << other;
     EXPECT_EQ(GameManager::GetCurrentLevel(), Level::SortSizes) << other;
   }
-  GameManager::SetCurrentPack(Pack::Space);  // the process-wide session back as a fresh one has it
-  GameManager::SetCurrentLevel(Level::SortColors);
 }
 
 }  // namespace

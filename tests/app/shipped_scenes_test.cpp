@@ -1,29 +1,40 @@
 // Every scene document the game ships loads without a complaint and runs a few seconds, and every
-// prefab document it ships is accepted.
+// prefab document it ships is accepted. The fixture scenes load as well once the fixtures are added,
+// and only then.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/game_services.h"
 #include "engine/core/log.h"
+#include "engine/document/document_json.h"
 #include "engine/scene/engine.h"
+#include "fixtures/fixtures.h"
 
 namespace quillory {
 namespace {
 
 std::filesystem::path AssetsFolder() { return std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets"; }
 
-std::vector<std::string> ShippedDocuments(const char* kind) {
+std::filesystem::path FixtureScenesFolder() {
+  return std::filesystem::path(QUILLORY_SOURCE_DIR) / "tests" / "fixtures" / "assets" / "scenes";
+}
+
+std::vector<std::string> DocumentsIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder() / kind))
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }
+
+std::vector<std::string> ShippedDocuments(const char* kind) { return DocumentsIn(AssetsFolder() / kind); }
 
 std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   std::string name = info.param;
@@ -67,6 +78,77 @@ TEST_P(ShippedPrefabTest, IsAccepted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedPrefabTest, ::testing::ValuesIn(ShippedDocuments("prefabs")), TestName);
+
+// Every component a document places or overrides, as "Type" and "Type.field" for each field it sets.
+void CollectComponentNames(const qe::Json& node, std::set<std::string>& names) {
+  if (node.is_array()) {
+    for (const qe::Json& element : node) CollectComponentNames(element, names);
+    return;
+  }
+  if (!node.is_object()) return;
+  for (const char* list : {"components", "overrides"}) {
+    if (!node.contains(list)) continue;
+    for (const qe::Json& component : node[list]) {
+      const std::string type = component.value("type", "");
+      names.insert(type);
+      for (const auto& [key, value] : component.items())
+        if (key != "type" && key != "enabled" && key != "object") names.insert(type + "." + key);
+    }
+  }
+  for (const char* nested : {"objects", "root", "children"})
+    if (node.contains(nested)) CollectComponentNames(node[nested], names);
+}
+
+// What the loads above imply, said name by name: the game's registry knows every type and field that
+// a shipped scene or prefab names, so a type that stops declaring a field shows here by its name.
+TEST(ShippedDocumentsTest, EveryComponentTypeAndFieldTheyNameIsRegistered) {
+  qe::Engine engine;
+  GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
+  const qe::ComponentRegistry& registry = services.registry();
+  std::set<std::string> names;
+  for (const char* kind : {"scenes", "prefabs"})
+    for (const std::string& document : ShippedDocuments(kind))
+      CollectComponentNames(qe::Json::parse(std::ifstream(AssetsFolder() / kind / (document + ".json"))), names);
+  ASSERT_TRUE(names.contains("GameSortColorsSeaSlot.slotHolder"));  // the walk reaches the biome templates
+  for (const std::string& name : names) {
+    const std::size_t dot = name.find('.');
+    const qe::TypeDecl* type = registry.FindComponent(name.substr(0, dot));
+    ASSERT_NE(type, nullptr) << name;
+    if (dot != std::string::npos) {
+      EXPECT_NE(registry.FindField(*type, name.substr(dot + 1)), nullptr) << name;
+    }
+  }
+}
+
+class FixtureSceneTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FixtureSceneTest, LoadsAndRunsWithTheFixturesAndIsUnknownWithout) {
+  qe::LogCapture log;
+  {
+    qe::Engine engine;
+    GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
+    EXPECT_FALSE(engine.SceneExists(GetParam()));
+  }
+  qe::Engine engine;
+  GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
+  AddFixtures(services);
+  ASSERT_TRUE(engine.LoadScene(GetParam()));
+  ASSERT_EQ(engine.activeScene().name(), GetParam()) << engine.lastSceneError();
+  engine.RunFor(3);
+  const std::vector<std::string> complaints = Complaints(log);
+  EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureSceneTest, ::testing::ValuesIn(DocumentsIn(FixtureScenesFolder())), TestName);
+
+TEST(GameServicesTest, TheGameRegistersNoFixtureComponent) {
+  qe::Engine engine;
+  GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
+  for (const char* fixture : {"DemoBob", "DemoHop", "DemoSoundButton", "DemoDraggable", "FixtureSlot"})
+    EXPECT_EQ(services.registry().FindComponent(fixture), nullptr) << fixture;
+  AddFixtures(services);
+  EXPECT_NE(services.registry().FindComponent("FixtureSlot"), nullptr);
+}
 
 }  // namespace
 }  // namespace quillory

@@ -21,7 +21,7 @@ class LongLivedAudioServicesTest : public ::testing::Test {
     std::filesystem::create_directories(root / "scenes");
     qe::testing::WriteFile(root / "scenes" / "Empty.json", R"({"format": 1, "objects": []})");
     qe::RegisterEngineTypes(registry);
-    RegisterSceneTransitionTypes(registry);
+    registry.Register<OriginColorToFade, SceneTransition>();
     documents.AddFolder(root.path());
     documents.AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
     engine.SetSceneSource(&documents);

@@ -19,8 +19,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/register_framework_types.h"
+#include "framework/framework_types.h"
 #include "framework/shelf/base_shelf.h"
+#include "support/frame_stepping.h"
 
 namespace QuilloryApp::testing {
 
@@ -48,14 +49,14 @@ class RecordingShelf : public Shelf::BaseShelf {
   }
 };
 
-class FrameworkTest : public ::testing::Test {
+class FrameworkTest : public ::testing::Test, protected qe::testing::FrameStepping {
  protected:
   static constexpr double kStep = 0.01;
 
-  FrameworkTest() {
+  FrameworkTest() : FrameStepping(engine) {
     qe::Camera::Main(engine);
     qe::RegisterEngineTypes(registry);
-    RegisterFrameworkTypes(registry);
+    registry.Register<FrameworkTypes>();
     documents.AddFolder(root.path());
     std::filesystem::create_directories(root.path() / "prefabs");
     engine.CreateObject("[Audio Manager]")->AddComponent<audio::AudioManager>();
@@ -94,17 +95,6 @@ class FrameworkTest : public ::testing::Test {
     object->AddComponent<qe::BoxCollider2D>()->size = size;
     object->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite(name, size);
     return *object;
-  }
-  double Now() const { return engine.time().time; }
-  // Runs frames until `seconds` after `from`.
-  void RunUntil(double from, double seconds) {
-    while (Now() < from + seconds - 1e-9) engine.RunFrame();
-  }
-  // Runs frames until `done` holds (at most `limit` seconds); returns the time it first held.
-  double TimeWhen(const std::function<bool()>& done, double limit = 20) {
-    const double start = Now();
-    while (!done() && Now() < start + limit) engine.RunFrame();
-    return Now();
   }
   qe::Vec2 ScreenOf(qe::Vec3 world) { return qe::Camera::Main(engine).WorldToScreenPoint(world); }
   qe::InputSystem& Input() { return engine.System<qe::InputSystem>(); }

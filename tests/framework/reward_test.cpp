@@ -15,6 +15,7 @@
 #include "framework/reward/end_popup_prefab.h"
 #include "framework_fixture.h"
 #include "session/game_manager.h"
+#include "session/session_guard.h"
 
 namespace QuilloryApp::testing {
 namespace {
@@ -22,22 +23,7 @@ namespace {
 using QuilloryHelpers::GameManager;
 using QuilloryHelpers::Level;
 using QuilloryHelpers::Pack;
-
-// Restores the session that the test changes.
-class SessionGuard {
- public:
-  SessionGuard() : pack_(GameManager::GetCurrentPack()), level_(GameManager::GetCurrentLevel()) {}
-  ~SessionGuard() {
-    GameManager::SetCurrentPack(pack_);
-    GameManager::SetCurrentLevel(level_);
-  }
-  SessionGuard(const SessionGuard&) = delete;
-  SessionGuard& operator=(const SessionGuard&) = delete;
-
- private:
-  Pack pack_;
-  Level level_;
-};
+using QuilloryHelpers::testing::SessionGuard;
 
 struct NextCase {
   const char* name;

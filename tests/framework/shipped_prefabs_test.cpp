@@ -15,6 +15,7 @@
 #include "framework/shelf/top_shelf.h"
 #include "framework_fixture.h"
 #include "session/game_manager.h"
+#include "session/session_guard.h"
 #include "shell/scene_transition.h"
 #include "utils/screen_utils.h"
 
@@ -25,7 +26,7 @@ class ShippedPrefabsTest : public FrameworkTest {
  protected:
   ShippedPrefabsTest() {
     const std::filesystem::path assets = std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets";
-    StageUtils::RegisterSceneTransitionTypes(registry);
+    registry.Register<StageUtils::OriginColorToFade, StageUtils::SceneTransition>();
     sprites.AddAssetFolder(assets);
     shipped.AddFolder(assets);
     shipped.SetAssetResolver<qe::Sprite>(sprites.Resolver());
@@ -73,8 +74,7 @@ TEST_F(ShippedPrefabsTest, TheBalloonsLayerDarkensAndSendsBalloonsUp) {
 TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesOn) {
   AddClip("fanfare", 1);
   engine.SetSceneSource(&shipped);  // the transition's template comes from the same documents
-  const QuilloryHelpers::Pack pack = QuilloryHelpers::GameManager::GetCurrentPack();
-  const QuilloryHelpers::Level level = QuilloryHelpers::GameManager::GetCurrentLevel();
+  QuilloryHelpers::testing::SessionGuard session;
   QuilloryHelpers::GameManager::SetCurrentPack(QuilloryHelpers::Pack::Jungle);
   QuilloryHelpers::GameManager::SetCurrentLevel(QuilloryHelpers::Level::SortSizes);
 
@@ -97,8 +97,6 @@ TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesO
   EXPECT_TRUE(log.Contains("EndPopupPrefab: OnNextPressed"));
   EXPECT_EQ(QuilloryHelpers::GameManager::GetCurrentPack(), QuilloryHelpers::Pack::City);
   EXPECT_TRUE(log.Contains("no scene named 'MainMenu'"));  // not in these documents: the game goes on
-  QuilloryHelpers::GameManager::SetCurrentPack(pack);
-  QuilloryHelpers::GameManager::SetCurrentLevel(level);
 }
 
 TEST_F(ShippedPrefabsTest, TheShelvesLoadWithTheirBoards) {

@@ -10,6 +10,7 @@
 
 #include "session/level_helper.h"
 #include "session/pack_helper.h"
+#include "session/session_guard.h"
 
 namespace QuilloryHelpers {
 namespace {
@@ -33,22 +34,15 @@ const PackScenes kScenes[] = {
 };
 // clang-format on
 
-// Puts the selection back as it was, since the session is process-wide.
 class GameManagerTest : public ::testing::Test {
  protected:
-  ~GameManagerTest() override {
-    GameManager::SetCurrentPack(pack_);
-    GameManager::SetCurrentLevel(level_);
-  }
-
   void Select(Pack pack, Level level) {
     GameManager::SetCurrentPack(pack);
     GameManager::SetCurrentLevel(level);
   }
 
  private:
-  Pack pack_ = GameManager::GetCurrentPack();
-  Level level_ = GameManager::GetCurrentLevel();
+  QuilloryHelpers::testing::SessionGuard session_;
 };
 
 // Run in a process of its own (the threadsafe style starts the test program again), so nothing else has

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/pointer_events.h"
+#include "support/frame_stepping.h"
 
 namespace StageUtils {
 namespace {
@@ -48,9 +49,9 @@ std::string TapSceneDocument(bool withEventSystem) {
         {"type": "Image"}, {"type": "TapCounter"}]}]}]})";
 }
 
-class SceneTransitionTest : public ::testing::Test {
+class SceneTransitionTest : public ::testing::Test, protected qe::testing::FrameStepping {
  protected:
-  SceneTransitionTest() {
+  SceneTransitionTest() : FrameStepping(engine) {
     std::filesystem::create_directories(root / "scenes");
     for (const char* name : {"A", "B", "C"})
       qe::testing::WriteFile(root / "scenes" / (std::string(name) + ".json"), TapSceneDocument(true));
@@ -58,7 +59,7 @@ class SceneTransitionTest : public ::testing::Test {
     qe::testing::WriteFile(root / "scenes" / "Broken.json",
                            R"({"format": 1, "objects": [{"name": "X", "components": [{"type": "Unknown"}]}]})");
     qe::RegisterEngineTypes(registry);
-    RegisterSceneTransitionTypes(registry);
+    registry.Register<OriginColorToFade, SceneTransition>();
     registry.Register<TapCounter>("TapCounter");
     documents.AddFolder(root.path());
     documents.AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
@@ -97,9 +98,9 @@ class SceneTransitionTest : public ::testing::Test {
     input.InjectPointerDown({960, 540});
     input.InjectPointerUp({960, 540});
   }
-  // Runs frames until the cover is clear and catches nothing, at most `limit` of them.
-  void RunUntilUncovered(int limit = 200) {
-    for (int i = 0; i < limit && (catching() || alpha() > 0); ++i) engine.RunFrame();
+  // Runs frames until the cover is clear and catches nothing, for at most `limit` seconds.
+  void RunUntilUncovered(double limit = 3.4) {
+    TimeWhen([&] { return !catching() && alpha() <= 0; }, limit);
   }
 
   StageUtils::SoundManager::Audio::testing::CleanAudioStatics clean;
@@ -269,7 +270,7 @@ TEST_F(SceneTransitionTest, TheCoverGoesAwayWhenTheCallerStopsBeforeHandingOver)
   engine.RunFrames(12);
   ASSERT_GT(alpha(), 0);
   caller->gameObject().SetActive(false);  // its routines end with it
-  RunUntilUncovered(60);
+  RunUntilUncovered(1);
   EXPECT_EQ(alpha(), 0);
   EXPECT_FALSE(catching());
   engine.RunFor(1);

@@ -10,14 +10,15 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
+#include "support/frame_stepping.h"
 
 namespace StageUtils::testing {
 
-class UtilsFixture : public ::testing::Test {
+class UtilsFixture : public ::testing::Test, protected qe::testing::FrameStepping {
  protected:
   static constexpr double kStep = 0.1;  // seconds per frame
 
-  UtilsFixture() { Camera(); }
+  UtilsFixture() : FrameStepping(engine) { Camera(); }
 
   void SetScreen(int width, int height) {
     engine.screen().width = width;
@@ -27,7 +28,6 @@ class UtilsFixture : public ::testing::Test {
   qe::GameObject& NewObject(std::string name = "object", qe::GameObject* parent = nullptr) {
     return *engine.CreateObject(std::move(name), parent ? &parent->transform() : nullptr);
   }
-  void Frames(int count) { engine.RunFrames(count); }
 
   qe::Engine engine{std::make_unique<qe::VirtualClock>(kStep)};
 };

@@ -62,9 +62,7 @@ constexpr const char* kScene = R"({
 TEST(UtilsTypesTest, DocumentsPlaceTheLayoutComponentsWithTheirFields) {
   qe::ComponentRegistry registry;
   qe::RegisterEngineTypes(registry);
-  QuilloryHelpers::RegisterSessionTypes(registry);
-  RegisterUtilsTypes(registry);
-  RegisterRateUsTypes(registry);
+  registry.Register<QuilloryHelpers::SessionTypes, UtilsTypes, RateUs>();
 
   qe::testing::TempFolder folder;
   std::filesystem::create_directories(folder / "scenes");

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/routine/routine.h"
 #include "framework/animations/shelf_scene_animation.h"
 
@@ -13,6 +14,13 @@ namespace QuilloryApp {
 
 class MiddleShelfOutro : public ShelfSceneAnimation {
  public:
+  static constexpr qe::DocumentType kDocumentType{"MiddleShelfOutro"};
+  static void Describe(qe::Fields<MiddleShelfOutro>& fields) {
+    fields.Base<BaseSceneAnimation>()
+        .Field("slots", &MiddleShelfOutro::slots)
+        .Field("outroSound", &MiddleShelfOutro::outroSound);
+  }
+
   std::vector<qe::Weak<qe::GameObject>> slots;  // objects carrying an OutroSlot
   qe::AudioClipRef outroSound;
 

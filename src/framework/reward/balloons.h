@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "engine/document/component_registry.h"
 #include "engine/document/prefab.h"
 #include "engine/particles/particle_burst.h"
 #include "engine/scene/component.h"
@@ -21,6 +22,18 @@ namespace QuilloryApp {
 
 class Balloons : public qe::Component, public qe::PointerDownHandler {
  public:
+  static constexpr qe::DocumentType kDocumentType{"Balloons"};
+  static void Describe(qe::Fields<Balloons>& fields) {
+    fields.Field("balloonList", &Balloons::balloonList)
+        .Field("itemList", &Balloons::itemList)
+        .Field("particle", &Balloons::particle)
+        .Field("coverLayer", &Balloons::coverLayer)
+        .Field("bubbleSound", &Balloons::bubbleSound)
+        .Field("colors", &Balloons::colors)
+        .Field("timeToNextBallon", &Balloons::timeToNextBallon)
+        .Field("timeToNextItem", &Balloons::timeToNextItem);
+  }
+
   std::vector<qe::PrefabRef> balloonList;
   std::vector<qe::PrefabRef> itemList;
   qe::Weak<qe::ParticleBurst> particle;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
+#include "engine/document/component_registry.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
@@ -15,6 +16,13 @@ namespace QuilloryApp {
 
 class EndPopupPrefab : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"EndPopupPrefab"};
+  static void Describe(qe::Fields<EndPopupPrefab>& fields) {
+    fields.Field("buttonNext", &EndPopupPrefab::buttonNext)
+        .Field("buttonReplay", &EndPopupPrefab::buttonReplay)
+        .Field("fanfars", &EndPopupPrefab::fanfars);
+  }
+
   qe::Weak<qe::Button> buttonNext;
   qe::Weak<qe::Button> buttonReplay;
   qe::AudioClipRef fanfars;

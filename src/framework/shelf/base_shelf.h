@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/math.h"
+#include "engine/document/component_registry.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +19,8 @@ using ItemList = std::vector<qe::Weak<qe::GameObject>>;
 
 class BaseShelf : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"BaseShelf"};
+
   // The items lined up now.
   ItemList currentItems;
   // The items of the current round, as the controller gave them.

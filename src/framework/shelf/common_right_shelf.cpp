@@ -18,7 +18,7 @@ namespace {
 
 constexpr float kSlideSeconds = 0.4f;
 
-std::string Describe(qe::Vec3 v) {
+std::string ToText(qe::Vec3 v) {
   return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
 }
 
@@ -35,7 +35,7 @@ void CommonRightShelf::ShowShelf(bool withAnimation) {
 }
 
 void CommonRightShelf::HideShelf(bool withAnimation) {
-  qe::Log("shelf HideShelf " + Describe(visiblePosition) + " " + Describe(hiddenPosition));
+  qe::Log("shelf HideShelf " + ToText(visiblePosition) + " " + ToText(hiddenPosition));
   MoveShelf(hiddenPosition, withAnimation, soundDisappear, qe::Ease::InSine);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math.h"
+#include "engine/document/component_registry.h"
 #include "engine/tween/ease.h"
 #include "framework/shelf/column_shelf.h"
 
@@ -12,6 +13,14 @@ namespace QuilloryApp::Shelf {
 
 class CommonRightShelf : public ColumnShelf {
  public:
+  static constexpr qe::DocumentType kDocumentType{"CommonRightShelf"};
+  static void Describe(qe::Fields<CommonRightShelf>& fields) {
+    fields.Base<BaseShelf>()
+        .Field("soundAppear", &CommonRightShelf::soundAppear)
+        .Field("soundDisappear", &CommonRightShelf::soundDisappear)
+        .Field("itemsSpace", &CommonRightShelf::itemsSpace);
+  }
+
   qe::AudioClipRef soundAppear;
   qe::AudioClipRef soundDisappear;
   qe::Vec3 visiblePosition{};

@@ -2,6 +2,7 @@
 // and centred on local y 0, without hiding and without sounds.
 #pragma once
 
+#include "engine/document/component_registry.h"
 #include "engine/scene/component.h"
 #include "framework/shelf/base_shelf.h"
 
@@ -9,6 +10,9 @@ namespace QuilloryApp::Shelf {
 
 class GameShelfRight : public qe::Component {
  public:
+  static constexpr qe::DocumentType kDocumentType{"GameShelfRight"};
+  static void Describe(qe::Fields<GameShelfRight>& fields) { fields.Field("itemsSpace", &GameShelfRight::itemsSpace); }
+
   ItemList currentItems;
   ItemList allItems;
   float itemsSpace = 0.1f;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math.h"
+#include "engine/document/component_registry.h"
 #include "engine/routine/routine.h"
 #include "framework/shelf/base_shelf.h"
 
@@ -14,6 +15,11 @@ namespace QuilloryApp::Shelf {
 
 class TopShelf : public BaseShelf {
  public:
+  static constexpr qe::DocumentType kDocumentType{"TopShelf"};
+  static void Describe(qe::Fields<TopShelf>& fields) {
+    fields.Base<BaseShelf>().Field("itemsSpace", &TopShelf::itemsSpace);
+  }
+
   std::vector<qe::Vec3> itemsPositions;  // the homes, by item index
   float itemsSpace = 1;
 

@@ -9,15 +9,16 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
+#include "support/frame_stepping.h"
 
 namespace qe {
 namespace {
 
-class ParticleTest : public ::testing::Test {
+class ParticleTest : public ::testing::Test, protected testing::FrameStepping {
  protected:
   static constexpr double kStep = 0.1;
 
-  ParticleTest() { Random::Seed(7); }
+  ParticleTest() : FrameStepping(engine) { Random::Seed(7); }
 
   ParticleBurst& Burst(Vec3 at = {}) {
     GameObject* object = engine.CreateObject("burst");
@@ -30,7 +31,6 @@ class ParticleTest : public ::testing::Test {
     return quads;
   }
   static Vec2 CentreOf(const SpriteQuad& quad) { return quad.unitToSpace.Apply({0.5f, 0.5f}); }
-  void Frames(int count) { engine.RunFrames(count); }
 
   Engine engine{std::make_unique<VirtualClock>(kStep)};
 };

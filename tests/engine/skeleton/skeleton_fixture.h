@@ -17,6 +17,7 @@
 #include "engine/scene/engine.h"
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_reader.h"
+#include "support/frame_stepping.h"
 
 namespace qe {
 
@@ -47,11 +48,11 @@ inline constexpr const char* kTestSkeleton = R"({
   }
 })";
 
-class SkeletonTest : public ::testing::Test {
+class SkeletonTest : public ::testing::Test, protected testing::FrameStepping {
  protected:
   static constexpr double kStep = 0.1;
 
-  SkeletonTest() {
+  SkeletonTest() : FrameStepping(engine) {
     for (const SpriteRef& sprite : {MakeSprite("square", {1, 1}), MakeSprite("wide", {2, 1}, {0, 0}),
                                     MakeSprite("eye-open", {0.5f, 0.5f}), MakeSprite("eye-closed", {0.5f, 0.1f})})
       sprites[sprite->name] = sprite;
@@ -76,7 +77,6 @@ class SkeletonTest : public ::testing::Test {
     return *skeleton;
   }
   SkeletonAnimation& Spawn() { return Spawn(Data()); }
-  void Frames(int count) { engine.RunFrames(count); }
 
   static float ArmRotation(const SkeletonAnimation& s) { return s.skeleton().bones()[1].rotation; }
 

@@ -8,19 +8,21 @@
 
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
+#include "support/frame_stepping.h"
 
 namespace qe {
 
-class TweenFixture : public ::testing::Test {
+class TweenFixture : public ::testing::Test, protected testing::FrameStepping {
  protected:
   static constexpr double kStep = 0.1;  // seconds per frame
+
+  TweenFixture() : FrameStepping(engine) {}
 
   Engine engine{std::make_unique<VirtualClock>(kStep)};
   TweenManager& tweens = engine.System<TweenManager>();
 
   GameObject& NewObject(std::string name = "object") { return *engine.CreateObject(std::move(name)); }
   Transform& NewTransform(std::string name = "object") { return NewObject(std::move(name)).transform(); }
-  void Frames(int count) { engine.RunFrames(count); }
 };
 
 inline void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {

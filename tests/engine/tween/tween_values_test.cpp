@@ -31,7 +31,7 @@ TEST_F(TweenValuesTest, FollowsTheEaseFrameByFrame) {
     Frames(1);
     const float t = static_cast<float>(frame * kStep);
     for (std::size_t i = 0; i < eases.size(); ++i) {
-      SCOPED_TRACE(testing::Message() << "ease " << static_cast<int>(eases[i]) << " frame " << frame);
+      SCOPED_TRACE(::testing::Message() << "ease " << static_cast<int>(eases[i]) << " frame " << frame);
       ExpectNear(targets[i]->position(), end * EvaluateEase(eases[i], t), 2e-4f);
     }
     ExpectNear(withDefault.position(), end * EvaluateEase(Ease::OutQuad, t), 2e-4f);

@@ -1,0 +1,21 @@
+// Every type of the game that scene documents can name, one entry per part of the game. A new game
+// kind lists its classes in its own `<kind>_types.h` and adds that list here.
+#pragma once
+
+#include "audio/audio_types.h"
+#include "engine/document/document_type.h"
+#include "framework/framework_types.h"
+#include "games/sort/colors/sort_colors_types.h"
+#include "parents/rate_us.h"
+#include "session/session_types.h"
+#include "shell/scene_transition.h"
+#include "utils/utils_types.h"
+
+namespace quillory {
+
+using GameTypes = qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
+                               StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
+                               StageUtils::SceneTransition, QuilloryApp::FrameworkTypes,
+                               QuilloryApp::GameSortColors::SortColorsTypes>;
+
+}  // namespace quillory
