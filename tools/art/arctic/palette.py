@@ -1,8 +1,17 @@
 """The Arctic colours used by the colour sorting game, with their shades."""
 
+from common.colour import PLUM, WHITE, mix
 from common.shades import Shades
 
-from .svg import light_of, shadow_of
+
+def shadow_of(colour):
+    """The house shadow of an Arctic colour: three tenths of the way to plum."""
+    return mix(colour, PLUM, 0.3)
+
+
+def light_of(colour):
+    """The house highlight of an Arctic colour: halfway to white."""
+    return mix(colour, WHITE, 0.5)
 
 
 def shades(base, shadow=None):

@@ -70,6 +70,12 @@ def outlined(d, fill, width=OUTLINE):
     return path(d, fill=fill, stroke=PLUM, width=width)
 
 
+def ellipse_path(cx, cy, rx, ry):
+    """An ellipse as a path, for what takes a path (`shaded`, `outlined`)."""
+    return (f"M{num(cx - rx)} {num(cy)} A{num(rx)} {num(ry)} 0 1 1 {num(cx + rx)} {num(cy)} "
+            f"A{num(rx)} {num(ry)} 0 1 1 {num(cx - rx)} {num(cy)} Z")
+
+
 def polyline(points):
     """The path through `points`."""
     return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
@@ -87,6 +93,11 @@ def shaded(d, base, shadow, toward, shrink=0.86):
     x, y = toward
     grow = f"translate({num(x)} {num(y)}) scale({num(shrink)}) translate({num(-x)} {num(-y)})"
     return [path(d, fill=shadow), path(d, fill=base, transform=grow)]
+
+
+def shaded_outlined(d, base, shadow, toward, shrink=0.86, details=(), width=OUTLINE):
+    """`shaded`, then the `details` drawn on the shape, then the plum outline `width` wide over all."""
+    return [*shaded(d, base, shadow, toward, shrink), *details, outlined(d, "none", width)]
 
 
 def group(elements, transform=None):
