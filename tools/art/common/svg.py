@@ -54,7 +54,10 @@ def circle(cx, cy, r, fill="none", stroke=None, width=None, **extra):
                    **extra)
 
 
-def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, **extra):
+def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, angle=0, **extra):
+    """An ellipse, turned `angle` degrees about its centre when given."""
+    if angle:
+        extra["transform"] = f"rotate({num(angle)} {num(cx)} {num(cy)})"
     return element("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill, stroke=stroke,
                    stroke_width=width, **extra)
 
@@ -74,6 +77,13 @@ def ellipse_path(cx, cy, rx, ry):
     """An ellipse as a path, for what takes a path (`shaded`, `outlined`)."""
     return (f"M{num(cx - rx)} {num(cy)} A{num(rx)} {num(ry)} 0 1 1 {num(cx + rx)} {num(cy)} "
             f"A{num(rx)} {num(ry)} 0 1 1 {num(cx - rx)} {num(cy)} Z")
+
+
+def outlined_union(shapes, fill, width=OUTLINE):
+    """Overlapping shapes under one plum outline around their joint silhouette: every shape stroked
+    twice `width` first, then every fill on top. A shape is a function of (fill, stroke, width)
+    returning its element, such as `functools.partial(circle, cx, cy, r)`."""
+    return [shape(PLUM, PLUM, 2 * width) for shape in shapes] + [shape(fill, None, None) for shape in shapes]
 
 
 def polyline(points):
@@ -113,6 +123,12 @@ def document(width, height, elements, view=None, indent=""):
     head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" height="{num(height)}" '
             f'viewBox="{num(x)} {num(y)} {num(w)} {num(h)}">\n')
     return head + "".join(f"{indent}{element}\n" for element in elements) + "</svg>\n"
+
+
+def centred(width, height, elements, indent=""):
+    """A `document` whose view box is centred on (0, 0), so the elements are drawn about the picture's
+    middle (where its sprite pivot is)."""
+    return document(width, height, elements, (-width / 2, -height / 2, width, height), indent)
 
 
 def lines(elements, indent="  "):

@@ -23,7 +23,7 @@ def sky():
 
 def haze(cx, cy, rx, ry, colour, opacity, tilt):
     """A soft cloud: the same ellipse three times, smaller and a little stronger towards the middle."""
-    return [ellipse(cx, cy, rx * k, ry * k, colour, opacity=opacity, transform=f"rotate({tilt} {cx} {cy})")
+    return [ellipse(cx, cy, rx * k, ry * k, colour, opacity=opacity, angle=tilt)
             for k in (1, 0.85, 0.7, 0.55, 0.4)]
 
 

@@ -48,7 +48,7 @@ def alien(colour):
         outlined(belly, "none", 6),
         path(head, c.base),
         path("M124 58 C136 76 130 98 108 106 C100 109 92 110 84 110 C114 100 126 84 124 58 Z", c.shadow),
-        ellipse(64, 56, 10, 6, c.light, transform="rotate(-35 64 56)"),
+        ellipse(64, 56, 10, 6, c.light, angle=-35),
         outlined(head, "none", 6),
         eye(73, 72, 13), eye(107, 72, 13),
         smile(80, 100, 94, 9),
