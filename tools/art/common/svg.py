@@ -86,9 +86,9 @@ def outlined_union(shapes, fill, width=OUTLINE):
     return [shape(PLUM, PLUM, 2 * width) for shape in shapes] + [shape(fill, None, None) for shape in shapes]
 
 
-def polyline(points):
-    """The path through `points`."""
-    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
+def polyline(points, places=2):
+    """The path through `points`, their numbers written with at most `places` decimals."""
+    return "M" + " L".join(f"{num(x, places)} {num(y, places)}" for x, y in points)
 
 
 def tube(d, colour, width, edge=OUTLINE):
@@ -108,6 +108,13 @@ def shaded(d, base, shadow, toward, shrink=0.86):
 def shaded_outlined(d, base, shadow, toward, shrink=0.86, details=(), width=OUTLINE):
     """`shaded`, then the `details` drawn on the shape, then the plum outline `width` wide over all."""
     return [*shaded(d, base, shadow, toward, shrink), *details, outlined(d, "none", width)]
+
+
+def gradient(name, stops, **values):
+    """A linear gradient called `name` in a defs of its own, for a fill "url(#name)": `stops` are
+    (offset, colour) pairs, `values` the gradient's attributes (x1, y1, x2, y2, gradientUnits)."""
+    inner = "".join(element("stop", offset=offset, stop_color=colour) for offset, colour in stops)
+    return f"<defs><linearGradient {attrs(id=name, **values)}>{inner}</linearGradient></defs>"
 
 
 def group(elements, transform=None):
