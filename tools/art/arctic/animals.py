@@ -7,7 +7,8 @@ turns the box centre and the bone pivots into slot offsets and bone positions.
 
 from dataclasses import dataclass, field
 
-from common.colour import PLUM, WHITE, mix
+from common.colour import mix
+from common.house import PLUM, WHITE
 from common.marks import MARK_OF, mark
 from common.svg import document, ellipse, ellipse_path, group, num, outlined, path, shaded_outlined
 

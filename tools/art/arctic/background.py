@@ -1,6 +1,7 @@
 """The calm Arctic backdrop: a pale sky with a soft aurora, icy mountains, a strip of sea and the
 snowfield where the animals stand. 2400 x 1000 units, no outline; the middle 1330 carries the scene."""
 
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH
 from common.svg import document, ellipse, num, path, rect
 
 SKY = "#e4f3f9"
@@ -78,8 +79,8 @@ def flakes():
 
 
 def picture():
-    return document(2400, 1000, [
-        rect(0, 0, 2400, 1000, fill=SKY),
+    return document(BACKGROUND_WIDTH, BACKGROUND_HEIGHT, [
+        rect(0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT, fill=SKY),
         *curtain("M-20 150 C400 40 900 70 1300 60 C1700 50 2100 120 2420 90", 120, "#7fd6a0"),
         *curtain("M-20 230 C500 150 1000 190 1500 150 C1900 120 2200 190 2420 170", 90, "#b9a6f0"),
         ellipse(700, 130, 100, 100, "#fffbe6", fill_opacity=0.5), ellipse(700, 130, 64, 64, "#fff6d2"),

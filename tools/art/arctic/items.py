@@ -3,7 +3,8 @@
 Each item is 180 x 180 units (1.8 world units); the plum outline goes on last.
 """
 
-from common.colour import PLUM, WHITE, mix
+from common.colour import mix
+from common.house import PLUM, WHITE
 from common.marks import MARK_OF, mark
 
 from common.svg import document, ellipse, outlined, path, shaded_outlined

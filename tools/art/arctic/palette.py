@@ -1,6 +1,7 @@
 """The Arctic colours used by the colour sorting game, with their shades."""
 
-from common.colour import PLUM, WHITE, mix
+from common.colour import mix
+from common.house import PLUM, WHITE
 from common.shades import Shades
 
 

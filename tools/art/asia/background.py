@@ -2,15 +2,16 @@
 
 import math
 
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH
 from common.svg import circle, document, num1, path, rect
 
 
 def background():
-    W, H = 2400, 1000
+    W, H = BACKGROUND_WIDTH, BACKGROUND_HEIGHT
     body = [
         rect(0, 0, W, H, fill="#eef3e6"),
-        rect(0, 0, 2400, 120, fill="#e4eee3"),
-        rect(0, 120, 2400, 110, fill="#e9f1e5"),
+        rect(0, 0, W, 120, fill="#e4eee3"),
+        rect(0, 120, W, 110, fill="#e9f1e5"),
         circle(1560, 200, 92, "#f8ebbd"),
     ]
     for cx, cy, s in ((560, 150, 1.0), (1150, 110, 0.8), (1900, 170, 1.1), (120, 230, 0.9), (2250, 90, 0.8)):
@@ -39,11 +40,11 @@ def background():
     for cx, cy, r in ((330, 640, 60), (420, 650, 44), (1900, 625, 58), (1990, 640, 42), (2180, 620, 50)):
         body.append(circle(cx, cy, r, "#b6d4ab"))
     # The veranda: a railing and a wooden floor with planks.
-    body.append(rect(0, 660, 2400, 16, fill="#dcc7a0"))
-    body += [rect(x, 660, 14, 70, fill="#dcc7a0") for x in range(30, 2400, 120)]
-    body.append(rect(0, 720, 2400, 280, fill="#eadbb6"))
-    body += [rect(0, y, 2400, 5, fill="#dfcca3") for y in (760, 810, 870, 940)]
-    body.append(rect(0, 720, 2400, 10, fill="#dfcca3"))
+    body.append(rect(0, 660, W, 16, fill="#dcc7a0"))
+    body += [rect(x, 660, 14, 70, fill="#dcc7a0") for x in range(30, W, 120)]
+    body.append(rect(0, 720, W, 280, fill="#eadbb6"))
+    body += [rect(0, y, W, 5, fill="#dfcca3") for y in (760, 810, 870, 940)]
+    body.append(rect(0, 720, W, 10, fill="#dfcca3"))
     # A blossoming branch reaching in from the top left.
     body.append(path("M180 0 Q240 70 360 96 Q460 116 540 104", stroke="#b89a82", width=16))
     body.append(path("M360 96 Q400 150 450 170", stroke="#b89a82", width=10))

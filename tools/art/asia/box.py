@@ -1,8 +1,8 @@
 """The lidded lacquer box of one colour (back, front, lid) and the low table the boxes stand on."""
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, mark
-from common.svg import OUTLINE, circle, document, ellipse, num1, outlined, path, rect
+from common.svg import circle, document, ellipse, num1, outlined, path, rect
 
 from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_DARK, BROWN_LIGHT
 

@@ -3,9 +3,9 @@ wearing its colour's mark white with the plum outline."""
 
 import math
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, mark
-from common.svg import OUTLINE, circle, ellipse, num1, outlined, path, polyline, rect, tube
+from common.svg import circle, ellipse, num1, outlined, path, polyline, rect, tube
 
 from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_LIGHT, TEA
 

@@ -1,7 +1,7 @@
 """The garland of paper lanterns swaying over the table: its two pictures and its skeleton."""
 
-from common.colour import PLUM, WHITE
-from common.svg import OUTLINE, document, ellipse, outlined, path, rect
+from common.house import OUTLINE, PLUM, UNITS, WHITE
+from common.svg import document, ellipse, outlined, path, rect
 
 from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_LIGHT
 
@@ -11,8 +11,8 @@ GARLAND_X = (-4.7, -2.5, -0.3, 1.9, 4.1)   # where lanterns hang, world units fr
 
 def rope_y(x):
     """The rope's height below its ends at x (world units from its middle), in world units."""
-    half = ROPE_WIDTH / 200
-    return -ROPE_SAG / 100 * (1 - (x / half) ** 2)
+    half = ROPE_WIDTH / 2 / UNITS
+    return -ROPE_SAG / UNITS * (1 - (x / half) ** 2)
 
 
 def deco_rope():
@@ -55,7 +55,7 @@ def garland_skeleton():
     period = 3.2
     bones = [{"name": "root"}]
     slots = [{"name": "rope", "bone": "root", "image": "asia-deco-rope",
-              "offset": [0, round(-(ROPE_SAG + 20) / 200 + 0.1, 3)]}]
+              "offset": [0, round(-(ROPE_SAG + 20) / 2 / UNITS + 0.1, 3)]}]
     timelines = {}
     for i, x in enumerate(GARLAND_X):
         name = f"lantern-{i + 1}"

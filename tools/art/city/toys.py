@@ -2,9 +2,9 @@
 
 Every toy is drawn on a 180 x 180 canvas (1.8 world units), centred, so items line up on the shelf."""
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import badge
-from common.svg import OUTLINE, circle, document, ellipse, outlined, path, rect
+from common.svg import circle, document, ellipse, outlined, path, rect
 
 from .palette import GLASS, GLASS_SHADE, HUB, LAMP, TYRE
 

@@ -2,9 +2,7 @@
 rectangle with round joins and caps, the plum outline, the thick rounded tube, the shadow under a lit
 copy), groups and the whole document."""
 
-from .colour import PLUM
-
-OUTLINE = 6  # the width of the plum outline of the house style
+from .house import OUTLINE, PLUM
 
 
 def num(value, places=2):

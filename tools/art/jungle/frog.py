@@ -4,9 +4,9 @@ shared by the three frogs."""
 
 from functools import partial
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, badge
-from common.svg import OUTLINE, centred, circle, document, ellipse, outlined_union, path, rect
+from common.svg import centred, circle, document, ellipse, outlined_union, path, rect
 
 from .palette import BLUSH, MOUTH_INSIDE, TONGUE
 

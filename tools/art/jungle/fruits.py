@@ -1,9 +1,9 @@
 """The jungle fruits the child feeds to the frogs: bananas, a mango, berries and a pineapple, each in
 every frog colour with that colour's small badge in the lower right corner."""
 
-from common.colour import PLUM
+from common.house import OUTLINE, PLUM
 from common.marks import MARK_OF, badge
-from common.svg import OUTLINE, centred, circle, ellipse, group, num, path, tube
+from common.svg import centred, circle, ellipse, group, num, path, tube
 
 from .palette import JUNGLE_BROWN, WOOD
 

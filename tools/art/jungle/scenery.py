@@ -2,8 +2,9 @@
 
 import random
 
-from common.colour import PLUM, mix
-from common.svg import OUTLINE, centred, circle, document, ellipse, group, num, path, rect
+from common.colour import mix
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH, OUTLINE, PLUM
+from common.svg import centred, circle, document, ellipse, group, num, path, rect
 
 from .palette import JUNGLE_BIEGE, JUNGLE_ORANGE, WOOD
 
@@ -67,7 +68,7 @@ FLOWER = mix(JUNGLE_ORANGE, SKY, 0.62)
 
 def _bumps(rng, y, x0, x1, low, high, colour):
     """A band of round foliage along y: circles of random radius side by side, filled down to the bottom."""
-    art = [rect(x0, y, x1 - x0, 1000 - y, fill=colour)]
+    art = [rect(x0, y, x1 - x0, BACKGROUND_HEIGHT - y, fill=colour)]
     x = x0
     while x < x1:
         r = rng.uniform(low, high)
@@ -78,7 +79,7 @@ def _bumps(rng, y, x0, x1, low, high, colour):
 
 def _canopy(rng, colour, y, low, high):
     """Leaves hanging from the top edge: a band with round lower edge."""
-    art = [rect(0, 0, 2400, y, fill=colour)]
+    art = [rect(0, 0, BACKGROUND_WIDTH, y, fill=colour)]
     x = -40
     while x < 2440:
         r = rng.uniform(low, high)
@@ -100,7 +101,7 @@ def _vine(rng, x, length):
 
 
 def _tree(x, width, top, colour):
-    return rect(x - width / 2, top, width, 1000 - top, width / 3, colour)
+    return rect(x - width / 2, top, width, BACKGROUND_HEIGHT - top, width / 3, colour)
 
 
 def _big_leaf(x, y, angle, scale, colour, vein):
@@ -116,7 +117,7 @@ def _ray(x, width, colour):
 def background(trunk_x):
     """2400 × 1000: a clearing with the big tree at `trunk_x` (its trunk runs behind the top frog)."""
     rng = random.Random(7)
-    art = [rect(0, 0, 2400, 1000, fill=SKY), ellipse(1200, 430, 820, 380, GLOW),
+    art = [rect(0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT, fill=SKY), ellipse(1200, 430, 820, 380, GLOW),
            _ray(1380, 120, "#ffffff"), _ray(1650, 70, "#ffffff"), _ray(760, 90, "#ffffff")]
     art += [_tree(x, 46, 120, FAR_TRUNK) for x in (180, 470, 1560, 1820, 2230)]
     art += _bumps(rng, 640, -60, 2460, 60, 120, FAR)
@@ -138,4 +139,4 @@ def background(trunk_x):
         art.append(ellipse(x, y, 7, 7, "#f6e3b0"))
     art += [_big_leaf(40, 1010, 38, 1.5, NEAR_DARK, NEAR), _big_leaf(170, 1030, 10, 1.2, NEAR, NEAR_DARK),
             _big_leaf(2360, 1010, -38, 1.5, NEAR_DARK, NEAR), _big_leaf(2230, 1030, -10, 1.2, NEAR, NEAR_DARK)]
-    return document(2400, 1000, art)
+    return document(BACKGROUND_WIDTH, BACKGROUND_HEIGHT, art)

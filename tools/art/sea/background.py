@@ -1,10 +1,11 @@
 """The calm sea floor behind the submarines: 2400 x 1000, no outlines."""
 
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH
 from common.svg import circle, document, ellipse, gradient, path, rect
 
 
 def background():
-    w, h = 2400, 1000
+    w, h = BACKGROUND_WIDTH, BACKGROUND_HEIGHT
     parts = [
         gradient("water", [(0, "#cfeaf1"), (0.6, "#a8d3e1"), (1, "#93c2d3")], x1=0, y1=0, x2=0, y2=1),
         rect(0, 0, w, h, fill="url(#water)"),

@@ -3,7 +3,7 @@ crabs, each wearing its colour's mark."""
 
 import math
 
-from common.colour import PLUM, WHITE
+from common.house import PLUM, WHITE
 from common.marks import mark, star_points
 from common.svg import circle, document, group, num1, outlined, path, polyline, tube
 

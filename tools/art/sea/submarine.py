@@ -1,6 +1,6 @@
 """The submarine of one colour, part by part: hull, hatch, lid, eyes, propeller blade, bubble."""
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import mark
 from common.svg import circle, document, ellipse, num1, outlined, path, tube
 
@@ -33,8 +33,8 @@ def hull(c, m):
         path(lip, STEEL.base),
         path(f"M{left + 8} {r['cy'] + 6} A{r['rx'] - 6} {r['ry'] - 4} 0 0 0 {r['cx'] - 20} {r['cy'] + r['ry'] - 2}",
              stroke=STEEL.light, width=4),
-        path(f"M{left} {r['cy']} L{left} 86 M{right} {r['cy']} L{right} 86", stroke=PLUM, width=6),
-        path(f"M{left} {r['cy']} A{r['rx']} {r['ry']} 0 0 0 {right} {r['cy']}", stroke=PLUM, width=6),
+        path(f"M{left} {r['cy']} L{left} 86 M{right} {r['cy']} L{right} 86", stroke=PLUM, width=OUTLINE),
+        path(f"M{left} {r['cy']} A{r['rx']} {r['ry']} 0 0 0 {right} {r['cy']}", stroke=PLUM, width=OUTLINE),
         path(f"M{in_left} {r['cy']} A{r['inner_rx']} {r['inner_ry']} 0 0 0 {in_right} {r['cy']}", stroke=PLUM,
              width=5),
         outlined(hull_path, c.base),
@@ -43,7 +43,7 @@ def hull(c, m):
         path("M84 98 Q100 86 124 86 L222 86", stroke=c.light, width=10),
         path("M50 176 L262 176", stroke=c.shadow, width=6),
         circle(EYES[0][0] + 8, 186, 11, c.light), circle(EYES[1][0] + 10, 188, 9, c.light),
-        path("M296 190 Q320 206 346 190", stroke=PLUM, width=6),
+        path("M296 190 Q320 206 346 190", stroke=PLUM, width=OUTLINE),
         *mark(m, 160, 140, 38),
     ])
 
@@ -53,7 +53,7 @@ def hatch_hole():
     w, h = 2 * r["rx"] + 16, 2 * r["ry"] + 16
     cx, cy = w / 2, h / 2
     return document(w, h, [
-        ellipse(cx, cy, r["rx"], r["ry"], STEEL.base, PLUM, 6),
+        ellipse(cx, cy, r["rx"], r["ry"], STEEL.base, PLUM, OUTLINE),
         ellipse(cx, cy, r["inner_rx"], r["inner_ry"], "#2c2a4a", PLUM, 5),
         path(f"M{num1(cx - r['inner_rx'] + 6)} {num1(cy)} A{r['inner_rx'] - 6} {r['inner_ry'] - 4} 0 0 1 "
              f"{num1(cx + r['inner_rx'] - 6)} {num1(cy)} "
@@ -79,7 +79,7 @@ def lid(c):
              stroke=c.light, width=6),
         path(f"M{num1(left)} {top} A{rx} {ry} 0 0 0 {num1(right)} {top}", stroke=PLUM, width=4),
         path(f"M{num1(left)} {top} A{rx} {ry} 0 0 1 {num1(right)} {top} L{num1(right)} {LID_RIM_Y} "
-             f"A{rx} {ry} 0 0 1 {num1(left)} {LID_RIM_Y} Z", stroke=PLUM, width=6),
+             f"A{rx} {ry} 0 0 1 {num1(left)} {LID_RIM_Y} Z", stroke=PLUM, width=OUTLINE),
         *tube(f"M{num1(cx)} {top + 2} L{num1(cx)} {top - 10}", STEEL.shadow, 6),
         ellipse(cx, top - 12, 30, 9, "none", PLUM, 14),
         ellipse(cx, top - 12, 30, 9, "none", STEEL.base, 5),
@@ -89,7 +89,7 @@ def lid(c):
 
 
 def eye_ring():
-    return document(62, 62, [circle(31, 31, 26, STEEL.base, PLUM, 6), circle(31, 31, 18, WHITE, PLUM, 4),
+    return document(62, 62, [circle(31, 31, 26, STEEL.base, PLUM, OUTLINE), circle(31, 31, 18, WHITE, PLUM, 4),
                              path("M13 22 A20 20 0 0 1 24 11", stroke=STEEL.light, width=4)])
 
 

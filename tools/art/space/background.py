@@ -4,10 +4,11 @@ horizon along the bottom, and two far-away bodies in the side margins that only 
 import math
 import random
 
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH
 from common.svg import num
 from common.svg import circle, ellipse, path
 
-WIDTH, HEIGHT = 2400, 1000
+WIDTH, HEIGHT = BACKGROUND_WIDTH, BACKGROUND_HEIGHT
 MIDDLE = (535, 1865)  # the part a 4:3 tablet shows
 HORIZON = {"cx": 1200, "top": 860, "r": 7250}
 
