@@ -12,17 +12,23 @@ LEAF = "#4fa383"
 LEAF_SHADOW = "#3b8a6c"
 
 
+CUT_FACE = mix(JUNGLE_BIEGE, "#ffffff", 0.25)  # the pale wood where a log is cut
+
+
+def _wood(body, shadow, grain):
+    """A piece of wood: the shape `body` in the wood's base, its part `shadow` darker, the `grain`
+    lines, and the plum outline over all."""
+    return [path(body, WOOD.base), path(shadow, WOOD.shadow), *(path(d, stroke=WOOD.deep, width=5) for d in grain),
+            path(body, stroke=PLUM, width=OUTLINE)]
+
+
 def stump():
     """A cut tree stump; the frog's feet stand on the middle of its top face, 20 units above the pivot."""
-    body = "M -116 -20 C -116 2 -118 18 -134 32 Q -60 42 0 42 Q 60 42 134 32 C 118 18 116 2 116 -20 Z"
-    face = mix(JUNGLE_BIEGE, "#ffffff", 0.25)
     return centred(284, 100, [
-        path(body, WOOD.base),
-        path("M 60 -16 C 62 4 66 20 80 38 Q 112 36 134 32 C 118 18 116 2 116 -20 Z", WOOD.shadow),
-        *(path(f"M {x} -4 Q {x + bend} 14 {x + bend * 2} 34", stroke=WOOD.deep, width=5)
-          for x, bend in ((-84, -4), (-36, -2), (20, 2), (78, 4))),
-        path(body, stroke=PLUM, width=OUTLINE),
-        ellipse(0, -20, 116, 22, face, PLUM, OUTLINE),
+        *_wood("M -116 -20 C -116 2 -118 18 -134 32 Q -60 42 0 42 Q 60 42 134 32 C 118 18 116 2 116 -20 Z",
+               "M 60 -16 C 62 4 66 20 80 38 Q 112 36 134 32 C 118 18 116 2 116 -20 Z",
+               [f"M {x} -4 Q {x + bend} 14 {x + bend * 2} 34" for x, bend in ((-84, -4), (-36, -2), (20, 2), (78, 4))]),
+        ellipse(0, -20, 116, 22, CUT_FACE, PLUM, OUTLINE),
         ellipse(0, -20, 78, 14, "none", WOOD.light, 4),
         ellipse(0, -20, 40, 7, "none", WOOD.light, 4),
     ])
@@ -37,16 +43,12 @@ def _sprig(x, y, direction):
 
 def branch():
     """A thick branch lying across the big tree; the frog stands in its middle, 20 units above the pivot."""
-    body = "M -206 -12 Q 0 -32 206 -12 L 206 20 Q 0 38 -206 20 Z"
-    face = mix(JUNGLE_BIEGE, "#ffffff", 0.25)
     return centred(480, 130, [
         *_sprig(-184, -14, -1), *_sprig(184, -14, 1),
-        path(body, WOOD.base),
-        path("M -206 8 Q 0 24 206 8 L 206 20 Q 0 38 -206 20 Z", WOOD.shadow),
-        *(path(f"M {x} {y} Q {x + 30} {y - 3} {x + 60} {y}", stroke=WOOD.deep, width=5)
-          for x, y in ((-170, 2), (-40, -6), (70, -2), (130, 12))),
-        path(body, stroke=PLUM, width=OUTLINE),
-        ellipse(-206, 4, 11, 16, face, PLUM, OUTLINE), ellipse(206, 4, 11, 16, face, PLUM, OUTLINE),
+        *_wood("M -206 -12 Q 0 -32 206 -12 L 206 20 Q 0 38 -206 20 Z",
+               "M -206 8 Q 0 24 206 8 L 206 20 Q 0 38 -206 20 Z",
+               [f"M {x} {y} Q {x + 30} {y - 3} {x + 60} {y}" for x, y in ((-170, 2), (-40, -6), (70, -2), (130, 12))]),
+        ellipse(-206, 4, 11, 16, CUT_FACE, PLUM, OUTLINE), ellipse(206, 4, 11, 16, CUT_FACE, PLUM, OUTLINE),
     ])
 
 

@@ -46,7 +46,8 @@ SATELLITE_TURN = 6  # its own turn on the orbit, so that it leans a little again
 PLACES = {
     "alien": {"position": polar(R - 0.03 + below_centre(items.ALIEN_FEET), ALIEN_ANGLE), "rotation": ALIEN_ANGLE - 90,
               "scale": ITEM_SCALE},
-    "rocket": {"position": polar(R + planet.PAD_TOP / UNITS + below_centre(items.ROCKET_FLAME_TIP) - 0.04, ROCKET_ANGLE),
+    "rocket": {"position": polar(R + planet.PAD_TOP / UNITS + below_centre(items.ROCKET_FLAME_TIP) - 0.04,
+                                 ROCKET_ANGLE),
                "rotation": ROCKET_ANGLE - 90, "scale": ITEM_SCALE},
     "ufo": {"position": (0.0, 2.1), "rotation": 0, "scale": ITEM_SCALE},
     "spaceman": {"position": (-1.55, -1.05), "rotation": 18, "scale": ITEM_SCALE},
