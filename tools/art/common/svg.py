@@ -1,6 +1,7 @@
 """SVG text in the house style: numbers written short, attributes, the shapes (a stroked path or
-rectangle with round joins and caps, the plum outline, the thick rounded tube, the shadow under a lit
-copy), groups and the whole document."""
+rectangle with round joins and caps, an ellipse turned about its centre, the plum outline, one outline
+around overlapping shapes, the thick rounded tube, the shadow under a lit copy), gradients, groups and
+the whole document. A shape given no fill is left unfilled, never painted the SVG default black."""
 
 from .house import OUTLINE, PLUM
 
@@ -44,26 +45,26 @@ def _stroked(stroke, width, extra):
 
 
 def path(d, fill="none", stroke=None, width=None, **extra):
-    return element("path", d=d, fill=fill, **_stroked(stroke, width, extra))
+    return element("path", d=d, fill=fill or "none", **_stroked(stroke, width, extra))
 
 
 def circle(cx, cy, r, fill="none", stroke=None, width=None, **extra):
-    return element("circle", cx=float(cx), cy=float(cy), r=float(r), fill=fill, stroke=stroke, stroke_width=width,
-                   **extra)
+    return element("circle", cx=float(cx), cy=float(cy), r=float(r), fill=fill or "none", stroke=stroke,
+                   stroke_width=width, **extra)
 
 
 def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, angle=0, **extra):
     """An ellipse, turned `angle` degrees about its centre when given."""
     if angle:
         extra["transform"] = f"rotate({num(angle)} {num(cx)} {num(cy)})"
-    return element("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill, stroke=stroke,
-                   stroke_width=width, **extra)
+    return element("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill or "none",
+                   stroke=stroke, stroke_width=width, **extra)
 
 
 def rect(x, y, w, h, rx=None, fill="none", stroke=None, width=None, **extra):
     """A rectangle, its corners rounded `rx` when given."""
     return element("rect", x=float(x), y=float(y), width=float(w), height=float(h), rx=float(rx) if rx else None,
-                   fill=fill, **_stroked(stroke, width, extra))
+                   fill=fill or "none", **_stroked(stroke, width, extra))
 
 
 def outlined(d, fill, width=OUTLINE):
