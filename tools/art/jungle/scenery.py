@@ -4,7 +4,7 @@ import random
 
 from common.colour import mix
 from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH, OUTLINE, PLUM
-from common.svg import centred, circle, document, ellipse, group, num, path, rect
+from common.svg import centred, circle, document, ellipse, group, path, rect
 
 from .palette import JUNGLE_BIEGE, JUNGLE_ORANGE, WOOD
 
