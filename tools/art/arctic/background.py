@@ -56,7 +56,8 @@ def snowfield():
     mound = "M820 830 C900 800 960 762 1075 760 C1190 762 1250 800 1330 830 Z"
     return [
         path(edge, fill="#f3f9fc"),
-        path(rim, stroke="#d9eaf2", width=14, stroke_linejoin=None, stroke_linecap=None),  # mitred at the dip
+        # The rim keeps the plain stroke: its corner at the dip in the middle is mitred, not rounded.
+        path(rim, stroke="#d9eaf2", width=14, stroke_linejoin=None, stroke_linecap=None),
         path("M-20 860 C200 820 420 850 600 880 C420 880 200 900 -20 910 Z", fill="#e2eff6"),
         path("M1560 900 C1760 850 2000 840 2420 880 L2420 940 C2100 920 1800 930 1560 900 Z", fill="#e2eff6"),
         path("M760 960 C960 930 1300 930 1620 965 C1300 975 1000 980 760 960 Z", fill="#e2eff6"),

@@ -6,12 +6,12 @@ from common.shades import Shades
 
 
 def shadow_of(colour):
-    """The house shadow of an Arctic colour: three tenths of the way to plum."""
+    """The shadow shade of an Arctic colour: three tenths of the way to plum."""
     return mix(colour, PLUM, 0.3)
 
 
 def light_of(colour):
-    """The house highlight of an Arctic colour: halfway to white."""
+    """The highlight of an Arctic colour: halfway to white."""
     return mix(colour, WHITE, 0.5)
 
 

@@ -131,12 +131,7 @@ def document(width, height, elements, view=None, indent=""):
     return head + "".join(f"{indent}{element}\n" for element in elements) + "</svg>\n"
 
 
-def centred(width, height, elements, indent=""):
+def centred(width, height, elements):
     """A `document` whose view box is centred on (0, 0), so the elements are drawn about the picture's
     middle (where its sprite pivot is)."""
-    return document(width, height, elements, (-width / 2, -height / 2, width, height), indent)
-
-
-def lines(elements, indent="  "):
-    """The elements as text, one a line after `indent`, for pictures written as one text."""
-    return "".join(f"{indent}{element}\n" for element in elements)
+    return document(width, height, elements, (-width / 2, -height / 2, width, height))
