@@ -7,21 +7,21 @@ turns the box centre and the bone pivots into slot offsets and bone positions.
 
 from dataclasses import dataclass, field
 
-from common.colour import PLUM, WHITE, mix
+from common.colour import mix
+from common.house import PLUM, WHITE
 from common.marks import MARK_OF, mark
+from common.svg import document, ellipse, ellipse_path, group, num, outlined, path, shaded_outlined
 
-from .palette import BLUSH, MOUTH, ORANGE, SNOW_SHADE, COLOURS, TONGUE
-from .svg import (document, ellipse, ellipse_path, light_of, outlined, shaded, shadow_of,
-                 stroke_line)
+from .palette import BLUSH, MOUTH, ORANGE, SNOW_SHADE, COLOURS, TONGUE, light_of, shadow_of
 
 
 @dataclass
 class Part:
-    """A slot with a picture of its own (`body` in the animal frame, cropped to `box`), a shared
+    """A slot with a picture of its own (`body`, its elements in the animal frame, cropped to `box`), a shared
     picture `image` centred on `at`, or the mirror image of another part."""
     name: str
     bone: str
-    body: str = ""
+    body: list = field(default_factory=list)
     box: tuple = ()
     image: str = ""
     at: tuple = (0, 0)
@@ -42,7 +42,7 @@ class Animal:
 
 
 def ground_shadow(rx):
-    return Part("ground", "ground", ellipse(0, -4, rx, 22, PLUM, opacity=0.16), (-rx - 4, -30, rx + 4, 22))
+    return Part("ground", "ground", [ellipse(0, -4, rx, 22, PLUM, fill_opacity=0.16)], (-rx - 4, -30, rx + 4, 22))
 
 
 def eyes(left, right, scale):
@@ -60,7 +60,7 @@ def badge(colour, at, scale=1.0):
 
 
 def cheeks(x, y):
-    return ellipse(-x, y, 15, 9, BLUSH, opacity=0.75) + "\n" + ellipse(x, y, 15, 9, BLUSH, opacity=0.75)
+    return [ellipse(-x, y, 15, 9, BLUSH, fill_opacity=0.75), ellipse(x, y, 15, 9, BLUSH, fill_opacity=0.75)]
 
 
 # The penguin: slate back, white face and belly, orange beak and feet, a red scarf.
@@ -77,44 +77,42 @@ def penguin():
               "C-112 -210 -78 -300 0 -300 Z")
     belly_d = ("M0 -222 C56 -222 84 -168 84 -110 C84 -52 50 -24 0 -24 C-50 -24 -84 -52 -84 -110 "
                "C-84 -168 -56 -222 0 -222 Z")
-    body = shaded(body_d, slate, slate_shade, (-85, -245), keep=0.92, details="\n".join([
-        shaded(belly_d, belly, belly_shade, (-70, -170), keep=0.9, outline=4),
-        stroke_line("M-90 -200 Q-84 -230 -66 -250", slate_light, 9),
-    ]))
+    body = shaded_outlined(body_d, slate, slate_shade, (-85, -245), 0.92, [
+        *shaded_outlined(belly_d, belly, belly_shade, (-70, -170), 0.9, width=4),
+        path("M-90 -200 Q-84 -230 -66 -250", stroke=slate_light, width=9),
+    ])
 
     head_d = ellipse_path(0, -316, 88, 88)
-    face = "\n".join([ellipse(-30, -320, 40, 40, belly), ellipse(30, -320, 40, 40, belly),
-                      ellipse(0, -278, 58, 38, belly)])
-    head = shaded(head_d, slate, slate_shade, (-62, -378), keep=0.92, details="\n".join([
-        face, cheeks(54, -274), stroke_line("M-60 -360 Q-42 -386 -14 -394", slate_light, 9)]))
+    face = [ellipse(-30, -320, 40, 40, belly), ellipse(30, -320, 40, 40, belly), ellipse(0, -278, 58, 38, belly)]
+    head = shaded_outlined(head_d, slate, slate_shade, (-62, -378), 0.92, [
+        *face, *cheeks(54, -274), path("M-60 -360 Q-42 -386 -14 -394", stroke=slate_light, width=9)])
 
     flipper_d = ("M-96 -214 C-126 -200 -150 -150 -156 -96 C-150 -88 -140 -90 -132 -100 "
                  "C-116 -130 -102 -160 -90 -180 Z")
-    flipper = shaded(flipper_d, slate, slate_shade, (-126, -186), keep=0.88)
+    flipper = shaded_outlined(flipper_d, slate, slate_shade, (-126, -186), 0.88)
 
     foot_d = ellipse_path(-42, -12, 36, 15)
-    foot = shaded(foot_d, ORANGE, orange_shade, (-60, -24), keep=0.85,
-                  details=stroke_line("M-58 -8 L-58 -2 M-42 -6 L-42 0 M-26 -8 L-26 -2", orange_shade, 4))
+    foot = shaded_outlined(foot_d, ORANGE, orange_shade, (-60, -24), 0.85,
+                           [path("M-58 -8 L-58 -2 M-42 -6 L-42 0 M-26 -8 L-26 -2", stroke=orange_shade, width=4)])
 
     upper_beak_d = "M-34 -288 Q0 -308 34 -288 Q14 -266 0 -264 Q-14 -266 -34 -288 Z"
-    upper_beak = shaded(upper_beak_d, ORANGE, orange_shade, (-16, -296), keep=0.8,
-                        details=stroke_line("M-18 -290 Q-8 -296 4 -296", light_of(ORANGE), 5))
+    upper_beak = shaded_outlined(upper_beak_d, ORANGE, orange_shade, (-16, -296), 0.8,
+                                 [path("M-18 -290 Q-8 -296 4 -296", stroke=light_of(ORANGE), width=5)])
     lower_beak_d = "M-24 -258 Q0 -250 24 -258 Q12 -236 0 -234 Q-12 -236 -24 -258 Z"
-    lower_beak = outlined(lower_beak_d, orange_shade)
-    mouth_inside = (outlined(ellipse_path(0, -264, 21, 16), MOUTH, 5) + "\n"
-                    + ellipse(0, -256, 11, 6, TONGUE))
+    lower_beak = [outlined(lower_beak_d, orange_shade)]
+    mouth_inside = [outlined(ellipse_path(0, -264, 21, 16), MOUTH, 5), ellipse(0, -256, 11, 6, TONGUE)]
 
     band_d = "M-86 -244 Q0 -214 86 -244 L90 -214 Q0 -182 -90 -214 Z"
-    band = "\n".join([
-        f'<path d="{band_d}" fill="{scarf}"/>',
-        stroke_line("M-80 -212 Q0 -188 80 -212", scarf_shade, 8),
-        stroke_line("M-40 -226 L-42 -204 M0 -222 L0 -200 M40 -226 L42 -204", scarf_light, 5),
-        f'<path d="{band_d}" fill="none" stroke="{PLUM}" stroke-width="6" stroke-linejoin="round"/>',
-    ])
+    band = [
+        path(band_d, fill=scarf),
+        path("M-80 -212 Q0 -188 80 -212", stroke=scarf_shade, width=8),
+        path("M-40 -226 L-42 -204 M0 -222 L0 -200 M40 -226 L42 -204", stroke=scarf_light, width=5),
+        outlined(band_d, "none"),
+    ]
     tail_d = "M40 -222 L64 -142 Q68 -130 80 -134 L100 -142 Q108 -148 104 -158 L76 -226 Z"
-    tail = shaded(tail_d, scarf, scarf_shade, (52, -180), keep=0.85, details="\n".join([
-        stroke_line("M58 -190 L88 -200 M66 -164 L96 -174", scarf_light, 6)]))
-    fringe = stroke_line("M70 -136 L66 -120 M82 -138 L80 -122 M94 -144 L96 -128", PLUM, 5)
+    tail = shaded_outlined(tail_d, scarf, scarf_shade, (52, -180), 0.85, [
+        path("M58 -190 L88 -200 M66 -164 L96 -174", stroke=scarf_light, width=6)])
+    fringe = path("M70 -136 L66 -120 M82 -138 L80 -122 M94 -144 L96 -128", stroke=PLUM, width=5)
 
     bones = [
         ("ground", None, (0, 0)), ("root", None, (0, 0)),
@@ -139,7 +137,7 @@ def penguin():
         Part("beak-lower", "jaw", lower_beak, (-30, -264, 30, -228)),
         Part("beak-upper", "head", upper_beak, (-40, -304, 40, -258)),
         *eyes((-30, -324), (30, -324), 1.3),
-        Part("scarf-end", "scarf-end", tail + "\n" + fringe, (34, -232, 112, -114)),
+        Part("scarf-end", "scarf-end", [*tail, fringe], (34, -232, 112, -114)),
         Part("scarf", "scarf", band, (-96, -254, 96, -176)),
     ]
     return Animal("penguin", "red", bones, parts, mouth="beak", swingers=["scarf-end"])
@@ -156,42 +154,41 @@ def bear():
 
     body_d = ("M0 -250 C86 -250 128 -160 128 -96 C128 -36 84 -10 0 -10 C-84 -10 -128 -36 -128 -96 "
               "C-128 -160 -86 -250 0 -250 Z")
-    body = shaded(body_d, fur, fur_shade, (-96, -192), keep=0.92)
+    body = shaded_outlined(body_d, fur, fur_shade, (-96, -192), 0.92)
 
     foot_d = ellipse_path(-72, -32, 50, 34)
-    foot = shaded(foot_d, fur, fur_shade, (-100, -58), keep=0.9, details="\n".join([
+    foot = shaded_outlined(foot_d, fur, fur_shade, (-100, -58), 0.9, [
         ellipse(-72, -26, 22, 15, pad), ellipse(-94, -46, 8, 8, pad), ellipse(-72, -53, 8, 8, pad),
-        ellipse(-50, -46, 8, 8, pad)]))
+        ellipse(-50, -46, 8, 8, pad)])
 
     arm_d = ("M-96 -212 C-128 -204 -144 -160 -138 -120 C-134 -94 -118 -82 -100 -84 "
              "C-80 -86 -74 -104 -78 -124 C-82 -150 -78 -186 -96 -212 Z")
-    arm = shaded(arm_d, fur, fur_shade, (-138, -150), keep=0.88, details="\n".join([
-        ellipse(-104, -104, 15, 11, pad), ellipse(-122, -118, 5, 5, pad), ellipse(-88, -122, 5, 5, pad)]))
+    arm = shaded_outlined(arm_d, fur, fur_shade, (-138, -150), 0.88, [
+        ellipse(-104, -104, 15, 11, pad), ellipse(-122, -118, 5, 5, pad), ellipse(-88, -122, 5, 5, pad)])
 
     head_d = ellipse_path(0, -300, 112, 96)
-    ear = lambda x: (outlined(ellipse_path(x, -346, 26, 26), fur) + "\n"
-                     + ellipse(x, -346, 13, 13, pad))
-    head = "\n".join([
-        ear(-106), ear(106),
-        shaded(head_d, fur, fur_shade, (-79, -368), keep=0.93, details="\n".join([
-            cheeks(72, -262),
+    ear = lambda x: [outlined(ellipse_path(x, -346, 26, 26), fur), ellipse(x, -346, 13, 13, pad)]
+    head = [
+        *ear(-106), *ear(106),
+        *shaded_outlined(head_d, fur, fur_shade, (-79, -368), 0.93, [
+            *cheeks(72, -262),
             outlined(ellipse_path(0, -260, 50, 36), "#fffcf5", 4),
-            stroke_line("M0 -272 L0 -262", PLUM, 4),
+            path("M0 -272 L0 -262", stroke=PLUM, width=4),
             outlined(ellipse_path(0, -284, 17, 12), PLUM, 2),
             ellipse(-5, -288, 5, 3, WHITE),
-        ])),
-    ])
+        ]),
+    ]
 
     dome_d = "M-84 -350 C-84 -424 84 -424 84 -350 Z"
     cuff_d = "M-92 -366 Q0 -378 92 -366 L92 -338 Q0 -350 -92 -338 Z"
-    beanie = "\n".join([
-        shaded(dome_d, hat, hat_shade, (-60, -396), keep=0.9,
-               details=stroke_line("M-58 -368 Q-52 -394 -30 -404", hat_light, 9)),
-        shaded(cuff_d, hat, hat_shade, (-92, -366), keep=0.92,
-               details=stroke_line("M-60 -366 L-60 -346 M-30 -370 L-30 -350 M0 -372 L0 -350 "
-                                   "M30 -370 L30 -350 M60 -366 L60 -346", hat_shade, 5)),
-    ])
-    pompom = shaded(ellipse_path(0, -414, 24, 24), hat_light, hat, (-16, -430), keep=0.86)
+    beanie = [
+        *shaded_outlined(dome_d, hat, hat_shade, (-60, -396), 0.9,
+                         [path("M-58 -368 Q-52 -394 -30 -404", stroke=hat_light, width=9)]),
+        *shaded_outlined(cuff_d, hat, hat_shade, (-92, -366), 0.92,
+                         [path("M-60 -366 L-60 -346 M-30 -370 L-30 -350 M0 -372 L0 -350 "
+                               "M30 -370 L30 -350 M60 -366 L60 -346", stroke=hat_shade, width=5)]),
+    ]
+    pompom = shaded_outlined(ellipse_path(0, -414, 24, 24), hat_light, hat, (-16, -430), 0.86)
 
     bones = [
         ("ground", None, (0, 0)), ("root", None, (0, 0)),
@@ -233,41 +230,41 @@ def seal():
     body_d = ("M-34 -236 C-84 -220 -112 -150 -114 -84 C-116 -38 -80 -12 -10 -12 C60 -12 112 -24 "
               "114 -70 C116 -140 84 -214 34 -236 Z")
     belly_d = ellipse_path(-12, -98, 64, 76)
-    spots = "\n".join(ellipse(x, y, rx, ry, grey_shade) for x, y, rx, ry in
-                      [(78, -130, 10, 7), (88, -96, 7, 5), (70, -70, 8, 6), (-86, -150, 7, 5)])
-    body = shaded(body_d, grey, grey_shade, (-104, -140), keep=0.92, details="\n".join([
-        shaded(belly_d, belly, belly_shade, (-64, -140), keep=0.9, outline=4),
-        spots, stroke_line("M-92 -120 Q-86 -170 -62 -204", grey_light, 9)]))
+    spots = [ellipse(x, y, rx, ry, grey_shade) for x, y, rx, ry in
+             [(78, -130, 10, 7), (88, -96, 7, 5), (70, -70, 8, 6), (-86, -150, 7, 5)]]
+    body = shaded_outlined(body_d, grey, grey_shade, (-104, -140), 0.92, [
+        *shaded_outlined(belly_d, belly, belly_shade, (-64, -140), 0.9, width=4),
+        *spots, path("M-92 -120 Q-86 -170 -62 -204", stroke=grey_light, width=9)])
 
     tail_d = "M48 -34 C80 -32 110 -46 136 -68 C146 -52 142 -30 152 -18 C130 -8 100 -8 56 -12 Z"
-    tail = shaded(tail_d, grey_shade, mix(grey_shade, PLUM, 0.25), (60, -32), keep=0.9)
+    tail = shaded_outlined(tail_d, grey_shade, mix(grey_shade, PLUM, 0.25), (60, -32), 0.9)
 
     flipper_d = "M-84 -164 C-122 -152 -150 -112 -158 -76 C-140 -68 -116 -84 -94 -112 Z"
-    flipper = shaded(flipper_d, grey, grey_shade, (-120, -140), keep=0.88)
+    flipper = shaded_outlined(flipper_d, grey, grey_shade, (-120, -140), 0.88)
 
     head_d = ellipse_path(0, -300, 98, 86)
-    whiskers = stroke_line("M-40 -266 L-86 -278 M-40 -256 L-88 -254 M40 -266 L86 -278 M40 -256 L88 -254",
-                           PLUM, 3)
+    whiskers = path("M-40 -266 L-86 -278 M-40 -256 L-88 -254 M40 -266 L86 -278 M40 -256 L88 -254",
+                    stroke=PLUM, width=3)
     pad = lambda x: outlined(ellipse_path(x, -262, 24, 17), pad_colour, 4)
-    dots = "\n".join(ellipse(x, y, 2.5, 2.5, PLUM) for x, y in
-                     [(-28, -266), (-18, -258), (-30, -254), (28, -266), (18, -258), (30, -254)])
-    head = shaded(head_d, grey, grey_shade, (-69, -361), keep=0.93, details="\n".join([
-        cheeks(66, -276), stroke_line("M-56 -350 Q-40 -376 -12 -382", grey_light, 9),
-        whiskers, pad(-20), pad(20), dots,
+    dots = [ellipse(x, y, 2.5, 2.5, PLUM) for x, y in
+            [(-28, -266), (-18, -258), (-30, -254), (28, -266), (18, -258), (30, -254)]]
+    head = shaded_outlined(head_d, grey, grey_shade, (-69, -361), 0.93, [
+        *cheeks(66, -276), path("M-56 -350 Q-40 -376 -12 -382", stroke=grey_light, width=9),
+        whiskers, pad(-20), pad(20), *dots,
         outlined("M-15 -286 Q0 -292 15 -286 Q6 -272 0 -271 Q-6 -272 -15 -286 Z", PLUM, 2),
-    ]))
+    ])
 
     dome_d = "M-76 -352 C-76 -424 76 -424 76 -352 Z"
     cuff_d = "M-86 -368 Q0 -380 86 -368 L86 -340 Q0 -352 -86 -340 Z"
-    bobble_hat = "\n".join([
-        shaded(dome_d, hat, hat_shade, (-54, -396), keep=0.9, details="\n".join([
-            stroke_line("M-66 -382 Q0 -398 66 -382", hat_shade, 10),
-            stroke_line("M-50 -372 Q-46 -392 -28 -402", hat_light, 8)])),
-        shaded(cuff_d, hat, hat_shade, (-86, -368), keep=0.92,
-               details=stroke_line("M-56 -368 L-56 -348 M-28 -372 L-28 -350 M0 -374 L0 -352 "
-                                   "M28 -372 L28 -350 M56 -368 L56 -348", hat_shade, 5)),
-    ])
-    pompom = shaded(ellipse_path(0, -414, 22, 22), hat_light, hat, (-15, -429), keep=0.86)
+    bobble_hat = [
+        *shaded_outlined(dome_d, hat, hat_shade, (-54, -396), 0.9, [
+            path("M-66 -382 Q0 -398 66 -382", stroke=hat_shade, width=10),
+            path("M-50 -372 Q-46 -392 -28 -402", stroke=hat_light, width=8)]),
+        *shaded_outlined(cuff_d, hat, hat_shade, (-86, -368), 0.92,
+                         [path("M-56 -368 L-56 -348 M-28 -372 L-28 -350 M0 -374 L0 -352 "
+                               "M28 -372 L28 -350 M56 -368 L56 -348", stroke=hat_shade, width=5)]),
+    ]
+    pompom = shaded_outlined(ellipse_path(0, -414, 22, 22), hat_light, hat, (-15, -429), 0.86)
 
     bones = [
         ("ground", None, (0, 0)), ("root", None, (0, 0)),
@@ -302,21 +299,21 @@ ANIMALS = [penguin(), bear(), seal()]
 
 def shared_pictures():
     out = {
-        "arctic-eye": document(40, 44, "\n".join([
-            ellipse(20, 22, 12, 14, PLUM), ellipse(24, 16, 4.5, 4.5, WHITE), ellipse(16, 28, 2, 2, WHITE)])),
-        "arctic-eye-closed": document(40, 44, stroke_line("M8 20 Q20 30 32 20", PLUM, 5)),
-        "arctic-eye-happy": document(40, 44, stroke_line("M8 26 Q20 12 32 26", PLUM, 5)),
-        "arctic-mouth": document(60, 48, "\n".join([
+        "arctic-eye": document(40, 44, [
+            ellipse(20, 22, 12, 14, PLUM), ellipse(24, 16, 4.5, 4.5, WHITE), ellipse(16, 28, 2, 2, WHITE)]),
+        "arctic-eye-closed": document(40, 44, [path("M8 20 Q20 30 32 20", stroke=PLUM, width=5)]),
+        "arctic-eye-happy": document(40, 44, [path("M8 26 Q20 12 32 26", stroke=PLUM, width=5)]),
+        "arctic-mouth": document(60, 48, [
             outlined("M8 10 Q30 6 52 10 Q50 42 30 44 Q10 42 8 10 Z", MOUTH, 5),
-            ellipse(30, 34, 12, 6, TONGUE)])),
-        "arctic-mouth-closed": document(60, 48, stroke_line("M12 14 Q21 24 30 16 Q39 24 48 14", PLUM, 5)),
+            ellipse(30, 34, 12, 6, TONGUE)]),
+        "arctic-mouth-closed": document(60, 48, [path("M12 14 Q21 24 30 16 Q39 24 48 14", stroke=PLUM, width=5)]),
     }
     for colour, paint in COLOURS.items():
         base = paint.base
-        out[f"arctic-badge-{colour}"] = document(100, 100, "\n".join([
-            shaded(ellipse_path(50, 50, 44, 44), base, paint.shadow, (19, 19), keep=0.88),
+        out[f"arctic-badge-{colour}"] = document(100, 100, [
+            *shaded_outlined(ellipse_path(50, 50, 44, 44), base, paint.shadow, (19, 19), 0.88),
             *mark(MARK_OF[colour], 50, 51, 29),
-        ]))
+        ])
     return out
 
 
@@ -326,7 +323,8 @@ def part_pictures(animal):
     for part in animal.parts:
         if part.body:
             x0, y0, x1, y1 = part.box
-            out[part_image(animal, part)] = document(x1 - x0, y1 - y0, part.body, origin=(x0, y0))
+            moved = group(part.body, f"translate({num(-x0)} {num(-y0)})")
+            out[part_image(animal, part)] = document(x1 - x0, y1 - y0, [moved])
     return out
 
 

@@ -3,11 +3,13 @@
 Each item is 180 x 180 units (1.8 world units); the plum outline goes on last.
 """
 
-from common.colour import PLUM, WHITE, mix
+from common.colour import mix
+from common.house import PLUM, WHITE
 from common.marks import MARK_OF, mark
 
-from .palette import COLOURS, STICK, WAFER
-from .svg import document, ellipse, light_of, outlined, shaded, shadow_of, stroke_line
+from common.svg import document, ellipse, outlined, path, shaded_outlined
+
+from .palette import COLOURS, STICK, WAFER, light_of, shadow_of
 
 SIZE = 180
 
@@ -16,21 +18,19 @@ def fish(base, shade, mark_name):
     light = light_of(base)
     body = ("M18 92 C24 58 58 40 94 44 C116 46 132 62 140 78 L140 106 C132 122 116 136 94 140 "
             "C58 144 24 126 18 92 Z")
-    eye = (ellipse(46, 84, 11, 11, WHITE, outline=5) + "\n" + ellipse(44, 85, 5.5, 5.5, PLUM) + "\n"
-           + ellipse(46, 82, 2, 2, WHITE))
-    details = "\n".join([
-        stroke_line("M50 58 Q66 50 84 50", light, 8),
-        stroke_line("M70 68 Q58 92 70 116", PLUM, 5),
-        stroke_line("M22 100 Q28 105 34 101", PLUM, 4),
-        eye,
+    details = [
+        path("M50 58 Q66 50 84 50", stroke=light, width=8),
+        path("M70 68 Q58 92 70 116", stroke=PLUM, width=5),
+        path("M22 100 Q28 105 34 101", stroke=PLUM, width=4),
+        ellipse(46, 84, 11, 11, WHITE, PLUM, 5), ellipse(44, 85, 5.5, 5.5, PLUM), ellipse(46, 82, 2, 2, WHITE),
         *mark(mark_name, 102, 92, 24),
-    ])
-    return "\n".join([
+    ]
+    return [
         outlined("M132 92 L166 56 C176 78 176 106 166 128 Z", shade),
         outlined("M60 52 C70 26 102 24 118 50 Z", shade),
         outlined("M82 134 L96 160 L108 134 Z", shade),
-        shaded(body, base, shade, (60, 44), keep=0.9, details=details),
-    ])
+        *shaded_outlined(body, base, shade, (60, 44), 0.9, details),
+    ]
 
 
 def _waffle_lines(top_left, top_right, tip):
@@ -53,27 +53,27 @@ def ice_cream(base, shade, mark_name):
     cone = "M48 94 L132 94 L94 170 Q90 178 86 170 Z"
     scoop = ("M40 96 C26 60 50 20 90 20 C130 20 154 60 140 96 C132 108 122 96 114 104 "
              "C106 112 98 100 90 108 C82 100 74 112 66 104 C58 96 48 108 40 96 Z")
-    waffle = stroke_line(_waffle_lines((56, 100), (124, 100), (90, 168)), wafer_shade, 5)
-    return "\n".join([
-        shaded(cone, WAFER, wafer_shade, (56, 100), keep=0.85, details=waffle),
-        shaded(scoop, base, shade, (52, 38), keep=0.9, details="\n".join([
-            stroke_line("M52 64 Q56 44 72 34", light, 9),
+    waffle = path(_waffle_lines((56, 100), (124, 100), (90, 168)), stroke=wafer_shade, width=5)
+    return [
+        *shaded_outlined(cone, WAFER, wafer_shade, (56, 100), 0.85, [waffle]),
+        *shaded_outlined(scoop, base, shade, (52, 38), 0.9, [
+            path("M52 64 Q56 44 72 34", stroke=light, width=9),
             *mark(mark_name, 92, 62, 25),
-        ])),
-    ])
+        ]),
+    ]
 
 
 def lolly(base, shade, mark_name):
     light = light_of(base)
     ice = "M44 62 C44 8 136 8 136 62 L136 128 Q136 138 126 138 L54 138 Q44 138 44 128 Z"
-    return "\n".join([
+    return [
         outlined("M80 126 L100 126 L100 164 Q100 174 90 174 Q80 174 80 164 Z", STICK),
-        shaded(ice, base, shade, (44, 80), keep=0.88, details="\n".join([
-            stroke_line("M58 56 L58 104", light, 9),
-            stroke_line("M60 124 L118 124", shade, 6),
+        *shaded_outlined(ice, base, shade, (44, 80), 0.88, [
+            path("M58 56 L58 104", stroke=light, width=9),
+            path("M60 124 L118 124", stroke=shade, width=6),
             *mark(mark_name, 92, 76, 27),
-        ])),
-    ])
+        ]),
+    ]
 
 
 def candy(base, shade, mark_name):
@@ -82,23 +82,23 @@ def candy(base, shade, mark_name):
     left = "M56 90 L16 56 Q8 73 16 90 Q8 107 16 124 Z"
     right = "M124 90 L164 56 Q172 73 164 90 Q172 107 164 124 Z"
     centre = "M90 46 A44 44 0 1 1 89.9 46 Z"
-    return "\n".join([
+    return [
         outlined(left, wrapper),
-        stroke_line("M22 70 L44 84 M22 110 L44 96", wrapper_shade, 5),
+        path("M22 70 L44 84 M22 110 L44 96", stroke=wrapper_shade, width=5),
         outlined(right, wrapper),
-        stroke_line("M158 70 L136 84 M158 110 L136 96", wrapper_shade, 5),
-        shaded(centre, base, shade, (62, 56), keep=0.88, details="\n".join([
-            stroke_line("M62 78 Q68 62 84 56", light_of(base), 8),
+        path("M158 70 L136 84 M158 110 L136 96", stroke=wrapper_shade, width=5),
+        *shaded_outlined(centre, base, shade, (62, 56), 0.88, [
+            path("M62 78 Q68 62 84 56", stroke=light_of(base), width=8),
             *mark(mark_name, 90, 92, 27),
-        ])),
-    ])
+        ]),
+    ]
 
 
 KINDS = {"fish": fish, "ice-cream": ice_cream, "lolly": lolly, "candy": candy}
 
 
 def item_shadow():
-    return document(160, 60, ellipse(80, 30, 74, 24, PLUM, opacity=0.22))
+    return document(160, 60, [ellipse(80, 30, 74, 24, PLUM, fill_opacity=0.22)])
 
 
 def pictures():

@@ -1,8 +1,18 @@
 """The Arctic colours used by the colour sorting game, with their shades."""
 
+from common.colour import mix
+from common.house import PLUM, WHITE
 from common.shades import Shades
 
-from .svg import light_of, shadow_of
+
+def shadow_of(colour):
+    """The shadow shade of an Arctic colour: three tenths of the way to plum."""
+    return mix(colour, PLUM, 0.3)
+
+
+def light_of(colour):
+    """The highlight of an Arctic colour: halfway to white."""
+    return mix(colour, WHITE, 0.5)
 
 
 def shades(base, shadow=None):

@@ -5,6 +5,8 @@ once (three chomps, happy eyes, a wiggle) and "out" loops or plays once on a tap
 "eat" and "out" start and end on the setup pose, which is the idle pose at its start.
 """
 
+from common.house import UNITS
+
 from .animals import part_image
 
 IOS = "inOutSine"
@@ -27,7 +29,7 @@ def images(pairs):
 
 
 def world(point):
-    return (point[0] / 100, -point[1] / 100)
+    return (point[0] / UNITS, -point[1] / UNITS)
 
 
 def rounded(values):

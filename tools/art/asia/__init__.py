@@ -5,8 +5,7 @@ the garland's skeleton.
 Every picture is flat SVG in the house style: a plum outline 6 units wide, two or three shades per
 shape, 100 user units to one world unit. Each colour's mark is white with the plum outline."""
 
-from common.files import assets, write
-from common.jsontext import header
+from common.files import assets, write, write_json
 from common.svg import document
 
 from . import background, box, items, skeletons
@@ -27,6 +26,5 @@ def generate(out):
     write(assets(out) / "art" / "backgrounds" / "asia-background.svg", background.background())
     write(art / "asia-deco-rope.svg", skeletons.deco_rope())
     write(art / "asia-deco-lantern.svg", skeletons.deco_lantern())
-    write(assets(out) / "skeletons" / "sort-colors" / "asia" / "lanterns.json",
-          header("Paper lanterns on a sagging rope, swinging gently; written by tools/art (asia).")
-          + skeletons.compact_json(skeletons.garland_skeleton()) + "\n")
+    write_json(assets(out) / "skeletons" / "sort-colors" / "asia" / "lanterns.json", skeletons.garland_skeleton(),
+               120, "Paper lanterns on a sagging rope, swinging gently; written by tools/art (asia).")

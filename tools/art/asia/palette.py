@@ -1,6 +1,5 @@
 """The Asia palette: the woods, paper and tea, and the three slot colours with their shades."""
 
-from common.colour import PLUM
 from common.shades import Shades
 
 BEIGE = "#f2d991"
@@ -23,5 +22,3 @@ ITEMS = [
     ("fan", "blue"), ("teacup", "blue"), ("kite", "blue"),
     ("lantern", "yellow"), ("kite", "yellow"), ("fan", "yellow"),
 ]
-
-STROKE = f'stroke="{PLUM}" stroke-width="6" stroke-linejoin="round" stroke-linecap="round"'

@@ -1,11 +1,9 @@
 """The garland of paper lanterns swaying over the table: its two pictures and its skeleton."""
 
-import json
+from common.house import OUTLINE, PLUM, UNITS, WHITE
+from common.svg import document, ellipse, outlined, path, rect
 
-from common.colour import PLUM, WHITE
-from common.svg import document
-
-from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_LIGHT, STROKE
+from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_LIGHT
 
 ROPE_WIDTH, ROPE_SAG = 1400, 90
 GARLAND_X = (-4.7, -2.5, -0.3, 1.9, 4.1)   # where lanterns hang, world units from the rope's middle
@@ -13,31 +11,27 @@ GARLAND_X = (-4.7, -2.5, -0.3, 1.9, 4.1)   # where lanterns hang, world units fr
 
 def rope_y(x):
     """The rope's height below its ends at x (world units from its middle), in world units."""
-    half = ROPE_WIDTH / 200
-    return -ROPE_SAG / 100 * (1 - (x / half) ** 2)
+    half = ROPE_WIDTH / 2 / UNITS
+    return -ROPE_SAG / UNITS * (1 - (x / half) ** 2)
 
 
 def deco_rope():
     w, h = ROPE_WIDTH, ROPE_SAG + 20
-    return document(w, h, [f'<path d="M0 10 Q{w / 2} {10 + 2 * ROPE_SAG} {w} 10" fill="none" stroke="#a48768" '
-                           f'stroke-width="5" stroke-linecap="round"/>'], indent="  ")
+    return document(w, h, [path(f"M0 10 Q{w / 2} {10 + 2 * ROPE_SAG} {w} 10", stroke="#a48768", width=5)], indent="  ")
 
 
 def deco_lantern():
     """A plain paper lantern in beige, smaller than the items and without a mark."""
     return document(100, 130, [
-        f'<path d="M50 4 V20" fill="none" {STROKE}/>',
-        f'<rect x="32" y="16" width="36" height="12" rx="4" fill="{BROWN}" {STROKE}/>',
-        f'<ellipse cx="50" cy="64" rx="42" ry="38" fill="{BEIGE}" {STROKE}/>',
-        f'<path d="M50 29 A39 35 0 0 1 50 99 A24 35 0 0 0 50 29 Z" fill="{BEIGE_SHADOW}"/>',
-        f'<path d="M16 52 Q50 58 84 52 M12 70 Q50 76 88 70 M18 86 Q50 92 82 86" fill="none" '
-        f'stroke="{BEIGE_SHADOW}" stroke-width="4" stroke-linecap="round"/>',
-        f'<path d="M26 44 Q18 56 18 70" fill="none" stroke="{WHITE}" stroke-opacity="0.7" stroke-width="7" '
-        f'stroke-linecap="round"/>',
-        f'<ellipse cx="50" cy="64" rx="42" ry="38" fill="none" {STROKE}/>',
-        f'<rect x="34" y="98" width="32" height="12" rx="4" fill="{BROWN}" {STROKE}/>',
-        f'<path d="M45 110 H55 L58 124 H42 Z" fill="{BROWN_LIGHT}" stroke="{PLUM}" stroke-width="5" '
-        f'stroke-linejoin="round"/>',
+        outlined("M50 4 V20", "none"),
+        rect(32, 16, 36, 12, 4, BROWN, PLUM, OUTLINE),
+        ellipse(50, 64, 42, 38, BEIGE, PLUM, OUTLINE),
+        path("M50 29 A39 35 0 0 1 50 99 A24 35 0 0 0 50 29 Z", BEIGE_SHADOW),
+        path("M16 52 Q50 58 84 52 M12 70 Q50 76 88 70 M18 86 Q50 92 82 86", stroke=BEIGE_SHADOW, width=4),
+        path("M26 44 Q18 56 18 70", stroke=WHITE, width=7, stroke_opacity=0.7),
+        ellipse(50, 64, 42, 38, "none", PLUM, OUTLINE),
+        rect(34, 98, 32, 12, 4, BROWN, PLUM, OUTLINE),
+        outlined("M45 110 H55 L58 124 H42 Z", BROWN_LIGHT, 5),
     ], indent="  ")
 
 
@@ -61,7 +55,7 @@ def garland_skeleton():
     period = 3.2
     bones = [{"name": "root"}]
     slots = [{"name": "rope", "bone": "root", "image": "asia-deco-rope",
-              "offset": [0, round(-(ROPE_SAG + 20) / 200 + 0.1, 3)]}]
+              "offset": [0, round(-(ROPE_SAG + 20) / 2 / UNITS + 0.1, 3)]}]
     timelines = {}
     for i, x in enumerate(GARLAND_X):
         name = f"lantern-{i + 1}"
@@ -71,18 +65,3 @@ def garland_skeleton():
         timelines[name] = {"rotate": swing_keys(5 if i % 2 == 0 else 4, i % 4, period)}
     return {"format": 1, "bones": bones, "slots": slots,
             "animations": {"idle": {"duration": period, "bones": timelines}}}
-
-
-def compact_json(value, depth=0):
-    """JSON with one line per record that holds no further lists of records."""
-    nested = lambda v: isinstance(v, (dict, list)) and any(isinstance(x, (dict, list)) and not (
-        isinstance(x, list) and all(not isinstance(y, (dict, list)) for y in x)) for x in (
-        v.values() if isinstance(v, dict) else v))
-    if not nested(value):
-        return json.dumps(value)
-    pad, inner = "  " * depth, "  " * (depth + 1)
-    if isinstance(value, dict):
-        items = [f"{inner}{json.dumps(k)}: {compact_json(v, depth + 1)}" for k, v in value.items()]
-        return "{\n" + ",\n".join(items) + f"\n{pad}}}"
-    items = [f"{inner}{compact_json(v, depth + 1)}" for v in value]
-    return "[\n" + ",\n".join(items) + f"\n{pad}]"

@@ -5,6 +5,7 @@ lamps, and the pavement the boxes stand on. Calm and without outlines, so the bo
 
 import random
 
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH
 from common.svg import circle, document, ellipse, path, rect
 
 SKY = "#dcebf1"
@@ -80,25 +81,25 @@ def _lamp(x):
 
 
 def _pavement():
-    body = [rect(0, STREET, 2400, 240, fill=PAVEMENT)]
+    body = [rect(0, STREET, BACKGROUND_WIDTH, 240, fill=PAVEMENT)]
     for row, y in enumerate((STREET, 818, 874)):
-        body.append(rect(0, y, 2400, 4, fill=TILE))
+        body.append(rect(0, y, BACKGROUND_WIDTH, 4, fill=TILE))
         offset = 0 if row % 2 == 0 else 75
-        for x in range(offset, 2400, 150):
+        for x in range(offset, BACKGROUND_WIDTH, 150):
             body.append(rect(x, y, 4, 56, fill=TILE))
     body += [
-        rect(0, 930, 2400, 22, fill=CURB),
-        rect(0, 952, 2400, 48, fill=ROAD),
+        rect(0, 930, BACKGROUND_WIDTH, 22, fill=CURB),
+        rect(0, 952, BACKGROUND_WIDTH, 48, fill=ROAD),
     ]
-    body += [rect(x, 972, 90, 8, 4, "#d6d5da") for x in range(30, 2400, 200)]
+    body += [rect(x, 972, 90, 8, 4, "#d6d5da") for x in range(30, BACKGROUND_WIDTH, 200)]
     return body
 
 
 def svg():
     rng = random.Random(7)
     body = [
-        rect(0, 0, 2400, 1000, fill=SKY),
-        rect(0, 420, 2400, 360, fill=HORIZON),
+        rect(0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT, fill=SKY),
+        rect(0, 420, BACKGROUND_WIDTH, 360, fill=HORIZON),
         circle(720, 140, 64, "#f5efd2"),
     ]
     body += _cloud(900, 120, 1.0) + _cloud(1560, 90, 0.8) + _cloud(260, 230, 0.7) + _cloud(2140, 200, 0.9)
@@ -115,4 +116,4 @@ def svg():
     body += _pavement()
     for x in (390, 1650):
         body += _lamp(x)
-    return document(2400, 1000, body, indent="  ")
+    return document(BACKGROUND_WIDTH, BACKGROUND_HEIGHT, body, indent="  ")

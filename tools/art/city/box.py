@@ -2,9 +2,9 @@
 and the lid. Sizes are in SVG units (100 make a world unit); the constants below give, in world
 units from the box's centre, where each picture sits, so the templates place them exactly."""
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import badge
-from common.svg import OUTLINE, circle, document, ellipse, outlined, path, rect
+from common.svg import circle, document, ellipse, outlined, path, rect
 
 from .palette import TYRE, HUB
 

@@ -1,6 +1,6 @@
 """The city biome's colours and the shades every picture derives from them."""
 
-from common.colour import PLUM, WHITE
+from common.house import PLUM, WHITE
 from common.shades import Shades
 
 TYRE = "#5a4a6e"

@@ -2,9 +2,9 @@
 
 Every toy is drawn on a 180 x 180 canvas (1.8 world units), centred, so items line up on the shelf."""
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import badge
-from common.svg import OUTLINE, circle, document, ellipse, outlined, path, rect
+from common.svg import circle, document, ellipse, outlined, path, rect
 
 from .palette import GLASS, GLASS_SHADE, HUB, LAMP, TYRE
 
@@ -78,8 +78,8 @@ def teddy(s, kind):
         body.append(circle(x, 30, 17, s.base, PLUM, OUTLINE))
         body.append(circle(x, 31, 8, s.light))
     body += [
-        ellipse(44, 118, 15, 22, s.shadow, PLUM, OUTLINE, transform="rotate(25 44 118)"),
-        ellipse(136, 118, 15, 22, s.shadow, PLUM, OUTLINE, transform="rotate(-25 136 118)"),
+        ellipse(44, 118, 15, 22, s.shadow, PLUM, OUTLINE, angle=25),
+        ellipse(136, 118, 15, 22, s.shadow, PLUM, OUTLINE, angle=-25),
         ellipse(90, 124, 42, 40, s.base, PLUM, OUTLINE),
         ellipse(64, 160, 18, 13, s.shadow, PLUM, OUTLINE),
         ellipse(116, 160, 18, 13, s.shadow, PLUM, OUTLINE),

@@ -1,9 +1,6 @@
-"""The house colours, mixing two colours and darkening one."""
+"""Mixing two colours and darkening one."""
 
 import colorsys
-
-PLUM = "#3b2d4f"   # every outline and dark line
-WHITE = "#ffffff"
 
 
 def _channels(colour):

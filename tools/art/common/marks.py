@@ -7,8 +7,8 @@ the colour on a white badge."""
 
 import math
 
-from .colour import PLUM, WHITE
-from .svg import OUTLINE, element, num
+from .house import OUTLINE, PLUM, WHITE
+from .svg import element, num
 
 MARK_OF = {"red": "heart", "yellow": "star", "green": "dots", "blue": "waves", "purple": "ring"}
 

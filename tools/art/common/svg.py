@@ -1,10 +1,9 @@
 """SVG text in the house style: numbers written short, attributes, the shapes (a stroked path or
-rectangle with round joins and caps, the plum outline, the thick rounded tube, the shadow under a lit
-copy), groups and the whole document."""
+rectangle with round joins and caps, an ellipse turned about its centre, the plum outline, one outline
+around overlapping shapes, the thick rounded tube, the shadow under a lit copy), gradients, groups and
+the whole document. A shape given no fill is left unfilled, never painted the SVG default black."""
 
-from .colour import PLUM
-
-OUTLINE = 6  # the width of the plum outline of the house style
+from .house import OUTLINE, PLUM
 
 
 def num(value, places=2):
@@ -46,23 +45,26 @@ def _stroked(stroke, width, extra):
 
 
 def path(d, fill="none", stroke=None, width=None, **extra):
-    return element("path", d=d, fill=fill, **_stroked(stroke, width, extra))
+    return element("path", d=d, fill=fill or "none", **_stroked(stroke, width, extra))
 
 
 def circle(cx, cy, r, fill="none", stroke=None, width=None, **extra):
-    return element("circle", cx=float(cx), cy=float(cy), r=float(r), fill=fill, stroke=stroke, stroke_width=width,
-                   **extra)
-
-
-def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, **extra):
-    return element("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill, stroke=stroke,
+    return element("circle", cx=float(cx), cy=float(cy), r=float(r), fill=fill or "none", stroke=stroke,
                    stroke_width=width, **extra)
+
+
+def ellipse(cx, cy, rx, ry, fill="none", stroke=None, width=None, angle=0, **extra):
+    """An ellipse, turned `angle` degrees about its centre when given."""
+    if angle:
+        extra["transform"] = f"rotate({num(angle)} {num(cx)} {num(cy)})"
+    return element("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), fill=fill or "none",
+                   stroke=stroke, stroke_width=width, **extra)
 
 
 def rect(x, y, w, h, rx=None, fill="none", stroke=None, width=None, **extra):
     """A rectangle, its corners rounded `rx` when given."""
     return element("rect", x=float(x), y=float(y), width=float(w), height=float(h), rx=float(rx) if rx else None,
-                   fill=fill, **_stroked(stroke, width, extra))
+                   fill=fill or "none", **_stroked(stroke, width, extra))
 
 
 def outlined(d, fill, width=OUTLINE):
@@ -70,9 +72,22 @@ def outlined(d, fill, width=OUTLINE):
     return path(d, fill=fill, stroke=PLUM, width=width)
 
 
-def polyline(points):
-    """The path through `points`."""
-    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
+def ellipse_path(cx, cy, rx, ry):
+    """An ellipse as a path, for what takes a path (`shaded`, `outlined`)."""
+    return (f"M{num(cx - rx)} {num(cy)} A{num(rx)} {num(ry)} 0 1 1 {num(cx + rx)} {num(cy)} "
+            f"A{num(rx)} {num(ry)} 0 1 1 {num(cx - rx)} {num(cy)} Z")
+
+
+def outlined_union(shapes, fill, width=OUTLINE):
+    """Overlapping shapes under one plum outline around their joint silhouette: every shape stroked
+    twice `width` first, then every fill on top. A shape is a function of (fill, stroke, width)
+    returning its element, such as `functools.partial(circle, cx, cy, r)`."""
+    return [shape(PLUM, PLUM, 2 * width) for shape in shapes] + [shape(fill, None, None) for shape in shapes]
+
+
+def polyline(points, places=2):
+    """The path through `points`, their numbers written with at most `places` decimals."""
+    return "M" + " L".join(f"{num(x, places)} {num(y, places)}" for x, y in points)
 
 
 def tube(d, colour, width, edge=OUTLINE):
@@ -87,6 +102,18 @@ def shaded(d, base, shadow, toward, shrink=0.86):
     x, y = toward
     grow = f"translate({num(x)} {num(y)}) scale({num(shrink)}) translate({num(-x)} {num(-y)})"
     return [path(d, fill=shadow), path(d, fill=base, transform=grow)]
+
+
+def shaded_outlined(d, base, shadow, toward, shrink=0.86, details=(), width=OUTLINE):
+    """`shaded`, then the `details` drawn on the shape, then the plum outline `width` wide over all."""
+    return [*shaded(d, base, shadow, toward, shrink), *details, outlined(d, "none", width)]
+
+
+def gradient(name, stops, **values):
+    """A linear gradient called `name` in a defs of its own, for a fill "url(#name)": `stops` are
+    (offset, colour) pairs, `values` the gradient's attributes (x1, y1, x2, y2, gradientUnits)."""
+    inner = "".join(element("stop", offset=offset, stop_color=colour) for offset, colour in stops)
+    return f"<defs><linearGradient {attrs(id=name, **values)}>{inner}</linearGradient></defs>"
 
 
 def group(elements, transform=None):
@@ -104,6 +131,7 @@ def document(width, height, elements, view=None, indent=""):
     return head + "".join(f"{indent}{element}\n" for element in elements) + "</svg>\n"
 
 
-def lines(elements, indent="  "):
-    """The elements as text, one a line after `indent`, for pictures written as one text."""
-    return "".join(f"{indent}{element}\n" for element in elements)
+def centred(width, height, elements):
+    """A `document` whose view box is centred on (0, 0), so the elements are drawn about the picture's
+    middle (where its sprite pivot is)."""
+    return document(width, height, elements, (-width / 2, -height / 2, width, height))

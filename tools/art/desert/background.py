@@ -1,12 +1,13 @@
 """The desert background, 2400 × 1000 user units: a pale sky with the sun, far mesas and a small
 oasis, rolling dunes, and the flat sand the camels stand on (their feet at y ≈ 700). Calm, no outline."""
 
-from common.colour import WHITE, mix
+from common.colour import mix
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH, WHITE
 from common.svg import circle, document, ellipse, path
 
 from .palette import BROWN, GREEN, ORANGE, SALAD, YELLOW
 
-WIDTH, HEIGHT = 2400, 1000
+WIDTH, HEIGHT = BACKGROUND_WIDTH, BACKGROUND_HEIGHT
 SAND = "#f2dcae"
 SKY = "#dcecea"
 

@@ -2,7 +2,7 @@
 centre), y downwards, ground at y = 176. Every part is a picture cut from that space by the box
 around it, so the pictures line up when the skeleton puts each one back at its box's centre."""
 
-from common.colour import PLUM, WHITE
+from common.house import PLUM, WHITE
 from common.marks import MARK_OF, mark
 from common.svg import circle, ellipse, outlined, path, shaded, tube
 

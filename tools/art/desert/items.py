@@ -2,9 +2,9 @@
 parts; the shelf picture shows all of them, the camel draws each part in a slot of its own. `k`
 thickens every line, for the smaller copies drawn on the camel."""
 
-from common.colour import PLUM
+from common.house import OUTLINE, PLUM
 from common.marks import mark
-from common.svg import OUTLINE, circle, ellipse, outlined, path, shaded, tube
+from common.svg import circle, ellipse, outlined, path, shaded, tube
 
 from .palette import BROWN, ROPE, ROPE_LIGHT, TASSEL_LIGHT
 

@@ -3,6 +3,8 @@ the body's middle, y downwards)."""
 
 import math
 
+from common.house import UNITS
+
 
 class Place:
     """A load on the camel: its centre, its scale from the shelf picture, its turn (degrees,
@@ -37,7 +39,7 @@ LINE_ON_CAMEL = 4.5
 def to_world(point):
     """Camel space (user units, y down) to the slot's space (world units, y up)."""
     x, y = point
-    return tidy(x / 100), tidy(-y / 100)
+    return tidy(x / UNITS), tidy(-y / UNITS)
 
 
 def tidy(value):

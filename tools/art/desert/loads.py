@@ -1,8 +1,9 @@
 """The pictures of the loads: the shelf pictures (one per load and colour) and the copies the camel
 draws, cut to each part and with lines as thick as the camel's own."""
 
+from common.house import OUTLINE
 from common.marks import MARK_OF
-from common.svg import OUTLINE, document
+from common.svg import document
 
 from .bounds import bounds
 from .items import LOADS as DRAWINGS, SIZE

@@ -1,6 +1,7 @@
 """The desert palette and the shades the art derives from it."""
 
-from common.colour import WHITE, darker, mix
+from common.colour import darker, mix
+from common.house import WHITE
 from common.shades import Shades
 
 RED = "#ff2b42"

@@ -1,5 +1,6 @@
 """The submarine's skeleton: the propeller turning, bubbles rising, blinks, and driving off."""
 
+from common.house import UNITS
 from common.jsontext import header, skeleton_text
 
 from .submarine import EYES, HULL_H, HULL_W, PROPELLER_HUB, RIM
@@ -7,7 +8,7 @@ from .submarine import EYES, HULL_H, HULL_W, PROPELLER_HUB, RIM
 
 def world(x, y):
     """A point of the hull drawing in skeleton units (the drawing's centre is the origin, y up)."""
-    return [round((x - HULL_W / 2) / 100, 3), round((HULL_H / 2 - y) / 100, 3)]
+    return [round((x - HULL_W / 2) / UNITS, 3), round((HULL_H / 2 - y) / UNITS, 3)]
 
 
 def minus(a, b):

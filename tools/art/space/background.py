@@ -4,26 +4,25 @@ horizon along the bottom, and two far-away bodies in the side margins that only 
 import math
 import random
 
-from common.svg import num
-from common.svg import circle, ellipse, path
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH
+from common.svg import circle, ellipse, gradient, num, path, rect
 
-WIDTH, HEIGHT = 2400, 1000
+WIDTH, HEIGHT = BACKGROUND_WIDTH, BACKGROUND_HEIGHT
 MIDDLE = (535, 1865)  # the part a 4:3 tablet shows
 HORIZON = {"cx": 1200, "top": 860, "r": 7250}
 
 
 def sky():
     return [
-        f'<defs><linearGradient id="sky" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{HEIGHT}">'
-        '<stop offset="0" stop-color="#141c42"/><stop offset="0.6" stop-color="#1e2b5e"/>'
-        '<stop offset="1" stop-color="#2c3d78"/></linearGradient></defs>',
-        f'<rect width="{WIDTH}" height="{HEIGHT}" fill="url(#sky)"/>',
+        gradient("sky", [(0, "#141c42"), (0.6, "#1e2b5e"), (1, "#2c3d78")], gradientUnits="userSpaceOnUse", x1=0, y1=0,
+                 x2=0, y2=HEIGHT),
+        rect(0, 0, WIDTH, HEIGHT, fill="url(#sky)"),
     ]
 
 
 def haze(cx, cy, rx, ry, colour, opacity, tilt):
     """A soft cloud: the same ellipse three times, smaller and a little stronger towards the middle."""
-    return [ellipse(cx, cy, rx * k, ry * k, colour, opacity=opacity, transform=f"rotate({tilt} {cx} {cy})")
+    return [ellipse(cx, cy, rx * k, ry * k, colour, opacity=opacity, angle=tilt)
             for k in (1, 0.85, 0.7, 0.55, 0.4)]
 
 

@@ -5,7 +5,7 @@ planet skeletons draw the parts one by one on their own bones, so a part is the 
 its own shapes, and a bone pivot is where that part turns (in canvas units).
 """
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, badge
 from .palette import BULB_ON, COLOURS, FLAME, FLAME_CORE, GLASS, GLOVE, METAL
 from common.svg import circle, ellipse, outlined, path, polyline, rect, tube
@@ -37,8 +37,8 @@ def alien(colour):
     head = "M44 74 C44 48 64 36 90 36 C116 36 136 48 136 74 C136 98 116 112 90 112 C64 112 44 98 44 74 Z"
     belly = "M60 104 C56 140 66 156 90 156 C114 156 124 140 120 104 Z"
     body = [
-        path("M72 44 L58 20", stroke=PLUM, width=6),
-        path("M108 44 L122 20", stroke=PLUM, width=6),
+        path("M72 44 L58 20", stroke=PLUM, width=OUTLINE),
+        path("M108 44 L122 20", stroke=PLUM, width=OUTLINE),
         circle(57, 17, 9, c.light, PLUM, 5), circle(123, 17, 9, c.light, PLUM, 5),
         *tube(polyline([(76, 146), (74, 162)]), c.shadow, 12), *tube(polyline([(104, 146), (106, 162)]), c.shadow, 12),
         ellipse(72, 166, 14, 8, c.shadow, PLUM, 5), ellipse(108, 166, 14, 8, c.shadow, PLUM, 5),
@@ -48,7 +48,7 @@ def alien(colour):
         outlined(belly, "none", 6),
         path(head, c.base),
         path("M124 58 C136 76 130 98 108 106 C100 109 92 110 84 110 C114 100 126 84 124 58 Z", c.shadow),
-        ellipse(64, 56, 10, 6, c.light, transform="rotate(-35 64 56)"),
+        ellipse(64, 56, 10, 6, c.light, angle=-35),
         outlined(head, "none", 6),
         eye(73, 72, 13), eye(107, 72, 13),
         smile(80, 100, 94, 9),
@@ -75,7 +75,7 @@ def rocket(colour):
         path("M68 58 C64 76 64 96 66 112", stroke=c.light, width=7),
         outlined(hull, "none", 6),
         path("M66 36 Q90 28 114 36", stroke=PLUM, width=5),
-        circle(90, 68, 19, GLASS, PLUM, 6),
+        circle(90, 68, 19, GLASS, PLUM, OUTLINE),
         dot_eyes(83, 97, 68, 4.5),
         path("M78 58 Q84 52 91 52", stroke=WHITE, width=4),
         *badge(MARK_OF[colour], 90, 112, 17, c.base, 4),
@@ -94,13 +94,13 @@ def satellite(colour):
     parts = [
         rect(56, 99, 12, 10, 3, METAL, PLUM, 4), rect(112, 99, 12, 10, 3, METAL, PLUM, 4),
         *panel,
-        path("M90 66 L90 52", stroke=PLUM, width=6),
+        path("M90 66 L90 52", stroke=PLUM, width=OUTLINE),
         outlined("M64 40 Q90 68 116 40 Z", c.light, 5),
         path("M90 46 L98 26", stroke=PLUM, width=4),
         circle(99, 23, 6, FLAME, PLUM, 4),
         rect(66, 66, 48, 76, 12, c.base),
         rect(100, 70, 10, 68, 5, c.shadow),
-        rect(66, 66, 48, 76, 12, "none", PLUM, 6),
+        rect(66, 66, 48, 76, 12, "none", PLUM, OUTLINE),
         dot_eyes(80, 100, 84, 4.5),
         *badge(MARK_OF[colour], 90, 116, 17, c.base, 4),
     ]
@@ -110,7 +110,7 @@ def satellite(colour):
 def spaceman(colour):
     c = COLOURS[colour]
     helmet = [
-        circle(90, 58, 40, c.light, PLUM, 6),
+        circle(90, 58, 40, c.light, PLUM, OUTLINE),
         ellipse(90, 61, 29, 24, GLASS, PLUM, 5),
         dot_eyes(80, 100, 60, 5),
         smile(83, 97, 70, 7, 4),
@@ -120,7 +120,7 @@ def spaceman(colour):
     ]
     body = "M64 104 C64 96 72 92 90 92 C108 92 116 96 116 104 L118 138 C118 146 110 150 90 150 C70 150 62 146 62 138 Z"
     parts = [
-        rect(52, 92, 76, 48, 14, c.shadow, PLUM, 6),
+        rect(52, 92, 76, 48, 14, c.shadow, PLUM, OUTLINE),
         *tube(polyline([(78, 144), (72, 160)]), c.base, 14), *tube(polyline([(102, 144), (110, 158)]), c.base, 14),
         ellipse(70, 166, 14, 9, GLOVE, PLUM, 5), ellipse(112, 164, 14, 9, GLOVE, PLUM, 5),
         *tube(polyline([(66, 108), (44, 124)]), c.base, 13), circle(40, 127, 10, GLOVE, PLUM, 5),

@@ -7,12 +7,14 @@ space), so a picture that lands is exactly where the skeleton then draws the thi
 
 import math
 
+from common.house import UNITS
+
 from . import items
 from . import planet
 
 ITEM_SCALE = 0.7
 SATELLITE_SCALE = 0.6
-R = planet.RADIUS / 100
+R = planet.RADIUS / UNITS
 
 # Each planet takes four of the five kinds.
 PLANETS = {
@@ -29,22 +31,23 @@ def polar(radius, degrees):
 
 def below_centre(canvas_y, scale=ITEM_SCALE):
     """World distance from a thing's centre down to a canvas row of its picture."""
-    return (canvas_y - items.CENTRE[1]) / 100 * scale
+    return (canvas_y - items.CENTRE[1]) / UNITS * scale
 
 
 ALIEN_ANGLE = 122
 ROCKET_ANGLE = planet.PAD_ANGLE
 ORBIT_TILT = planet.ORBIT["tilt"]
-ORBIT_RX = planet.ORBIT["rx"] / 100
-ORBIT_RY = planet.ORBIT["ry"] / 100
-ORBIT_DROP = planet.ORBIT["drop"] / 100
+ORBIT_RX = planet.ORBIT["rx"] / UNITS
+ORBIT_RY = planet.ORBIT["ry"] / UNITS
+ORBIT_DROP = planet.ORBIT["drop"] / UNITS
 SATELLITE_TURN = 6  # its own turn on the orbit, so that it leans a little against the tilt
 
 # Centre, rotation (degrees) and scale of each thing in its planet's space.
 PLACES = {
     "alien": {"position": polar(R - 0.03 + below_centre(items.ALIEN_FEET), ALIEN_ANGLE), "rotation": ALIEN_ANGLE - 90,
               "scale": ITEM_SCALE},
-    "rocket": {"position": polar(R + planet.PAD_TOP / 100 + below_centre(items.ROCKET_FLAME_TIP) - 0.04, ROCKET_ANGLE),
+    "rocket": {"position": polar(R + planet.PAD_TOP / UNITS + below_centre(items.ROCKET_FLAME_TIP) - 0.04,
+                                 ROCKET_ANGLE),
                "rotation": ROCKET_ANGLE - 90, "scale": ITEM_SCALE},
     "ufo": {"position": (0.0, 2.1), "rotation": 0, "scale": ITEM_SCALE},
     "spaceman": {"position": (-1.55, -1.05), "rotation": 18, "scale": ITEM_SCALE},

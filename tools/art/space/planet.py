@@ -6,7 +6,7 @@ for the landing pad.
 
 import math
 
-from common.colour import PLUM, WHITE
+from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, badge
 from common.svg import num
 from .palette import COLOURS, FLAME
@@ -89,9 +89,9 @@ def body(colour, c):
         path(crescent(RADIUS, 34, 116), c.shadow),
         path(f"M{num(CX - 84)} {num(CY - 18)} A86 86 0 0 1 {num(CX - 34)} {num(CY - 78)}", stroke=c.light, width=12),
         circle(CX - 24, CY - 88, 6, c.light),
-        circle(CX, CY, RADIUS, "none", PLUM, 6),
+        circle(CX, CY, RADIUS, "none", PLUM, OUTLINE),
         ellipse(78, 114, 12, 7, "#ff7a9a", opacity=0.5), ellipse(182, 114, 12, 7, "#ff7a9a", opacity=0.5),
-        path("M114 110 Q130 124 146 110", stroke=PLUM, width=6),
+        path("M114 110 Q130 124 146 110", stroke=PLUM, width=OUTLINE),
         *badge(MARK_OF[colour], *BADGE, c.base),
     ]
 

@@ -5,6 +5,8 @@ the slot class until they arrive), their lively "-idle" loops, a gentle "idle" o
 
 import math
 
+from common.house import UNITS
+
 from . import items
 from . import layout
 from . import names
@@ -16,7 +18,7 @@ SPARKLES = [(-1.55, 1.45), (1.75, 0.55), (-1.45, -1.45), (1.5, -1.35)]
 
 def units(canvas_dx, canvas_dy):
     """A canvas offset as a world offset (y up)."""
-    return [round(canvas_dx / 100, 4), round(-canvas_dy / 100, 4)]
+    return [round(canvas_dx / UNITS, 4), round(-canvas_dy / UNITS, 4)]
 
 
 def r(value):

@@ -3,9 +3,12 @@
 import unittest
 import xml.etree.ElementTree as ElementTree
 
+from functools import partial
+
+from common.house import PLUM
 from common.marks import DRAWERS, badge, mark
 from common.shades import Shades
-from common.svg import attrs, document, num
+from common.svg import attrs, circle, document, ellipse, num, outlined_union, path, rect
 
 
 class NumberTest(unittest.TestCase):
@@ -27,6 +30,22 @@ class AttributesTest(unittest.TestCase):
         self.assertEqual(parsed.get("id"), 'a" onload="x')
         self.assertEqual(parsed.get("title"), "1 < 2 & 3")
         self.assertIsNone(parsed.get("onload"))
+
+
+class ShapesTest(unittest.TestCase):
+    def test_a_shape_without_a_fill_is_unfilled_not_black(self):
+        shapes = [path("M0 0 L10 0", None, PLUM, 4), circle(5, 5, 5, None, PLUM, 4), ellipse(5, 5, 5, 3, ""),
+                  rect(0, 0, 10, 10, fill=None)]
+        for shape in shapes:
+            with self.subTest(shape=shape):
+                self.assertEqual(ElementTree.fromstring(shape).get("fill"), "none")
+
+    def test_one_outline_goes_under_every_fill_of_overlapping_shapes(self):
+        shapes = [partial(circle, 0, 0, 10), partial(ellipse, 12, 0, 8, 5, angle=30)]
+        parsed = [ElementTree.fromstring(text) for text in outlined_union(shapes, "#47ba2b", 5)]
+        self.assertEqual([(shape.get("fill"), shape.get("stroke"), shape.get("stroke-width")) for shape in parsed],
+                         [(PLUM, PLUM, "10"), (PLUM, PLUM, "10"), ("#47ba2b", None, None), ("#47ba2b", None, None)])
+        self.assertEqual(parsed[3].get("transform"), "rotate(30 12 0)")
 
 
 class MarksTest(unittest.TestCase):

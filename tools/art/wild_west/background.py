@@ -1,8 +1,8 @@
 """The street behind the chests, 2400 x 1000, and the pieces of the two street props (windmill,
 tumbleweed) that their skeletons move."""
 
-from common.colour import PLUM
-from common.svg import OUTLINE, circle, document, ellipse, num1, path, rect
+from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH, OUTLINE, PLUM
+from common.svg import circle, document, ellipse, num1, path, rect
 
 from .shapes import rounded_box
 
@@ -53,8 +53,8 @@ def cactus(x, y, s, fill, shade):
 def background():
     sky, sky_low, cloud, mesa = "#e6ebe3", "#efe6d2", "#f1f3ee", "#dcc4b0"
     out = [
-        rect(0, 0, 2400, 1000, fill=sky),
-        rect(0, 300, 2400, 300, fill=sky_low),
+        rect(0, 0, BACKGROUND_WIDTH, BACKGROUND_HEIGHT, fill=sky),
+        rect(0, 300, BACKGROUND_WIDTH, 300, fill=sky_low),
         path("M0,300 Q600,270 1200,290 Q1800,310 2400,290 L2400,330 L0,330 Z", sky_low),
         circle(1880, 150, 70, "#f5ecc9"), circle(1880, 150, 52, "#f8f1d6"),
         ellipse(520, 150, 120, 30, cloud), ellipse(600, 132, 80, 30, cloud),
@@ -63,7 +63,7 @@ def background():
         path("M760,470 L800,400 L880,396 L900,372 L1060,372 L1090,410 L1150,414 L1180,470 Z", mesa),
         path("M1640,470 L1690,388 L1860,384 L1880,360 L2010,360 L2050,420 L2140,424 L2180,470 Z", mesa),
         path("M2200,470 L2240,410 L2400,404 L2400,470 Z", mesa),
-        rect(0, 460, 2400, 150, fill="#e4d2b8"),
+        rect(0, 460, BACKGROUND_WIDTH, 150, fill="#e4d2b8"),
     ]
     out += water_tower(*WIND_WHEEL)
     walls = [("#d2b396", "#b8977a", "#a98a74"), ("#c9aa95", "#ad8d78", "#9d8170"),
@@ -75,8 +75,8 @@ def background():
         out += building(x, width, top, walls[k % len(walls)], door, sign)
     rut = "#dcc5a2"
     out += [
-        rect(0, 606, 2400, 30, fill="#c6a98c"),
-        rect(0, 632, 2400, 368, fill="#ead9bd"),
+        rect(0, 606, BACKGROUND_WIDTH, 30, fill="#c6a98c"),
+        rect(0, 632, BACKGROUND_WIDTH, 368, fill="#ead9bd"),
         path("M0,700 Q1200,676 2400,700 L2400,1000 L0,1000 Z", "#e4d0b0"),
         path("M0,820 Q1200,790 2400,820", stroke=rut, width=10),
         path("M0,900 Q1200,872 2400,900", stroke=rut, width=10),
@@ -86,7 +86,7 @@ def background():
     out += cactus(140, 720, 1.0, "#a9bc9a", "#98ad8a")
     out += cactus(2230, 730, 0.9, "#a9bc9a", "#98ad8a")
     out += cactus(470, 660, 0.5, "#b4c4a5", "#a3b595")
-    return document(2400, 1000, out, indent="  ")
+    return document(BACKGROUND_WIDTH, BACKGROUND_HEIGHT, out, indent="  ")
 
 
 # ---------------------------------------------------------------- props for the skeletons

@@ -1,6 +1,6 @@
 """The chest of one colour, 340 x 400: its back, its front with the mark, and the lid shut and open."""
 
-from common.colour import PLUM
+from common.house import PLUM
 from common.marks import mark
 from common.svg import circle, ellipse, num1, outlined, path
 

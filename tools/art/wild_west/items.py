@@ -1,9 +1,9 @@
 """The things the child sorts, 170 x 170: hats, boots, horseshoes and lassos, each wearing its
 colour's mark."""
 
-from common.colour import PLUM
+from common.house import OUTLINE, PLUM
 from common.marks import mark
-from common.svg import OUTLINE, circle, outlined, path
+from common.svg import circle, outlined, path
 
 from .palette import BROWN
 

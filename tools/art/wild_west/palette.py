@@ -1,7 +1,7 @@
 """The Wild West palette: the brown of straps and trims, and the three slot colours with their
 shades."""
 
-from common.colour import PLUM, WHITE
+from common.house import PLUM, WHITE
 from common.shades import Shades
 
 BROWN = "#8f3d00"  # WestBrown: straps, soles and trims
