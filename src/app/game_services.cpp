@@ -9,6 +9,7 @@
 #include "games/sort_colors/register_sort_colors_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
+#include "session/sorting_layer_names.h"
 #include "utils/utils_types.h"
 #include "engine/audio/audio_system.h"
 #include "engine/document/engine_types.h"
@@ -20,6 +21,7 @@ namespace quillory {
 
 GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder,
                            const std::filesystem::path& soundsFolder) {
+  QuilloryHelpers::RegisterSortingLayers();
   qe::RegisterEngineTypes(registry_);
   RegisterDemoComponents(registry_);
   RegisterFixtureComponents(registry_);

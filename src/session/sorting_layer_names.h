@@ -1,5 +1,6 @@
 // The sorting layers every game scene declares, back to front. Code that moves sprites between layers
-// names them through these constants.
+// names them through these constants; RegisterSortingLayers gives the table to the engine (at start-up,
+// and in tests that draw or sort the game's objects).
 #pragma once
 
 #include <string_view>
@@ -14,5 +15,7 @@ struct SortingLayerNames {
   static constexpr std::string_view Drag = "Drag";
   static constexpr std::string_view Top = "Top";
 };
+
+void RegisterSortingLayers();
 
 }  // namespace QuilloryHelpers

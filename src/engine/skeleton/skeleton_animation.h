@@ -22,13 +22,6 @@ namespace qe {
 
 class SkeletonAnimation : public Renderer, public SkeletonOwner {
  public:
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
-
-  std::string_view LayerName() const override { return sortingLayerName; }
-  void SetLayerName(std::string name) override { sortingLayerName = std::move(name); }
-  int OrderInLayer() const override { return sortingOrder; }
-  void SetOrderInLayer(int order) override { sortingOrder = order; }
   // The box around the quads it draws now; an empty box at the object's position when none.
   Rect bounds() const override;
 

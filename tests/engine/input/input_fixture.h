@@ -15,12 +15,14 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/test_sorting_layers.h"
 
 namespace qe {
 
 class InputTest : public ::testing::Test {
  protected:
   InputTest() {
+    RegisterTestSortingLayers();
     engine.screen().width = 1920;
     engine.screen().height = 1080;
   }

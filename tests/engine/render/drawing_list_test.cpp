@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/test_sorting_layers.h"
 
 #include "engine/core/log.h"
 #include "engine/render/sorting_layers.h"
@@ -25,6 +28,7 @@ class UpdateProbe : public Component {
 
 class DrawingListTest : public ::testing::Test {
  protected:
+  DrawingListTest() { RegisterTestSortingLayers(); }
   SpriteRenderer* Add(const std::string& name, const std::string& layer, int order, Transform* parent = nullptr) {
     auto* renderer = engine.CreateObject(name, parent)->AddComponent<SpriteRenderer>();
     renderer->sortingLayerName = layer;
@@ -39,15 +43,22 @@ class DrawingListTest : public ::testing::Test {
   Engine engine;
 };
 
-TEST(SortingLayersTest, RanksTheSixLayersInDrawingOrder) {
-  const char* names[] = {"Background", "Default", "Shelf", "Hint", "Drag", "Top"};
+TEST(SortingLayersTest, RanksTheRegisteredLayersInDrawingOrder) {
+  RegisterTestSortingLayers();
+  const char* names[] = {"Back", "Default", "Middle", "Upper", "Lifted", "Front"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(SortingLayers::Rank(names[i]), i);
     EXPECT_TRUE(SortingLayers::Exists(names[i]));
   }
 }
 
+TEST(SortingLayersTest, ATableWithoutDefaultOrWithATwiceNamedLayerIsRefused) {
+  EXPECT_THROW(SortingLayers::Register({"Back", "Front"}), std::logic_error);
+  EXPECT_THROW(SortingLayers::Register({"Back", "Default", "Back"}), std::logic_error);
+}
+
 TEST(SortingLayersTest, UnknownLayerRanksAsDefaultAndIsReportedOnce) {
+  RegisterTestSortingLayers();
   LogCapture log;
   EXPECT_FALSE(SortingLayers::Exists("Foreground"));
   EXPECT_EQ(SortingLayers::Rank("Foreground"), SortingLayers::Rank("Default"));
@@ -57,11 +68,11 @@ TEST(SortingLayersTest, UnknownLayerRanksAsDefaultAndIsReportedOnce) {
 }
 
 TEST_F(DrawingListTest, SortsByLayerThenOrderInLayer) {
-  Add("top", "Top", -5);
-  Add("drag", "Drag", 0);
-  Add("shelf-high", "Shelf", 10);
-  Add("background", "Background", 100);
-  Add("shelf-low", "Shelf", -1);
+  Add("top", "Front", -5);
+  Add("drag", "Lifted", 0);
+  Add("shelf-high", "Middle", 10);
+  Add("background", "Back", 100);
+  Add("shelf-low", "Middle", -1);
   Add("default", "Default", 0);
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"background", "default", "shelf-low", "shelf-high", "drag", "top"}));
 }

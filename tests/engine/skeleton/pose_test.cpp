@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/drawing_list.h"
+#include "engine/test_sorting_layers.h"
 #include "skeleton_fixture.h"
 
 namespace qe {
@@ -124,9 +125,10 @@ TEST_F(PoseTest, BoundsSurroundTheDrawnQuads) {
 }
 
 TEST_F(PoseTest, SkeletonsJoinTheDrawingOrder) {
+  RegisterTestSortingLayers();
   SkeletonAnimation& back = Spawn(Data(), "back");
   SkeletonAnimation& front = Spawn(Data(), "front");
-  back.sortingLayerName = "Shelf";
+  back.sortingLayerName = "Middle";
   front.SetOrderInLayer(5);
   const std::vector<Renderer*> drawn = DrawingList::Collect(engine).renderers();
   EXPECT_EQ(drawn, (std::vector<Renderer*>{&front, &back}));

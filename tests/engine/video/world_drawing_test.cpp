@@ -73,13 +73,13 @@ TEST_P(DrawingOrderTest, LaterInTheDrawingListShowsOnTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawingOrderTest,
-                         ::testing::Values(OrderCase{"layer", "Background", 0, "Default", 0, kBlue},
-                                           OrderCase{"layer beats order", "Top", -5, "Default", 9, kRed},
+                         ::testing::Values(OrderCase{"layer", "Back", 0, "Default", 0, kBlue},
+                                           OrderCase{"layer beats order", "Front", -5, "Default", 9, kRed},
                                            OrderCase{"order in layer", "Default", 2, "Default", 1, kRed},
                                            OrderCase{"hierarchy breaks ties", "Default", 0, "Default", 0, kBlue}));
 
 TEST_F(WorldDrawingTest, HalfAlphaBlendsOverWhatIsBelow) {
-  AddSprite("red", FixtureSprite("square.svg"), kRedColor, "Background");
+  AddSprite("red", FixtureSprite("square.svg"), kRedColor, "Back");
   AddSprite("blue", FixtureSprite("square.svg"), kBlueColor.WithAlpha(0.5f));
   const Rgb centre = PixelAt(Drawn().get(), 100, 100);
   EXPECT_TRUE(Near(centre, {128, 0, 128})) << centre;
