@@ -25,8 +25,11 @@ void BM_GameFrameBalloons(benchmark::State& state) {
     state.SkipWithError(("the fixture scene does not open: " + error + engine.lastSceneError()).c_str());
     return;
   }
-  qe::GameObject* popup = qe::Instantiate(services.documents().LoadPrefab("EndPopup", error));
-  qe::GameObject* layer = qe::Instantiate(services.documents().LoadPrefab("EndBalloons", error));
+  const auto popupPrefab = services.documents().LoadPrefab("EndPopup");
+  const auto layerPrefab = services.documents().LoadPrefab("EndBalloons");
+  error = popupPrefab.Message() + layerPrefab.Message();
+  qe::GameObject* popup = qe::Instantiate(popupPrefab.ValueOr({}));
+  qe::GameObject* layer = qe::Instantiate(layerPrefab.ValueOr({}));
   auto* balloons = layer ? layer->GetComponentInChildren<QuilloryApp::Balloons>() : nullptr;
   if (!popup || !balloons) {
     state.SkipWithError(("the reward templates do not open: " + error).c_str());

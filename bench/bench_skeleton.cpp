@@ -45,13 +45,12 @@ std::string BenchSkeleton() {
 void BM_SkeletonUpdate(benchmark::State& state) {
   qe::Engine engine;
   const qe::SpriteRef part = qe::MakeSprite("part", {0.4f, 0.2f});
-  std::string error;
-  const qe::SkeletonDataRef data = qe::ReadSkeletonData(
-      BenchSkeleton(), "bench", "bench.json", [&](std::string_view) { return part; }, error);
-  if (!data) {
-    state.SkipWithError(error.c_str());
+  const auto read = qe::ReadSkeletonData(BenchSkeleton(), "bench", "bench.json", [&](std::string_view) { return part; });
+  if (!read) {
+    state.SkipWithError(read.Message().c_str());
     return;
   }
+  const qe::SkeletonDataRef& data = *read;
   const int count = static_cast<int>(state.range(0));
   int events = 0;
   for (int i = 0; i < count; ++i) {

@@ -11,7 +11,7 @@
 #include "session/session_types.h"
 #include "session/sorting_layer_names.h"
 #include "utils/utils_types.h"
-#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
 #include "engine/document/engine_types.h"
 #include "engine/render/sprite_library.h"
 #include "engine/skeleton/skeleton_library.h"
@@ -32,17 +32,14 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
   StageUtils::RegisterSceneTransitionTypes(registry_);
   RegisterFrameworkTypes(registry_);
   QuilloryApp::GameSortColors::RegisterSortColorsTypes(registry_);
-  auto& sprites = engine.System<qe::SpriteLibrary>();
-  sprites.AddAssetFolder(assetsFolder);
   documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);
-  documents_->AddFolder(assetsFolder);
-  documents_->SetAssetResolver<qe::Sprite>(sprites.Resolver());
-  auto& skeletons = engine.System<qe::SkeletonLibrary>();
-  skeletons.AddAssetFolder(assetsFolder);
-  documents_->SetAssetResolver<qe::SkeletonData>(skeletons.Resolver());
-  auto& clips = engine.System<qe::AudioSystem>().clips();
-  clips.AddFolder(soundsFolder);
-  documents_->SetAssetResolver<qe::AudioClip>([&clips](std::string_view name) { return clips.Find(name); });
+  documents_->AddAssetFolder(assetsFolder);
+  engine.System<qe::SpriteLibrary>().AddAssetFolder(assetsFolder);
+  engine.System<qe::SkeletonLibrary>().AddAssetFolder(assetsFolder);
+  engine.System<qe::ClipLibrary>().AddFolder(soundsFolder);  // rendered at build time, outside the assets
+  documents_->UseAssets(engine.System<qe::SpriteLibrary>());
+  documents_->UseAssets(engine.System<qe::SkeletonLibrary>());
+  documents_->UseAssets(engine.System<qe::ClipLibrary>());
   engine.SetSceneSource(documents_.get());
 }
 

@@ -42,8 +42,11 @@ SceneTransition* SceneTransition::_instance() {
   if (!qe::Engine::HasCurrent()) return nullptr;
   std::string error = "the engine's scenes do not come from documents";
   qe::PrefabRef prefab;
-  if (auto* documents = dynamic_cast<qe::DocumentSceneSource*>(qe::Engine::Current().sceneSource()))
-    prefab = documents->LoadPrefab(kTemplateName, error);
+  if (auto* documents = dynamic_cast<qe::DocumentSceneSource*>(qe::Engine::Current().sceneSource())) {
+    auto loaded = documents->LoadPrefab(kTemplateName);
+    error = loaded.Message();
+    if (loaded) prefab = *loaded;
+  }
   qe::GameObject* copy = qe::Instantiate(prefab);
   SceneTransition* transition = copy ? copy->GetComponent<SceneTransition>() : nullptr;
   if (!transition) {

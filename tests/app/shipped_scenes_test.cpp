@@ -62,8 +62,8 @@ class ShippedPrefabTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(ShippedPrefabTest, IsAccepted) {
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
-  std::string error;
-  EXPECT_TRUE(services.documents().LoadPrefab(GetParam(), error)) << error;
+  const auto prefab = services.documents().LoadPrefab(GetParam());
+  EXPECT_TRUE(prefab) << prefab.Message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedPrefabTest, ::testing::ValuesIn(ShippedDocuments("prefabs")), TestName);

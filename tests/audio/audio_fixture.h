@@ -14,6 +14,7 @@
 #include "audio/background_music.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/audio/test_clips.h"
 #include "engine/scene/engine.h"
@@ -72,8 +73,8 @@ class AudioTest : public ::testing::Test {
     AddClip("other-melody", 2);
   }
 
-  void AddClip(const std::string& name, double seconds) { audio.clips().Add(qe::testing::ToneClip(name, seconds)); }
-  qe::AudioClipRef Clip(const std::string& name) { return audio.clips().Find(name); }
+  void AddClip(const std::string& name, double seconds) { engine.System<qe::ClipLibrary>().Add(qe::testing::ToneClip(name, seconds)); }
+  qe::AudioClipRef Clip(const std::string& name) { return engine.System<qe::ClipLibrary>().Get(name); }
 
   // Adds an AudioManager, which makes the audio player.
   AudioController& StartAudioPlayer() {

@@ -22,8 +22,8 @@ class LongLivedAudioServicesTest : public ::testing::Test {
     qe::testing::WriteFile(root / "scenes" / "Empty.json", R"({"format": 1, "objects": []})");
     qe::RegisterEngineTypes(registry);
     RegisterSceneTransitionTypes(registry);
-    documents.AddFolder(root.path());
-    documents.AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
+    documents.AddAssetFolder(root.path());
+    documents.AddAssetFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
     engine.SetSceneSource(&documents);
   }
 

@@ -185,7 +185,7 @@ TEST_F(FingerTest, StoppingTheHintFadesTheFingerOut) {
   controller.StopGameHint();
   RunUntil(Now(), 0.25);
   EXPECT_NEAR(Alpha(), 0, 1e-4);
-  EXPECT_FALSE(controller.touchUpCorutine.IsRunning());
+  EXPECT_FALSE(controller.touchUpCorutine.IsAlive());
 }
 
 }  // namespace

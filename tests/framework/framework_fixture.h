@@ -56,14 +56,14 @@ class FrameworkTest : public ::testing::Test {
     qe::Camera::Main(engine);
     qe::RegisterEngineTypes(registry);
     RegisterFrameworkTypes(registry);
-    documents.AddFolder(root.path());
+    documents.AddAssetFolder(root.path());
     std::filesystem::create_directories(root.path() / "prefabs");
     engine.CreateObject("[Audio Manager]")->AddComponent<audio::AudioManager>();
   }
 
   qe::AudioClipRef AddClip(const std::string& name, double seconds = 0.3) {
-    sounds.clips().Add(qe::testing::ToneClip(name, seconds));
-    return sounds.clips().Find(name);
+    engine.System<qe::ClipLibrary>().Add(qe::testing::ToneClip(name, seconds));
+    return engine.System<qe::ClipLibrary>().Get(name);
   }
   // Whether the silent back end is playing a clip of that name now.
   bool Sounding(const std::string& clip) const {
@@ -76,10 +76,9 @@ class FrameworkTest : public ::testing::Test {
   qe::PrefabRef EmptyPrefab(const std::string& name) {
     std::ofstream(root.path() / "prefabs" / (name + ".json"))
         << R"({"format": 1, "root": {"name": ")" << name << R"("}})";
-    std::string error;
-    qe::PrefabRef prefab = documents.LoadPrefab(name, error);
-    EXPECT_TRUE(prefab) << error;
-    return prefab;
+    auto prefab = documents.LoadPrefab(name);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    return prefab.ValueOr({});
   }
   int CountNamed(const std::string& name) {
     int n = 0;

@@ -116,10 +116,9 @@ class BalloonsTest : public FrameworkTest {
     std::ofstream(root.path() / "prefabs" / ("balloon-" + name + ".json"))
         << R"({"format": 1, "root": {"name": ")" << name << R"(", "components": [)"
         << R"({"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]}]}})";
-    std::string error;
-    qe::PrefabRef prefab = documents.LoadPrefab("balloon-" + name, error);
-    EXPECT_TRUE(prefab) << error;
-    return prefab;
+    auto prefab = documents.LoadPrefab("balloon-" + name);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    return prefab.ValueOr({});
   }
   Balloons& NewBalloons() {
     qe::GameObject* object = engine.CreateObject("Balloons");

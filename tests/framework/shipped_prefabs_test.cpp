@@ -27,7 +27,7 @@ class ShippedPrefabsTest : public FrameworkTest {
     const std::filesystem::path assets = std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets";
     StageUtils::RegisterSceneTransitionTypes(registry);
     sprites.AddAssetFolder(assets);
-    shipped.AddFolder(assets);
+    shipped.AddAssetFolder(assets);
     shipped.SetAssetResolver<qe::Sprite>(sprites.Resolver());
     // A clip for every sound recipe of the game, by its file name.
     shipped.SetAssetResolver<qe::AudioClip>([assets](std::string_view name) -> qe::AudioClipRef {
@@ -36,10 +36,9 @@ class ShippedPrefabsTest : public FrameworkTest {
     });
   }
   qe::PrefabRef Load(const std::string& name) {
-    std::string error;
-    qe::PrefabRef prefab = shipped.LoadPrefab(name, error);
-    EXPECT_TRUE(prefab) << error;
-    return prefab;
+    auto prefab = shipped.LoadPrefab(name);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    return prefab.ValueOr({});
   }
 
   qe::SpriteLibrary& sprites = engine.System<qe::SpriteLibrary>();

@@ -60,8 +60,8 @@ class SceneTransitionTest : public ::testing::Test {
     qe::RegisterEngineTypes(registry);
     RegisterSceneTransitionTypes(registry);
     registry.Register<TapCounter>("TapCounter");
-    documents.AddFolder(root.path());
-    documents.AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
+    documents.AddAssetFolder(root.path());
+    documents.AddAssetFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
     engine.SetSceneSource(&documents);
   }
 

@@ -37,10 +37,10 @@ TEST_F(ActionsTest, MoveOverSecondsBlendsOncePerFrameAndEndsExactly) {
   Frames(2);  // 0.2 s counted at the second frame's step, 0.3 s after it
   ExpectNear(target.transform().position(), qe::Lerp(qe::Vec3{1, 1, 0}, end, 0.2f / 0.45f));
   Frames(2);
-  EXPECT_TRUE(handle.IsRunning());
+  EXPECT_TRUE(handle.IsAlive());
   Frames(1);
   EXPECT_EQ(target.transform().position(), end);
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 TEST_F(ActionsTest, NoTimeMeansAJumpAtTheFirstStep) {
@@ -64,7 +64,7 @@ TEST_F(ActionsTest, ScaleAndAnchoredPositionFollowThePattern) {
 }
 
 TEST_F(ActionsTest, MoveOverSecondsByRectTransformWithoutOneEndsAtOnce) {
-  EXPECT_FALSE(Start(Actions::MoveOverSecondsByRectTransform(&target, {1, 1, 0}, 1)).IsRunning());
+  EXPECT_FALSE(Start(Actions::MoveOverSecondsByRectTransform(&target, {1, 1, 0}, 1)).IsAlive());
 }
 
 TEST_F(ActionsTest, RotationBlendsQuaternionsAndEndsOnTheTarget) {
@@ -103,14 +103,14 @@ TEST_F(ActionsTest, MoveOverSpeedStepsAtMostSpeedTimesTheFrameTime) {
   ExpectNear(target.transform().position(), {4, 0, 0});
   Frames(1);
   EXPECT_EQ(target.transform().position(), (qe::Vec3{5, 0, 0}));  // never beyond the end
-  EXPECT_TRUE(handle.IsRunning());
+  EXPECT_TRUE(handle.IsAlive());
   Frames(1);
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 TEST_F(ActionsTest, MoveOverSpeedAlreadyThereEndsAtOnce) {
   target.transform().SetPosition({3, 4, 0});
-  EXPECT_FALSE(Start(Actions::MoveOverSpeed(&target, {3, 4, 0})).IsRunning());
+  EXPECT_FALSE(Start(Actions::MoveOverSpeed(&target, {3, 4, 0})).IsAlive());
 }
 
 TEST_F(ActionsTest, FadesKeepRedGreenAndBlueAndStepEveryFrame) {
@@ -141,8 +141,8 @@ TEST_F(ActionsTest, ColourChangesReachTheImageOrTheObjectsSpriteRenderer) {
 }
 
 TEST_F(ActionsTest, AnObjectWithoutSpriteRendererIsNotRecoloured) {
-  EXPECT_FALSE(Start(Actions::ChangeColorOverTime(&target, qe::Color::Black(), 1)).IsRunning());
-  EXPECT_FALSE(Start(Actions::FadeOverTime(&target, 0, 1)).IsRunning());
+  EXPECT_FALSE(Start(Actions::ChangeColorOverTime(&target, qe::Color::Black(), 1)).IsAlive());
+  EXPECT_FALSE(Start(Actions::FadeOverTime(&target, 0, 1)).IsAlive());
 }
 
 TEST_F(ActionsTest, ARoutineWhoseTargetIsDestroyedStopsWithoutError) {
@@ -155,10 +155,10 @@ TEST_F(ActionsTest, ARoutineWhoseTargetIsDestroyedStopsWithoutError) {
   qe::Destroy(&image->gameObject());
   qe::Destroy(&target);
   Frames(2);
-  EXPECT_FALSE(fade.IsRunning());
-  EXPECT_FALSE(move.IsRunning());
-  EXPECT_FALSE(speed.IsRunning());
-  EXPECT_FALSE(turn.IsRunning());
+  EXPECT_FALSE(fade.IsAlive());
+  EXPECT_FALSE(move.IsAlive());
+  EXPECT_FALSE(speed.IsAlive());
+  EXPECT_FALSE(turn.IsAlive());
 }
 
 TEST_F(ActionsTest, TheWrongShakeTurnsToFifteenAndBackToZero) {
@@ -171,7 +171,7 @@ TEST_F(ActionsTest, TheWrongShakeTurnsToFifteenAndBackToZero) {
   }
   EXPECT_NEAR(highest, 15, 1e-3f);
   EXPECT_NEAR(lowest, -15, 1e-3f);
-  EXPECT_FALSE(shake.IsRunning());
+  EXPECT_FALSE(shake.IsAlive());
   EXPECT_EQ(target.transform().localRotation(), 0);
 }
 
@@ -184,7 +184,7 @@ TEST_F(ActionsTest, TheWrongShakeStopsWithTheComponentItRunsOn) {
     Frames(1);
     highest = std::max(highest, std::abs(target.transform().localRotation()));
   }
-  EXPECT_FALSE(shake.IsRunning());
+  EXPECT_FALSE(shake.IsAlive());
   EXPECT_EQ(highest, 0);
 }
 

@@ -28,7 +28,7 @@ TEST_F(TweenExtensionTest, MovesAfterTheDelayWithTheEase) {
   ExpectNear(item.transform().localPosition(), {1, 2, 2.5f});
   Frames(5);
   ExpectNear(item.transform().localPosition(), {2, 4, 0});  // z goes to 0 too
-  EXPECT_FALSE(move.IsActive());
+  EXPECT_FALSE(move.IsAlive());
 }
 
 TEST_F(TweenExtensionTest, MovesInWorldSpace) {

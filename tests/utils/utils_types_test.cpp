@@ -70,7 +70,7 @@ TEST(UtilsTypesTest, DocumentsPlaceTheLayoutComponentsWithTheirFields) {
   std::filesystem::create_directories(folder / "scenes");
   std::ofstream(folder / "scenes/Layout.json") << kScene;
   qe::DocumentSceneSource source(registry);
-  source.AddFolder(folder.path());
+  source.AddAssetFolder(folder.path());
   qe::SetDataFolder(folder.path());
   {
     qe::Engine engine;

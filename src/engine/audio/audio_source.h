@@ -3,7 +3,7 @@
 // back end, pitch and loop from the next Play: see sdl_mixer_backend.h).
 //
 //     auto* music = object->AddComponent<AudioSource>();
-//     music->clip = engine.System<AudioSystem>().clips().Find("game-bg-space");
+//     music->clip = engine.System<ClipLibrary>().Get("game-bg-space");
 //     music->loop = true;
 //     music->Play();
 //

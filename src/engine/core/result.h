@@ -32,6 +32,8 @@ class Result {
   T& operator*() & { return Value(); }
   const T& operator*() const& { return Value(); }
 
+  T ValueOr(T fallback) const& { return IsOk() ? std::get<0>(outcome_) : std::move(fallback); }
+
   // The message of a failed result; empty for a value.
   const std::string& Message() const {
     static const std::string kNone;

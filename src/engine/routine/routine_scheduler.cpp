@@ -23,7 +23,7 @@ RoutineScheduler::Busy::~Busy() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  if (!routine || !owner.Alive()) return {};
+  if (!routine || !owner.IsAlive()) return {};
   if (!owner.gameObject().activeInHierarchy()) {
     Log("Coroutine couldn't be started because the game object '" + owner.gameObject().name() + "' is inactive!");
     return {};

@@ -116,7 +116,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 void Engine::Destroy(GameObject* object) {
-  if (!object || !object->Alive()) return;
+  if (!object || !object->IsAlive()) return;
   if (!inFrame_) {
     DestroyNow(*object);
     object->scene().EraseDestroyed();
@@ -128,7 +128,7 @@ void Engine::Destroy(GameObject* object) {
 }
 
 void Engine::Destroy(Component* component) {
-  if (!component || !component->Alive()) return;
+  if (!component || !component->IsAlive()) return;
   if (!inFrame_) {
     DestroyNow(*component);
     return;
@@ -150,12 +150,12 @@ void Engine::DestroyNow(Component& component) {
 }
 
 void Engine::DestroyNow(GameObject& object) {
-  if (!object.Alive()) return;
+  if (!object.IsAlive()) return;
   object.destroyPending_ = true;
   const std::vector<Transform*> children = object.transform().children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->gameObject());
   for (std::size_t i = 0; i < object.components_.size(); ++i)
-    if (object.components_[i]->Alive()) DestroyNow(*object.components_[i]);
+    if (object.components_[i]->IsAlive()) DestroyNow(*object.components_[i]);
   object.transform().Detach();
   object.transform().EndLifetime();
   object.EndLifetime();
@@ -192,7 +192,7 @@ void Engine::CompactComponents() {
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
-  if (!object || !object->Alive()) return;
+  if (!object || !object->IsAlive()) return;
   Transform* root = object->transform().root();
   root->gameObject().MoveToScene(*persistentScene_);
 }
@@ -257,8 +257,8 @@ void Engine::ApplyPendingLoad() {
   auto operation = std::move(pendingOperation_);
   pendingOperation_.reset();
 
-  lastSceneError_.clear();
-  auto build = sceneSource_->Prepare(name, lastSceneError_);
+  auto build = sceneSource_->Prepare(name);
+  lastSceneError_ = build.Message();
   if (!build) {
     Log("Scene '" + name + "' couldn't be loaded: " + lastSceneError_);
     if (operation) operation->Complete();
@@ -267,7 +267,7 @@ void Engine::ApplyPendingLoad() {
   DestroyAllObjects(*activeScene_);
   activeScene_->EraseDestroyed();
   activeScene_ = std::make_unique<Scene>(*this, name);
-  build(*activeScene_);
+  (*build)(*activeScene_);
   onSceneLoaded.Invoke(*activeScene_);
   if (operation) operation->Complete();
 }

@@ -16,6 +16,7 @@
 #include "engine/core/async_operation.h"
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
+#include "engine/core/result.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/system.h"
@@ -42,9 +43,9 @@ class SceneSource {
  public:
   virtual ~SceneSource() = default;
   virtual bool Has(std::string_view name) const = 0;
-  // Reads and checks the scene. Returns what creates its objects in a new scene, or an empty
-  // function with `error` naming what is wrong (the current scene then stays).
-  virtual std::function<void(Scene&)> Prepare(std::string_view name, std::string& error) = 0;
+  // Reads and checks the scene. Returns what creates its objects in a new scene, or the message that
+  // names what is wrong (the current scene then stays).
+  virtual Result<std::function<void(Scene&)>> Prepare(std::string_view name) = 0;
 };
 
 class Engine {

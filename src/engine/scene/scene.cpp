@@ -43,7 +43,7 @@ std::vector<GameObject*> Scene::AllObjects() const {
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    if (!t->gameObject().Alive()) continue;
+    if (!t->gameObject().IsAlive()) continue;
     all.push_back(&t->gameObject());
     stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
   }
@@ -64,7 +64,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
 }
 
 void Scene::EraseDestroyed() {
-  std::erase_if(objects_, [](const auto& o) { return !o->Alive(); });
+  std::erase_if(objects_, [](const auto& o) { return !o->IsAlive(); });
 }
 
 }  // namespace qe

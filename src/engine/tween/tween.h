@@ -28,7 +28,7 @@ class TweenHandle {
   TweenHandle() = default;
 
   // Not finished and not killed.
-  bool IsActive() const;
+  bool IsAlive() const;
   // Active and not paused.
   bool IsPlaying() const;
   void Pause() const;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
@@ -22,10 +23,10 @@ using testing::ToneClip;
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() {
-    audio.clips().Add(ToneClip("half", 0.5));
+    engine.System<ClipLibrary>().Add(ToneClip("half", 0.5));
     source = engine.CreateObject("speaker")->AddComponent<AudioSource>();
     source->playOnAwake = false;
-    source->clip = audio.clips().Find("half");
+    source->clip = engine.System<ClipLibrary>().Get("half");
   }
 
   const SilentVoice& OnlyVoice() const {
@@ -207,10 +208,10 @@ TEST_F(AudioSourceTest, DeactivatedOrDisabledSourceStopsAndCantPlay) {
 
 TEST_F(AudioSourceTest, UnknownClipPlaysNothing) {
   LogCapture log;
-  source->clip = audio.clips().Find("no-such-clip");
+  source->clip = engine.System<ClipLibrary>().Get("no-such-clip");
   EXPECT_EQ(source->clip, nullptr);
   source->Play();
-  source->PlayOneShot(audio.clips().Find("no-such-clip"));
+  source->PlayOneShot(engine.System<ClipLibrary>().Get("no-such-clip"));
   engine.RunFrames(2);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_TRUE(silent().requests().empty());
@@ -218,12 +219,12 @@ TEST_F(AudioSourceTest, UnknownClipPlaysNothing) {
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayAlongsideTheMainClip) {
-  audio.clips().Add(ToneClip("quarter", 0.25));
+  engine.System<ClipLibrary>().Add(ToneClip("quarter", 0.25));
   source->volume = 0.8f;
   source->loop = true;
   source->Play();
-  source->PlayOneShot(audio.clips().Find("quarter"), 0.5f);
-  source->PlayOneShot(audio.clips().Find("quarter"));
+  source->PlayOneShot(engine.System<ClipLibrary>().Get("quarter"), 0.5f);
+  source->PlayOneShot(engine.System<ClipLibrary>().Get("quarter"));
   ASSERT_EQ(silent().voices().size(), 3u);
   EXPECT_FLOAT_EQ(silent().voices()[1].settings.volume, 0.4f);
   EXPECT_FLOAT_EQ(silent().voices()[2].settings.volume, 0.8f);
@@ -231,7 +232,7 @@ TEST_F(AudioSourceTest, OneShotsPlayAlongsideTheMainClip) {
 
   engine.RunFor(0.25);
   EXPECT_EQ(silent().PlayingClips(), std::vector<std::string>{"half"});
-  source->PlayOneShot(audio.clips().Find("quarter"));
+  source->PlayOneShot(engine.System<ClipLibrary>().Get("quarter"));
   source->Stop();
   EXPECT_TRUE(silent().voices().empty());
 }

@@ -108,7 +108,7 @@ TEST_F(ClipLibraryTest, FindsClipFilesByNameWithTheirLength) {
   };
   for (const Case& c : {Case{"beep", 0.8, 2, 22050}, Case{"hum", 1.5, 1, 22050}, Case{"voice", 2.0, 2, 48000}}) {
     SCOPED_TRACE(c.name);
-    AudioClipRef clip = library.Find(c.name);
+    AudioClipRef clip = library.Get(c.name);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), c.name);
     EXPECT_NEAR(clip->length(), c.seconds, 1e-9);
@@ -116,7 +116,7 @@ TEST_F(ClipLibraryTest, FindsClipFilesByNameWithTheirLength) {
     EXPECT_EQ(clip->frequency(), c.frequency);
     EXPECT_EQ(clip->samples(), nullptr);
     EXPECT_EQ(clip->path().parent_path(), folder.path());
-    EXPECT_EQ(library.Find(c.name), clip) << "found once, then shared";
+    EXPECT_EQ(library.Get(c.name), clip) << "found once, then shared";
   }
   EXPECT_EQ(library.Names(), (std::vector<std::string>{"beep", "hum", "voice"}));
 }
@@ -127,7 +127,7 @@ TEST_F(ClipLibraryTest, UnknownOrUnsafeNamesYieldNullAndAreLoggedOnce) {
   library.AddFolder(folder / "clips");
   LogCapture log;
   for (const char* name : {"missing", "missing", "../secret", "", ".hidden"})
-    EXPECT_EQ(library.Find(name), nullptr) << name;
+    EXPECT_EQ(library.Get(name), nullptr) << name;
   EXPECT_FALSE(library.Has("missing"));
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Audio clip 'missing' not found", "Audio clip '../secret' not found",
                                                    "Audio clip '' not found", "Audio clip '.hidden' not found"}));
@@ -137,8 +137,8 @@ TEST_F(ClipLibraryTest, UnreadableFileIsReportedWithItsPath) {
   testing::WriteFile(folder / "broken.wav", "RIFF....WAVEjunk");
   library.AddFolder(folder.path());
   LogCapture log;
-  EXPECT_EQ(library.Find("broken"), nullptr);
-  EXPECT_EQ(library.Find("broken"), nullptr);
+  EXPECT_EQ(library.Get("broken"), nullptr);
+  EXPECT_EQ(library.Get("broken"), nullptr);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find((folder / "broken.wav").string()), std::string::npos) << log.Lines()[0];
 }
@@ -150,14 +150,14 @@ TEST_F(ClipLibraryTest, EarlierFoldersAndClipsMadeInCodeComeFirst) {
   Save(folder / "b" / "tone.wav", EncodeWav(Tone(0.2)));
   Save(folder / "b" / "only-b.wav", EncodeWav(Tone(0.3)));
   library.AddFolder(folder / "a");
-  EXPECT_EQ(library.Find("only-b"), nullptr);
+  EXPECT_EQ(library.Get("only-b"), nullptr);
   library.AddFolder(folder / "b");  // a name missed before may be found now
-  ASSERT_NE(library.Find("only-b"), nullptr);
-  EXPECT_NEAR(library.Find("tone")->length(), 0.1, 1e-9);
+  ASSERT_NE(library.Get("only-b"), nullptr);
+  EXPECT_NEAR(library.Get("tone")->length(), 0.1, 1e-9);
 
   library.Add(testing::ToneClip("tone", 0.4));
-  EXPECT_NEAR(library.Find("tone")->length(), 0.4, 1e-9);
-  EXPECT_NE(library.Find("tone")->samples(), nullptr);
+  EXPECT_NEAR(library.Get("tone")->length(), 0.4, 1e-9);
+  EXPECT_NE(library.Get("tone")->samples(), nullptr);
 }
 
 TEST(ClipFileInfoTest, ReadsTheLengthOfAnyWavWithoutItsSamples) {
@@ -167,16 +167,16 @@ TEST(ClipFileInfoTest, ReadsTheLengthOfAnyWavWithoutItsSamples) {
   wav[32] = 2;
   wav[34] = 8;
   Save(folder / "odd.wav", wav);
-  std::string error;
-  auto info = ReadClipFileInfo(folder / "odd.wav", error);
-  ASSERT_TRUE(info) << error;
+  auto info = ReadClipFileInfo(folder / "odd.wav");
+  ASSERT_TRUE(info) << info.Message();
   EXPECT_NEAR(info->seconds, 0.5, 1e-9);
   EXPECT_EQ(info->channels, 2);
 
-  EXPECT_FALSE(ReadClipFileInfo(folder / "none.wav", error));
+  EXPECT_FALSE(ReadClipFileInfo(folder / "none.wav"));
   Save(folder / "text.ogg", Concat({OggPage(0, 1, Bytes{'t', 'e', 'x', 't'})}));
-  EXPECT_FALSE(ReadClipFileInfo(folder / "text.ogg", error));
-  EXPECT_EQ(error, "the Ogg stream is neither Vorbis nor Opus");
+  const auto text = ReadClipFileInfo(folder / "text.ogg");
+  EXPECT_FALSE(text);
+  EXPECT_EQ(text.Message(), (folder / "text.ogg").string() + ": the Ogg stream is neither Vorbis nor Opus");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(RenderedSoundsTest, EveryBiomeHasALoopingMelodyOfItsOwn) {
   std::map<std::vector<double>, std::string> openings;
   for (const char* pack : {"arctic", "asia", "city", "desert", "jungle", "sea", "space", "wild-west"}) {
     const std::string name = std::string("game-bg-") + pack;
-    const qe::AudioClipRef music = library.Find(name);
+    const qe::AudioClipRef music = library.Get(name);
     ASSERT_NE(music, nullptr) << name;
     EXPECT_GE(music->length(), 8) << name;
     EXPECT_LE(music->length(), 20) << name;

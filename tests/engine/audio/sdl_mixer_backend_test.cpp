@@ -136,7 +136,7 @@ TEST(SdlMixerBackendTest, PlaysClipFilesAndSkipsUndecodableOnes) {
 
   auto mixer = OpenDummy();
   ASSERT_NE(mixer, nullptr);
-  const VoiceId voice = mixer->Play(library.Find("beep"), {});
+  const VoiceId voice = mixer->Play(library.Get("beep"), {});
   EXPECT_NE(voice, kNoVoice);
   EXPECT_TRUE(WaitFor([&] { return mixer->State(voice) == VoiceState::Stopped; }));
 

@@ -133,8 +133,8 @@ class DocumentTest : public ::testing::Test {
       sprite->name = name;
       sprites.emplace(name, sprite);
     }
-    source.AddFolder(FixtureFolder());
-    source.AddFolder(scratch.path());
+    source.AddAssetFolder(FixtureFolder());
+    source.AddAssetFolder(scratch.path());
     source.SetAssetResolver<Sprite>([this](std::string_view name) -> SpriteRef {
       auto it = sprites.find(name);
       return it == sprites.end() ? nullptr : it->second;
@@ -156,10 +156,9 @@ class DocumentTest : public ::testing::Test {
     std::ofstream(scratch.path() / kind / (name + ".json")) << text;
   }
   PrefabRef LoadPrefab(const std::string& name) {
-    std::string error;
-    PrefabRef prefab = source.LoadPrefab(name, error);
-    EXPECT_TRUE(prefab) << error;
-    return prefab;
+    auto prefab = source.LoadPrefab(name);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    return prefab.ValueOr({});
   }
   GameObject* Find(std::string_view path) { return engine.activeScene().FindPath(path); }
   template <class T>

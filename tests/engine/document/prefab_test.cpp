@@ -10,9 +10,9 @@ namespace {
 class PrefabTest : public DocumentTest {
  protected:
   std::string Refusal(const std::string& prefab) {
-    std::string error;
-    EXPECT_FALSE(source.LoadPrefab(prefab, error));
-    return error;
+    const auto loaded = source.LoadPrefab(prefab);
+    EXPECT_FALSE(loaded);
+    return loaded.Message();
   }
   std::string PrefabFile(const std::string& name) { return FileName(FixtureFolder(), "prefabs", name); }
 };
@@ -126,9 +126,9 @@ TEST_F(PrefabTest, APrefabContainingItselfIsRefused) {
                                   "(LoopA > LoopB > LoopA) (used by " +
                                   PrefabFile("LoopA") + ": object 'LoopA/Inner', field 'prefab')");
   Write("scenes", "Loops", R"({"format": 1, "objects": [{"prefab": "Loop"}]})");
-  std::string error;
-  EXPECT_FALSE(source.Prepare("Loops", error));
-  EXPECT_THAT(error, ::testing::HasSubstr("the prefab 'Loop' contains itself"));
+  const auto prepared = source.Prepare("Loops");
+  EXPECT_FALSE(prepared);
+  EXPECT_THAT(prepared.Message(), ::testing::HasSubstr("the prefab 'Loop' contains itself"));
 }
 
 TEST_F(PrefabTest, PrefabsMayNameEachOther) {
@@ -158,9 +158,9 @@ TEST_F(PrefabTest, ABrokenPrefabIsReportedWhereItIsUsed) {
     {"type": "SpriteRenderer", "sprite": "no-such-sprite"}]}})");
   Write("scenes", "UsesBroken",
         R"({"format": 1, "objects": [{"name": "Holder", "children": [{"prefab": "Broken"}]}]})");
-  std::string error;
-  EXPECT_FALSE(source.Prepare("UsesBroken", error));
-  EXPECT_EQ(error, FileName(scratch.path(), "prefabs", "Broken") +
+  const auto prepared = source.Prepare("UsesBroken");
+  EXPECT_FALSE(prepared);
+  EXPECT_EQ(prepared.Message(), FileName(scratch.path(), "prefabs", "Broken") +
                        ": object 'Broken', component 'SpriteRenderer', field 'sprite': no asset named "
                        "'no-such-sprite' (used by " +
                        FileName(scratch.path(), "scenes", "UsesBroken") + ": object 'Holder/#1', field 'prefab')");

@@ -73,9 +73,9 @@ TEST_F(DocumentTest, AnAssetTypeWithoutAResolverSaysSo) {
   registry.Register<Player>("Player").Field("clip", &Player::clip);
   Write("scenes", "Sound",
         R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Player", "clip": "pop"}]}]})");
-  std::string error;
-  EXPECT_FALSE(source.Prepare("Sound", error));
-  EXPECT_THAT(error,
+  const auto prepared = source.Prepare("Sound");
+  EXPECT_FALSE(prepared);
+  EXPECT_THAT(prepared.Message(),
               ::testing::EndsWith("field 'clip': no asset named 'pop' (no resolver is set for this kind of asset)"));
 
   auto pop = std::make_shared<const Clip>();

@@ -181,8 +181,8 @@ TEST_F(SceneLoadingTest, NamesThatLeaveTheFolderAreUnknown) {
 
 TEST_F(SceneLoadingTest, EveryFixtureDocumentReads) {
   for (const auto& entry : std::filesystem::directory_iterator(FixtureFolder() / "scenes")) {
-    std::string error;
-    EXPECT_TRUE(source.Prepare(entry.path().stem().string(), error)) << error;
+    const auto prepared = source.Prepare(entry.path().stem().string());
+    EXPECT_TRUE(prepared) << prepared.Message();
   }
   for (const char* prefab : {"Balloon", "Cluster", "Ping", "Pong"}) LoadPrefab(prefab);
 }

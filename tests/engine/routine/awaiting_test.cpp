@@ -52,7 +52,7 @@ TEST_F(RoutineTest, NestedChildrenUnwindInnermostFirstOneWaitEach) {
   engine.RunFrames(4);
   EXPECT_EQ(journal.Take(), (Lines{"enter 1@0/between", "enter 2@0/between", "enter 3@0/between", "leave 3@1/Routines",
                                    "leave 2@2/Routines", "leave 1@3/Routines"}));
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 Routine Failing(Journal& journal) {
@@ -103,7 +103,7 @@ TEST_F(RoutineTest, AStoppedRoutineCountsAsEnded) {
 
 TEST_F(RoutineTest, AwaitingAnEndedOrEmptyHandleDoesNotSuspend) {
   const RoutineHandle finished = Start(Child(journal, "instant", 0));
-  ASSERT_FALSE(finished.IsRunning());
+  ASSERT_FALSE(finished.IsAlive());
   Start(AwaitHandle(journal, finished));
   Start(AwaitHandle(journal, RoutineHandle()));
   EXPECT_EQ(journal.Take(), (Lines{"instant starts@0/between", "instant ends@0/between", "other is over@0/between",
@@ -141,8 +141,8 @@ TEST_F(RoutineTest, AwaitingADoneOrNullOperationDoesNotSuspend) {
 class CodeScenes : public SceneSource {
  public:
   bool Has(std::string_view name) const override { return name == "Meadow"; }
-  std::function<void(Scene&)> Prepare(std::string_view, std::string&) override {
-    return [](Scene& scene) { scene.CreateObject("meadow-root"); };
+  Result<std::function<void(Scene&)>> Prepare(std::string_view) override {
+    return std::function<void(Scene&)>([](Scene& scene) { scene.CreateObject("meadow-root"); });
   }
 };
 

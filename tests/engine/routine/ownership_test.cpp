@@ -101,7 +101,7 @@ TEST_F(RoutineTest, InactiveOwnerRefusesToStartWithALogLine) {
     inactive->SetActive(false);
     LogCapture log;
     const RoutineHandle handle = Start(Noting(journal));
-    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FALSE(handle.IsAlive());
     EXPECT_EQ(log.Lines(), (Lines{"Coroutine couldn't be started because the game object 'holder' is inactive!"}));
     inactive->SetActive(true);
   }
@@ -110,7 +110,7 @@ TEST_F(RoutineTest, InactiveOwnerRefusesToStartWithALogLine) {
 
 TEST_F(RoutineTest, DisabledOwnerOnAnActiveObjectStarts) {
   owner->SetEnabled(false);
-  EXPECT_TRUE(Start(Noting(journal)).IsRunning());
+  EXPECT_TRUE(Start(Noting(journal)).IsAlive());
   EXPECT_EQ(journal.Take(), (Lines{"ran@0/between"}));
 }
 
@@ -119,16 +119,16 @@ TEST_F(RoutineTest, RoutineIsLazyUntilStartedThenRunsAtOnceToItsFirstWait) {
   EXPECT_TRUE(journal.Take().empty());
   const RoutineHandle handle = Start(std::move(routine));
   EXPECT_EQ(journal.Take(), (Lines{"ran@0/between"}));
-  EXPECT_TRUE(handle.IsRunning());
+  EXPECT_TRUE(handle.IsAlive());
   engine.RunFrame();
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 TEST_F(RoutineTest, RoutineNeverStartedIsDestroyedWithoutRunning) {
   int destroyed = 0;
   { const Routine unused = Ticking(journal, destroyed); }
   EXPECT_EQ(destroyed, 0);  // its body, and so its sentinel, never began
-  EXPECT_FALSE(Start(Routine()).IsRunning());
+  EXPECT_FALSE(Start(Routine()).IsAlive());
   EXPECT_EQ(engine.FindSystem<RoutineScheduler>()->RunningCount(), 0u);
 }
 
@@ -141,7 +141,7 @@ TEST(RoutineTeardownTest, DestroyingTheEngineEndsRunningRoutines) {
   engine->RunFrames(2);
   engine.reset();
   EXPECT_EQ(destroyed, 1);
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
   handle.Stop();
 }
 

@@ -15,12 +15,9 @@ class CodeScenes : public SceneSource {
   std::map<std::string, bool, std::less<>> scenes;  // name -> whether it builds
 
   bool Has(std::string_view name) const override { return scenes.contains(name); }
-  std::function<void(Scene&)> Prepare(std::string_view name, std::string& error) override {
-    if (!scenes.at(std::string(name))) {
-      error = "broken on purpose";
-      return {};
-    }
-    return [](Scene& scene) { scene.CreateObject(scene.name() + "-root"); };
+  Result<std::function<void(Scene&)>> Prepare(std::string_view name) override {
+    if (!scenes.at(std::string(name))) return Failure{"broken on purpose"};
+    return std::function<void(Scene&)>([](Scene& scene) { scene.CreateObject(scene.name() + "-root"); });
   }
 };
 

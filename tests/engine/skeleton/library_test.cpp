@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/skeleton/skeleton_asset_path.h"
@@ -67,12 +68,15 @@ TEST_F(LibraryTest, LoadsOnceByTheGamesNames) {
   EXPECT_EQ(library.Resolver()(name), data);
 }
 
-TEST_F(LibraryTest, AMissingNameIsSilentlyAbsent) {
+TEST_F(LibraryTest, AMissingNameIsAbsentAndLoggedOnce) {
   LogCapture log;
   EXPECT_FALSE(library.Has("Skeletons/main-menu/desert/skeleton_SkeletonData"));
+  EXPECT_TRUE(log.Lines().empty());  // asking is not looking up
+  EXPECT_EQ(library.Get("Skeletons/main-menu/desert/skeleton_SkeletonData"), nullptr);
   EXPECT_EQ(library.Get("Skeletons/main-menu/desert/skeleton_SkeletonData"), nullptr);
   EXPECT_EQ(library.Get("../outside"), nullptr);
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Skeleton 'Skeletons/main-menu/desert/skeleton_SkeletonData' not found",
+                                                   "Skeleton '../outside' not found"}));
 }
 
 TEST_F(LibraryTest, ARefusedFileIsReportedOnce) {

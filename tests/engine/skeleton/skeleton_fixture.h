@@ -65,10 +65,9 @@ class SkeletonTest : public ::testing::Test {
   }
   // The skeleton in `json`; a refused document fails the test.
   SkeletonDataRef Data(std::string_view json = kTestSkeleton, std::string name = "test") {
-    std::string error;
-    SkeletonDataRef data = ReadSkeletonData(json, std::move(name), "test.json", Images(), error);
-    EXPECT_TRUE(data) << error;
-    return data;
+    Result<SkeletonDataRef> data = ReadSkeletonData(json, std::move(name), "test.json", Images());
+    EXPECT_TRUE(data) << data.Message();
+    return data ? *data : nullptr;
   }
   SkeletonAnimation& Spawn(SkeletonDataRef data, std::string name = "skeleton") {
     auto* skeleton = engine.CreateObject(std::move(name))->AddComponent<SkeletonAnimation>();

@@ -38,7 +38,7 @@ TEST_F(SequenceTest, ShakeOfThreeRotationsTakesEachStartFromThePreviousEnd) {
   Frames(1);
   EXPECT_NEAR(item.localRotation(), 0, 1e-3f);
   EXPECT_EQ(events, (std::vector<std::string>{"shake@4"}));
-  EXPECT_FALSE(shake.IsActive());
+  EXPECT_FALSE(shake.IsAlive());
 }
 
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirTimes) {
@@ -104,7 +104,7 @@ TEST_F(SequenceTest, YoyoPlaysBackwardsAndPassesCallbacksBothWays) {
   Frames(8);
   EXPECT_NEAR(target.localPosition().x, 0, 1e-4f);
   EXPECT_EQ(events, (std::vector<std::string>{"mid@5", "mid@16"}));
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(SequenceTest, PlayingBackwardsHandsOverBetweenItemsInReverse) {
@@ -156,8 +156,8 @@ TEST_F(SequenceTest, NestedSequencesReplayWithTheirParent) {
   Frames(3);
   ExpectNear(target.localPosition(), {1, 2, 0});
   EXPECT_EQ(events, (std::vector<std::string>{"inner start@1", "inner@2", "inner start@4", "inner@6"}));
-  EXPECT_FALSE(outer.IsActive());
-  EXPECT_FALSE(inner.IsActive());
+  EXPECT_FALSE(outer.IsAlive());
+  EXPECT_FALSE(inner.IsAlive());
 }
 
 TEST_F(SequenceTest, CompletingJumpsEveryItemToItsEndWithoutInnerCallbacks) {
@@ -176,7 +176,7 @@ TEST_F(SequenceTest, CompletingJumpsEveryItemToItsEndWithoutInnerCallbacks) {
   EXPECT_EQ(b.position().x, 2);
   EXPECT_NEAR(b.localRotation(), 90, 1e-4f);
   EXPECT_EQ(events, (std::vector<std::string>{"sequence@2"}));
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(SequenceTest, EmptySequenceCompletesInItsFirstStep) {
@@ -192,7 +192,7 @@ TEST_F(SequenceTest, EndlessItemPlaysOnce) {
   sequence.Append(tweens.MoveLocalX(target, 1, 0.2f).SetLoops(-1)).AppendCallback(Record("after"));
   Frames(3);
   EXPECT_EQ(events, (std::vector<std::string>{"after@2"}));
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(SequenceTest, RefusesTweensThatAlreadyPlayedAndChangesOnceStarted) {
@@ -225,10 +225,10 @@ TEST_F(SequenceTest, TweensInsideASequenceAreOnlyReachedThroughIt) {
   EXPECT_EQ(tweens.Kill(target), 0);
   EXPECT_EQ(tweens.Kill(TweenId{"inside"}), 0);
   inside.Kill();
-  EXPECT_TRUE(inside.IsActive());
+  EXPECT_TRUE(inside.IsAlive());
   EXPECT_EQ(tweens.ActiveCount(), 1u);
   sequence.Kill();
-  EXPECT_FALSE(inside.IsActive());
+  EXPECT_FALSE(inside.IsAlive());
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(TweenControlTest, KillLeavesTheValueAndRunsNoCallback) {
   Frames(3);
   EXPECT_NEAR(target.position().x, 3, 1e-4f);
   EXPECT_EQ(completions, 0);
-  EXPECT_FALSE(tween.IsActive());
+  EXPECT_FALSE(tween.IsAlive());
   tween.Kill(true);  // a stale handle does nothing
   EXPECT_EQ(completions, 0);
 }
@@ -35,7 +35,7 @@ TEST_F(TweenControlTest, StaleHandleDoesNotReachTheTweenThatReusesItsSlot) {
   old.Kill();
   old.Pause();
   old.SetDelay(3).SetEase(Ease::InBack);
-  EXPECT_FALSE(old.IsActive());
+  EXPECT_FALSE(old.IsAlive());
   EXPECT_TRUE(fresh.IsPlaying());
   Frames(10);
   EXPECT_EQ(target.position().x, 5);
@@ -96,7 +96,7 @@ TEST_F(TweenControlTest, KillAndCompleteById) {
   EXPECT_EQ(tweens.Kill(TweenId{"wrong-animation"}), 0);
   EXPECT_TRUE(tweens.IsTweening(uid));
   EXPECT_EQ(tweens.Kill(uid), 1);
-  EXPECT_FALSE(wrong.IsActive());
+  EXPECT_FALSE(wrong.IsAlive());
   EXPECT_EQ(tweens.Kill(TweenId{"move"}), 2);
   EXPECT_EQ(tweens.Kill(TweenId{}), 0) << "no id matches nothing";
   EXPECT_EQ(tweens.Complete(Uid128{0, 7}), 1);
@@ -116,8 +116,8 @@ TEST_F(TweenControlTest, DestroyedTargetEndsTheTweenSilently) {
   engine.Destroy(&balloon);
   Frames(20);
   EXPECT_EQ(callbacks, 0);
-  EXPECT_FALSE(move.IsActive());
-  EXPECT_FALSE(fade.IsActive());
+  EXPECT_FALSE(move.IsAlive());
+  EXPECT_FALSE(fade.IsAlive());
   EXPECT_TRUE(done->IsDone()) << "whoever awaits it is not left hanging";
 }
 
@@ -134,7 +134,7 @@ TEST_F(TweenControlTest, DestroyedTargetEndsItsWholeSequenceSilently) {
   engine.Destroy(&second);
   Frames(5);
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "between"}));
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
@@ -153,7 +153,7 @@ TEST_F(TweenControlTest, DestroyedInsideAFrameIsSeenFromTheNextStep) {
   Tween tween = tweens.MoveX(item.transform(), 1, 0.5f).OnComplete([&] { completed = true; });
   Frames(10);
   EXPECT_FALSE(completed);
-  EXPECT_FALSE(tween.IsActive());
+  EXPECT_FALSE(tween.IsAlive());
 }
 
 TEST_F(TweenControlTest, GenericTargetDestroyedMidTween) {
@@ -184,7 +184,7 @@ TEST_F(TweenControlTest, CallbacksMayCreateTweensThatMoveFromTheNextFrame) {
   });
   Frames(2);
   EXPECT_NEAR(target.position().x, 1, 1e-4f);
-  EXPECT_TRUE(second.IsActive());
+  EXPECT_TRUE(second.IsAlive());
   Frames(1);
   EXPECT_NEAR(target.position().x, 0.5f, 1e-4f);
   Frames(1);
@@ -206,10 +206,10 @@ TEST_F(TweenControlTest, CallbacksMayKillAndCompleteTweensIncludingTheirOwn) {
   self = tweens.MoveX(c, 4, 1).OnUpdate([&] { self.Complete(); }).OnComplete([&] { ++selfCompletions; });
   Frames(1);
   EXPECT_NEAR(b.position().x, 1, 1e-4f) << "it moved once, before the killer's step";
-  EXPECT_FALSE(later.IsActive());
+  EXPECT_FALSE(later.IsAlive());
   EXPECT_EQ(c.position().x, 4);
   EXPECT_EQ(selfCompletions, 1);
-  EXPECT_FALSE(self.IsActive());
+  EXPECT_FALSE(self.IsAlive());
 
   // Killing every tween of a target from the completion of one of them.
   killer.OnUpdate(nullptr).OnComplete([&] {
@@ -235,7 +235,7 @@ TEST_F(TweenControlTest, KillingASequenceFromItsOwnCallbackStopsIt) {
   Frames(3);
   EXPECT_FALSE(after);
   EXPECT_EQ(target.position().y, 0);
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(TweenControlTest, PauseHoldsTheTweenUntilPlay) {
@@ -243,7 +243,7 @@ TEST_F(TweenControlTest, PauseHoldsTheTweenUntilPlay) {
   Tween tween = tweens.MoveX(target, 10, 1).SetEase(Ease::Linear);
   Frames(2);
   tween.Pause();
-  EXPECT_TRUE(tween.IsActive());
+  EXPECT_TRUE(tween.IsAlive());
   EXPECT_FALSE(tween.IsPlaying());
   Frames(5);
   EXPECT_NEAR(target.position().x, 2, 1e-4f);
@@ -298,9 +298,9 @@ TEST_F(TweenControlTest, TweensOutliveNothing) {
     Engine other;
     Transform& target = other.CreateObject("target")->transform();
     handle = other.System<TweenManager>().MoveX(target, 1, 1);
-    EXPECT_TRUE(handle.IsActive());
+    EXPECT_TRUE(handle.IsAlive());
   }
-  EXPECT_FALSE(handle.IsActive());
+  EXPECT_FALSE(handle.IsAlive());
   handle.Kill(true);
   EXPECT_TRUE(handle.Completion()->IsDone());
 }

@@ -95,7 +95,7 @@ TEST_F(TweenValuesTest, LoopsRestartYoyoAndIncrement) {
       done = frame;
       EXPECT_NEAR(target.position().x, x, 1e-3f) << "after frame " << frame;
     }
-    EXPECT_EQ(tween.IsActive(), c.activeAfterwards);
+    EXPECT_EQ(tween.IsAlive(), c.activeAfterwards);
   }
 }
 

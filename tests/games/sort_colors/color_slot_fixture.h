@@ -91,13 +91,11 @@ class ColorSlotTest : public FrameworkTest {
 
   // The test skeleton on a child of the slot.
   qe::SkeletonAnimation& Skeleton() {
-    std::string error;
-    auto data = qe::ReadSkeletonData(
-        kSlotSkeleton, "slot-skeleton", "slot-skeleton.json",
-        [](std::string_view name) { return qe::MakeSprite(std::string(name), {1, 1}); }, error);
-    EXPECT_TRUE(data) << error;
+    auto data = qe::ReadSkeletonData(kSlotSkeleton, "slot-skeleton", "slot-skeleton.json",
+                                     [](std::string_view name) { return qe::MakeSprite(std::string(name), {1, 1}); });
+    EXPECT_TRUE(data) << data.Message();
     auto* skeleton = engine.CreateObject("skeleton", &slot.transform())->AddComponent<qe::SkeletonAnimation>();
-    skeleton->SetSkeletonData(std::move(data));
+    skeleton->SetSkeletonData(data ? *data : nullptr);
     return *skeleton;
   }
   static float Alpha(qe::SkeletonAnimation& skeleton, const char* slotName) {
