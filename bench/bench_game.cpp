@@ -42,7 +42,7 @@ void BM_GameFrameBalloons(benchmark::State& state) {
     engine.RunFrame();
     video->Draw();
   }
-  state.counters["balloons"] = static_cast<double>(balloons->transform().childCount());
+  state.counters["balloons"] = static_cast<double>(balloons->GetTransform().childCount());
   state.counters["drawn"] = static_cast<double>(qe::DrawingList::Collect(engine).renderers().size());
 }
 BENCHMARK(BM_GameFrameBalloons)->Name("BM_GameFrame/balloons")->Unit(benchmark::kMillisecond);

@@ -82,7 +82,7 @@ void BM_GameFrame(benchmark::State& state, const std::string& scene) {
   }
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
   // The game's settings are written on its first frame: not into the user's own data folder.
   qe::SetDataFolder(std::filesystem::temp_directory_path() / "quillory-bench-data");
   for (const char* scene : kScenes)

@@ -40,8 +40,8 @@ void BackgroundMusic::PlayMainMenuBackgroundMusic(std::string_view pathToMenuMel
   menuBgMusicID = player->PlayMusicClip(menuMelody, 1);
 }
 
-void BackgroundMusic::PlayGameBackgroundMusic(const qe::AudioClipRef& g_melody) {
-  if (g_melody) gameMelody = g_melody;
+void BackgroundMusic::PlayGameBackgroundMusic(const qe::AudioClipRef& melody) {
+  if (melody) gameMelody = melody;
   IMusicPlayer* player = iMusicPlayer.Get();
   if (!gameMelody || !player) return;
   if (menuBgMusicID != kNoMusic) player->PausePlayingClip(menuBgMusicID);

@@ -8,12 +8,14 @@
 namespace QuilloryHelpers {
 
 struct SortingLayerNames {
+  // NOLINTBEGIN(readability-identifier-naming): code names layers as scenes do
   static constexpr std::string_view Background = "Background";
   static constexpr std::string_view Default = "Default";
   static constexpr std::string_view Shelf = "Shelf";
   static constexpr std::string_view Hint = "Hint";
   static constexpr std::string_view Drag = "Drag";
   static constexpr std::string_view Top = "Top";
+  // NOLINTEND(readability-identifier-naming)
 };
 
 void RegisterSortingLayers();

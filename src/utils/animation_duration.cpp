@@ -13,7 +13,7 @@ float AnimationDuration::GetDefault(qe::Vec3 pos1, qe::Vec3 pos2) {
 }
 
 float AnimationDuration::GetDefault(const qe::GameObject& item1, const qe::GameObject& item2) {
-  return GetDefault(item1.transform().position(), item2.transform().position());
+  return GetDefault(item1.GetTransform().position(), item2.GetTransform().position());
 }
 
 }  // namespace StageUtils::CustomTweenExtension

@@ -62,10 +62,10 @@ TEST_F(AutoplaySceneTest, PlaysTheFixtureSceneToItsReward) {
   EXPECT_NE(engine.FindObjectOfType<QuilloryApp::EndPopupPrefab>(), nullptr);
   EXPECT_NE(engine.FindObjectOfType<QuilloryApp::Balloons>(), nullptr);
   for (const auto* item : items) {
-    const qe::GameObject& object = item->gameObject();
+    const qe::GameObject& object = item->GetGameObject();
     EXPECT_TRUE(object.CompareTag(QuilloryApp::ItemTags::kInstalled)) << object.name();
-    const qe::Vec3 at = object.transform().position();
-    const qe::Vec3 place = item->objectOnScene.Get()->transform().position();
+    const qe::Vec3 at = object.GetTransform().position();
+    const qe::Vec3 place = item->objectOnScene.Get()->GetTransform().position();
     EXPECT_NEAR(at.x, place.x, 0.01f) << object.name();
     EXPECT_NEAR(at.y, place.y, 0.01f) << object.name();
   }
@@ -75,14 +75,14 @@ TEST_F(AutoplaySceneTest, RunsOutOfFramesWithoutAGameAndTouchesNothing) {
   Load("Demo");
   qe::GameObject* block = engine.Find("Block");
   ASSERT_NE(block, nullptr);
-  const qe::Vec3 start = block->transform().position();
+  const qe::Vec3 start = block->GetTransform().position();
 
   const AutoplayOutcome outcome = RunAutoplay(engine, 120);
 
   EXPECT_FALSE(outcome.rewarded);
   EXPECT_EQ(engine.time().frameCount, 120);
-  EXPECT_FLOAT_EQ(block->transform().position().x, start.x);
-  EXPECT_FLOAT_EQ(block->transform().position().y, start.y);
+  EXPECT_FLOAT_EQ(block->GetTransform().position().x, start.x);
+  EXPECT_FLOAT_EQ(block->GetTransform().position().y, start.y);
 }
 
 }  // namespace

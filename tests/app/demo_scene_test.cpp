@@ -32,14 +32,14 @@ TEST_F(DemoSceneTest, TheBlockFollowsTheFingerOnTheDragLayerAndSettlesBack) {
   qe::GameObject* block = engine.Find("Block");
   ASSERT_NE(block, nullptr);
   auto* renderer = block->GetComponent<qe::SpriteRenderer>();
-  const qe::Vec3 start = block->transform().position();
+  const qe::Vec3 start = block->GetTransform().position();
 
   input.InjectPointerDown(ScreenPointOf(start + qe::Vec3{0.3f, 0, 0}));
   engine.RunFrame();
   EXPECT_EQ(renderer->sortingLayerName, "Drag");
   input.InjectPointerMove(ScreenPointOf(start + qe::Vec3{2.3f, 1, 0}));
   engine.RunFrame();
-  const qe::Vec3 moved = block->transform().position();
+  const qe::Vec3 moved = block->GetTransform().position();
   EXPECT_NEAR(moved.x, start.x + 2, 0.02f);  // the grab point stays under the finger
   EXPECT_NEAR(moved.y, start.y + 1, 0.02f);
   input.InjectPointerUp(ScreenPointOf(start + qe::Vec3{2.3f, 1, 0}));

@@ -206,10 +206,10 @@ TEST_F(AudioControllerTest, AMissingClipGetsACodeAndPlaysNothing) {
 TEST_F(AudioControllerTest, A3DSoundHasItsOwnObjectThatFollowsTheRequestedPosition) {
   const std::int32_t code = player->PlayAudioClip3D(Clip("menu-melody"), {2, -1, 0}, 12, 0.5f, true);
   qe::GameObject* audioObject = engine.Find(AudioPresenter::kObjectName);
-  ASSERT_EQ(audioObject->transform().childCount(), 1);
-  qe::GameObject& own = audioObject->transform().GetChild(0)->gameObject();
+  ASSERT_EQ(audioObject->GetTransform().childCount(), 1);
+  qe::GameObject& own = audioObject->GetTransform().GetChild(0)->GetGameObject();
   EXPECT_EQ(own.name(), "Audio 3D source");
-  EXPECT_EQ(own.transform().position(), (qe::Vec3{2, -1, 0}));
+  EXPECT_EQ(own.GetTransform().position(), (qe::Vec3{2, -1, 0}));
   const auto* source = own.GetComponent<qe::AudioSource>();
   EXPECT_EQ(source->spatialBlend, 1);
   EXPECT_EQ(source->minDistance, 0.4f);
@@ -219,10 +219,10 @@ TEST_F(AudioControllerTest, A3DSoundHasItsOwnObjectThatFollowsTheRequestedPositi
   EXPECT_FLOAT_EQ(VolumeHeard("menu-melody"), 0.5f);
 
   player->SetSourcePositionTo(code, {3, 4, 0});
-  EXPECT_EQ(own.transform().position(), (qe::Vec3{3, 4, 0}));
-  own.transform().SetPosition({0, 0, 0});
+  EXPECT_EQ(own.GetTransform().position(), (qe::Vec3{3, 4, 0}));
+  own.GetTransform().SetPosition({0, 0, 0});
   player->SetSourcePositionTo(code, {3, 4.000001f, 0});  // within 1e-5 of the last request: ignored
-  EXPECT_EQ(own.transform().position(), (qe::Vec3{0, 0, 0}));
+  EXPECT_EQ(own.GetTransform().position(), (qe::Vec3{0, 0, 0}));
 
   const qe::Weak<qe::GameObject> weakOwn = &own;
   player->StopPlayingMusicClip(code);  // stopped as music, the whole object still goes
@@ -244,7 +244,7 @@ TEST_F(AudioControllerTest, TheListenerIsTheMainCamerasAndCanBeMoved) {
   camera->AddComponent<qe::Camera>();
   player->SetAudioListenerToPosition({1, 2, -10});
   ASSERT_NE(camera->GetComponent<AudioListener>(), nullptr);
-  EXPECT_EQ(camera->transform().position(), (qe::Vec3{1, 2, -10}));
+  EXPECT_EQ(camera->GetTransform().position(), (qe::Vec3{1, 2, -10}));
   EXPECT_EQ(engine.Find(AudioPresenter::kObjectName)->GetComponent<AudioPresenter>()->AudioListener.Get(),
             camera->GetComponent<AudioListener>());
 }
@@ -257,7 +257,7 @@ TEST_F(AudioObjectTest, AMissingAudioObjectIsLoggedAndMadeAndKeptAcrossScenes) {
   EXPECT_TRUE(log.Contains("AUDIO NOT FOUND"));
   qe::GameObject* audioObject = engine.Find(AudioPresenter::kObjectName);
   ASSERT_NE(audioObject, nullptr);
-  EXPECT_EQ(&audioObject->scene(), &engine.persistentScene());
+  EXPECT_EQ(&audioObject->GetScene(), &engine.persistentScene());
   EXPECT_NE(audioObject->GetComponent<AudioPresenter>(), nullptr);
 }
 

@@ -29,7 +29,7 @@ class LongLivedAudioServicesTest : public ::testing::Test {
 
   bool KeptObject(const char* name) {
     qe::GameObject* object = engine.Find(name);
-    return object && &object->scene() == &engine.persistentScene();
+    return object && &object->GetScene() == &engine.persistentScene();
   }
 
   CleanAudioStatics clean;

@@ -20,7 +20,7 @@ namespace {
 class HintCountingController : public BaseGameController {
  public:
   std::vector<double> hints;
-  void ShowHint() override { hints.push_back(engine().time().time); }
+  void ShowHint() override { hints.push_back(GetEngine().time().time); }
 };
 
 class ControllerTest : public FrameworkTest {
@@ -128,8 +128,8 @@ class FingerTest : public ControllerTest {
     finger = controller.hintSprite.Get();
   }
   float Alpha() const { return finger->GetComponent<qe::SpriteRenderer>()->color.a; }
-  float Scale() const { return finger->transform().localScale().x; }
-  qe::Vec3 Position() const { return finger->transform().position(); }
+  float Scale() const { return finger->GetTransform().localScale().x; }
+  qe::Vec3 Position() const { return finger->GetTransform().position(); }
 
   BaseGameController& controller = NewController();
   qe::GameObject* finger = nullptr;

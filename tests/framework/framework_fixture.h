@@ -35,7 +35,7 @@ class RecordingShelf : public Shelf::BaseShelf {
   };
   std::vector<Align> aligns;
   void AlignCurrentItems(bool withAnimation, bool isItemReturn, bool atOnce) override {
-    aligns.push_back({withAnimation, isItemReturn, atOnce, engine().time().time});
+    aligns.push_back({withAnimation, isItemReturn, atOnce, GetEngine().time().time});
   }
   void SetItems(const Shelf::ItemList& items) override {
     BaseShelf::SetItems(items);
@@ -89,7 +89,7 @@ class FrameworkTest : public ::testing::Test {
   // An object with a box collider of `size` (and a sprite of that size) at `position`.
   qe::GameObject& Box(const std::string& name, qe::Vec3 position, qe::Vec2 size, qe::Transform* parent = nullptr) {
     qe::GameObject* object = engine.CreateObject(name, parent);
-    object->transform().SetPosition(position);
+    object->GetTransform().SetPosition(position);
     object->AddComponent<qe::BoxCollider2D>()->size = size;
     object->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite(name, size);
     return *object;

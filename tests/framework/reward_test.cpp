@@ -141,11 +141,11 @@ TEST_F(BalloonsTest, BalloonsRiseUnderTheLayerAndTheCoverDarkens) {
   RunUntil(Now(), 0.55);
   EXPECT_EQ(balloons.itemSelected, balloons.itemList[1]);
   ExpectNear(balloons.coverLayer.Get()->GetComponent<qe::SpriteRenderer>()->color, {0, 0, 0, 0.5f});
-  ASSERT_EQ(balloons.transform().childCount(), 1);
-  qe::GameObject& balloon = balloons.transform().GetChild(0)->gameObject();
+  ASSERT_EQ(balloons.GetTransform().childCount(), 1);
+  qe::GameObject& balloon = balloons.GetTransform().GetChild(0)->GetGameObject();
   EXPECT_EQ(balloon.name(), "red");  // the template root's name, its colour key
-  EXPECT_GT(balloon.transform().position().y, -8);
-  EXPECT_EQ(balloon.transform().position().x, balloons.lastBalloonX);
+  EXPECT_GT(balloon.GetTransform().position().y, -8);
+  EXPECT_EQ(balloon.GetTransform().position().x, balloons.lastBalloonX);
   RunUntil(Now(), 4.5);
   EXPECT_EQ(CountNamed("asia-item"), 1);
 }
@@ -153,10 +153,10 @@ TEST_F(BalloonsTest, BalloonsRiseUnderTheLayerAndTheCoverDarkens) {
 TEST_F(BalloonsTest, ATappedBalloonPopsOnceWithItsColour) {
   Balloons& balloons = NewBalloons();
   RunUntil(Now(), 0.52);
-  qe::GameObject& balloon = balloons.transform().GetChild(0)->gameObject();
+  qe::GameObject& balloon = balloons.GetTransform().GetChild(0)->GetGameObject();
   balloons.timeToNextBallon = 100;  // no other balloon in the way
   engine.RunFrame();
-  Input().InjectPointerDown(ScreenOf(balloon.transform().position()));
+  Input().InjectPointerDown(ScreenOf(balloon.GetTransform().position()));
   engine.RunFrame();
   const qe::ParticleBurst& burst = *balloons.particle.Get();
   ExpectNear(burst.startColor, {0.98f, 0.21f, 0.35f, 1});

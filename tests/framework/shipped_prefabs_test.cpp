@@ -66,7 +66,7 @@ TEST_F(ShippedPrefabsTest, TheBalloonsLayerDarkensAndSendsBalloonsUp) {
   EXPECT_NE(balloons.bubbleSound, nullptr);
   RunUntil(Now(), 1.1);
   EXPECT_NEAR(balloons.coverLayer.Get()->GetComponent<qe::SpriteRenderer>()->color.a, 0.5f, 1e-4);
-  EXPECT_EQ(layer->transform().childCount(), 2 + 2);  // cover, burst and two balloons
+  EXPECT_EQ(layer->GetTransform().childCount(), 2 + 2);  // cover, burst and two balloons
 }
 
 TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesOn) {
@@ -81,15 +81,15 @@ TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesO
   ASSERT_NE(popupObject, nullptr);
   auto& popup = *popupObject->GetComponent<EndPopupPrefab>();
   qe::Button& next = *popup.buttonNext.Get();
-  EXPECT_NE(next.transform().localRotation(), 0);  // turned away
+  EXPECT_NE(next.GetTransform().localRotation(), 0);  // turned away
   const double start = Now();
   RunUntil(start, 0.95);
   EXPECT_FALSE(Sounding("fanfare"));
   RunUntil(start, 1.05);
   EXPECT_TRUE(Sounding("fanfare"));
   RunUntil(start, 1.75);
-  EXPECT_NEAR(next.transform().localRotation(), 0, 1e-3);
-  EXPECT_NEAR(popup.buttonReplay.Get()->transform().localRotation(), 0, 1e-3);
+  EXPECT_NEAR(next.GetTransform().localRotation(), 0, 1e-3);
+  EXPECT_NEAR(popup.buttonReplay.Get()->GetTransform().localRotation(), 0, 1e-3);
 
   qe::LogCapture log;
   next.onClick.Invoke();
@@ -116,7 +116,7 @@ TEST_F(ShippedPrefabsTest, TheShelvesLoadWithTheirBoards) {
   ASSERT_NE(top, nullptr);
   engine.RunFrame();
   EXPECT_EQ(top->GetComponent<qe::SpriteRenderer>()->color, qe::Color::Clear());
-  EXPECT_EQ(top->transform().Find("shelfSprite")->gameObject().GetComponent<qe::SpriteRenderer>()->color.a, 1);
+  EXPECT_EQ(top->GetTransform().Find("shelfSprite")->GetGameObject().GetComponent<qe::SpriteRenderer>()->color.a, 1);
 }
 
 }  // namespace

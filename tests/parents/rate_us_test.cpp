@@ -66,7 +66,7 @@ TEST_F(RateUsTest, TheFirstStartedControllerIsTheInstanceAndOutlivesSceneLoads) 
   engine->RunFrame();
   EXPECT_EQ(RateUs::instance.Get(), controller);
   EXPECT_NE(RateUs::instance.Get(), second);
-  EXPECT_EQ(&first->scene(), &engine->persistentScene());
+  EXPECT_EQ(&first->GetScene(), &engine->persistentScene());
 
   engine->Destroy(first);
   EXPECT_EQ(RateUs::instance.Get(), nullptr);

@@ -90,7 +90,7 @@ class SceneTransitionTest : public ::testing::Test {
   qe::Image& cover() const { return *transition->imageForTransition(); }
   float alpha() const { return cover().color.a; }
   bool catching() const { return cover().raycastTarget; }
-  std::string scene() { return engine.activeScene().name(); }
+  std::string GetScene() { return engine.activeScene().name(); }
   double now() const { return engine.time().time; }
   void TapTheMiddle() {
     auto& input = engine.System<qe::InputSystem>();
@@ -114,13 +114,13 @@ class SceneTransitionTest : public ::testing::Test {
 TEST_F(SceneTransitionTest, AOneSecondChangeCoversInHalfASecondAndClearsHalfASecondAfterTheLoad) {
   for (Start start : {&SceneTransitionTest::StartAsyncChange, &SceneTransitionTest::StartTweenChange}) {
     const double requested = now();
-    (this->*start)(scene() == "A" ? "B" : "A", std::nullopt);
-    const std::string from = scene();
+    (this->*start)(GetScene() == "A" ? "B" : "A", std::nullopt);
+    const std::string from = GetScene();
     double covered = -1, loaded = -1, cleared = -1;
     for (int frame = 0; frame < 120 && cleared < 0; ++frame) {
       engine.RunFrame();
       if (covered < 0 && alpha() == 1) covered = now();
-      if (loaded < 0 && scene() != from) {
+      if (loaded < 0 && GetScene() != from) {
         loaded = now();
         EXPECT_EQ(alpha(), 1) << "the new scene loads under the full cover";
       }
@@ -175,7 +175,7 @@ TEST_F(SceneTransitionTest, TouchesReachNothingBelowTheCoverForTheWholeChange) {
 
 TEST_F(SceneTransitionTest, AGivenColourStillStartsFromTransparent) {
   for (Start start : {&SceneTransitionTest::StartAsyncChange, &SceneTransitionTest::StartTweenChange}) {
-    (this->*start)(scene() == "A" ? "B" : "A", qe::Color::Black());
+    (this->*start)(GetScene() == "A" ? "B" : "A", qe::Color::Black());
     EXPECT_EQ(cover().color, (qe::Color{0, 0, 0, 0}));
     engine.RunFrames(15);
     EXPECT_EQ(cover().color.r, 0);
@@ -192,7 +192,7 @@ TEST_F(SceneTransitionTest, ATransparentChangeNeverCoversTheScreenButStillLoads)
   for (int frame = 0; frame < 90; ++frame) {
     engine.RunFrame();
     EXPECT_EQ(alpha(), 0);
-    if (loaded < 0 && scene() == "B") loaded = now();
+    if (loaded < 0 && GetScene() == "B") loaded = now();
   }
   EXPECT_NEAR(loaded - requested, 0.5, 1e-6);
   EXPECT_FALSE(catching());
@@ -202,17 +202,17 @@ TEST_F(SceneTransitionTest, ThePreviousSceneIsTheOneTheLastChangeLeft) {
   EXPECT_EQ(transition->previouSceneName, "A");
   StartAsyncChange("B");
   RunUntilUncovered();
-  ASSERT_EQ(scene(), "B");
+  ASSERT_EQ(GetScene(), "B");
   EXPECT_EQ(transition->previouSceneName, "A");
 
   transition->LoadSceneWithTransition(transition->previouSceneName, false, 1);  // back, as the shelf does
   RunUntilUncovered();
-  EXPECT_EQ(scene(), "A");
+  EXPECT_EQ(GetScene(), "A");
   EXPECT_EQ(transition->previouSceneName, "B");
 
   transition->LoadScene("C");
   EXPECT_EQ(transition->previouSceneName, "A");
-  EXPECT_EQ(scene(), "C");  // between frames the load is at once
+  EXPECT_EQ(GetScene(), "C");  // between frames the load is at once
   EXPECT_FALSE(catching());
 }
 
@@ -220,8 +220,8 @@ TEST_F(SceneTransitionTest, TheTransitionIsKeptAcrossLoads) {
   StartAsyncChange("B");
   RunUntilUncovered();
   EXPECT_EQ(SceneTransition::_instance(), transition);
-  EXPECT_EQ(&transition->gameObject().scene(), &engine.persistentScene());
-  EXPECT_EQ(engine.Find(SceneTransition::kObjectName), &transition->gameObject());
+  EXPECT_EQ(&transition->GetGameObject().GetScene(), &engine.persistentScene());
+  EXPECT_EQ(engine.Find(SceneTransition::kObjectName), &transition->GetGameObject());
 }
 
 TEST_F(SceneTransitionTest, AChangeToASceneThatDoesNotExistLogsOneLineAndChangesNothing) {
@@ -241,7 +241,7 @@ TEST_F(SceneTransitionTest, AChangeToASceneThatDoesNotExistLogsOneLineAndChanges
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines().front(), "Scene transition: there is no scene named 'Nowhere'; 'A' goes on");
-    EXPECT_EQ(scene(), "A");
+    EXPECT_EQ(GetScene(), "A");
     EXPECT_EQ(transition->previouSceneName, "A");
   }
   TapTheMiddle();
@@ -255,7 +255,7 @@ TEST_F(SceneTransitionTest, ASceneThatFailsToLoadLeavesTheCurrentOneAndUncovers)
     (this->*start)("Broken", std::nullopt);
     RunUntilUncovered();
     EXPECT_TRUE(log.Contains("Scene 'Broken' couldn't be loaded"));
-    EXPECT_EQ(scene(), "A");
+    EXPECT_EQ(GetScene(), "A");
     EXPECT_EQ(alpha(), 0);
     TapCounter::taps = 0;
     TapTheMiddle();
@@ -268,12 +268,12 @@ TEST_F(SceneTransitionTest, TheCoverGoesAwayWhenTheCallerStopsBeforeHandingOver)
   StartAsyncChange("B");
   engine.RunFrames(12);
   ASSERT_GT(alpha(), 0);
-  caller->gameObject().SetActive(false);  // its routines end with it
+  caller->GetGameObject().SetActive(false);  // its routines end with it
   RunUntilUncovered(60);
   EXPECT_EQ(alpha(), 0);
   EXPECT_FALSE(catching());
   engine.RunFor(1);
-  EXPECT_EQ(scene(), "A");
+  EXPECT_EQ(GetScene(), "A");
   TapTheMiddle();
   engine.RunFrame();
   EXPECT_EQ(TapCounter::taps, 1);
@@ -289,9 +289,9 @@ TEST_F(SceneTransitionInstanceTest, ReadingTheInstanceWhereThereIsNoneMakesOneFr
   SceneTransition* made = SceneTransition::_instance();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(SceneTransition::_instance(), made);
-  qe::GameObject& object = made->gameObject();
+  qe::GameObject& object = made->GetGameObject();
   EXPECT_EQ(object.name(), "[Scene Transition Controller]");
-  EXPECT_EQ(&object.scene(), &engine.persistentScene());
+  EXPECT_EQ(&object.GetScene(), &engine.persistentScene());
   EXPECT_EQ(object.GetComponent<qe::Canvas>()->sortingOrder, 9999);
   ASSERT_NE(made->imageForTransition(), nullptr);
   EXPECT_EQ(made->imageForTransition()->color, (qe::Color{1, 1, 1, 0}));
@@ -302,7 +302,7 @@ TEST_F(SceneTransitionInstanceTest, ReadingTheInstanceWhereThereIsNoneMakesOneFr
   engine.Destroy(&object);
   SceneTransition* again = SceneTransition::_instance();
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(&again->gameObject(), nullptr);
+  EXPECT_NE(&again->GetGameObject(), nullptr);
   EXPECT_EQ(engine.FindObjectsOfType<SceneTransition>().size(), 1u);
 }
 
@@ -317,7 +317,7 @@ TEST_F(SceneTransitionInstanceTest, AnInstanceMadeOnDemandCarriesAnImmediateLoad
   };
   engine.CreateObject("starter")->AddComponent<Starter>();
   engine.RunFrame();
-  EXPECT_EQ(scene(), "B");
+  EXPECT_EQ(GetScene(), "B");
   ASSERT_NE(SceneTransition::_instance(), nullptr);
   EXPECT_EQ(SceneTransition::_instance()->previouSceneName, "A");
   EXPECT_EQ(engine.FindObjectsOfType<SceneTransition>().size(), 1u);
@@ -332,7 +332,7 @@ TEST_F(SceneTransitionInstanceTest, TheIdleCoverTakesTheOriginColour) {
                         Case{OriginColorToFade::Custom, {0.2f, 0.4f, 0.6f, 0.5f}}}) {
     qe::GameObject* canvas = engine.CreateObject("canvas");
     canvas->SetActive(false);
-    qe::GameObject* image = engine.CreateObject("Image", &canvas->transform());
+    qe::GameObject* image = engine.CreateObject("Image", &canvas->GetTransform());
     image->AddComponent<qe::Image>();
     auto* made = canvas->AddComponent<SceneTransition>();
     made->originColorToFade = c.origin;

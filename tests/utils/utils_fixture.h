@@ -25,7 +25,7 @@ class UtilsFixture : public ::testing::Test {
   }
   qe::Camera& Camera() { return qe::Camera::Main(engine); }
   qe::GameObject& NewObject(std::string name = "object", qe::GameObject* parent = nullptr) {
-    return *engine.CreateObject(std::move(name), parent ? &parent->transform() : nullptr);
+    return *engine.CreateObject(std::move(name), parent ? &parent->GetTransform() : nullptr);
   }
   void Frames(int count) { engine.RunFrames(count); }
 

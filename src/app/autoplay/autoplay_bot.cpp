@@ -26,7 +26,7 @@ void AutoplayBot::Step() {
     qe::GameObject* item = FindFreeItem();
     if (!item || !HasSettled(*item)) return;
     const auto* dragable = item->GetComponent<QuilloryApp::BaseDragableObject>();
-    gesture_.emplace(item->transform().position(), dragable->rightSlot.Get()->transform().position(), kMoveFrames,
+    gesture_.emplace(item->GetTransform().position(), dragable->rightSlot.Get()->GetTransform().position(), kMoveFrames,
                      kHoldFrames);
     watched_ = nullptr;
   }
@@ -52,7 +52,7 @@ qe::GameObject* AutoplayBot::FindFreeItem() const {
 }
 
 bool AutoplayBot::HasSettled(qe::GameObject& item) {
-  const qe::Vec3 position = item.transform().position();
+  const qe::Vec3 position = item.GetTransform().position();
   const qe::Vec3 moved = position - lastPosition_;
   const bool still = watched_.Get() == &item && std::abs(moved.x) < kStillDistance &&
                      std::abs(moved.y) < kStillDistance;

@@ -10,52 +10,52 @@
 
 namespace quillory {
 
-void DemoBob::Start() { baseY_ = transform().localPosition().y; }
+void DemoBob::Start() { baseY_ = GetTransform().localPosition().y; }
 
 void DemoBob::Update() {
-  const auto t = static_cast<float>(engine().time().time);
-  qe::Vec3 p = transform().localPosition();
+  const auto t = static_cast<float>(GetEngine().time().time);
+  qe::Vec3 p = GetTransform().localPosition();
   p.y = baseY_ + amplitude * std::sin(2 * qe::kPi * t / period);
-  transform().SetLocalPosition(p);
+  GetTransform().SetLocalPosition(p);
 }
 
 void DemoHop::Start() { qe::StartRoutine(*this, Hop()); }
 
 qe::Routine DemoHop::Hop() {
-  const qe::Vec3 home = transform().localPosition();
+  const qe::Vec3 home = GetTransform().localPosition();
   for (;;) {
     co_await qe::Seconds(interval);
-    transform().SetLocalPosition(home + qe::Vec3{0, height, 0});
+    GetTransform().SetLocalPosition(home + qe::Vec3{0, height, 0});
     co_await qe::Seconds(0.2f);
-    transform().SetLocalPosition(home);
+    GetTransform().SetLocalPosition(home);
   }
 }
 
 void DemoSoundButton::OnEnable() {
-  if (auto* button = gameObject().GetComponent<qe::Button>())
+  if (auto* button = GetGameObject().GetComponent<qe::Button>())
     listener_ = button->onClick.Add([this] {
       if (qe::AudioSource* source = sound.Get()) source->Play();
     });
 }
 
 void DemoSoundButton::OnDisable() {
-  if (auto* button = gameObject().GetComponent<qe::Button>()) button->onClick.Remove(listener_);
+  if (auto* button = GetGameObject().GetComponent<qe::Button>()) button->onClick.Remove(listener_);
 }
 
 void DemoDraggable::OnPointerDown(const qe::PointerEventData& eventData) {
-  grabOffset_ = transform().position() - eventData.worldPosition;
-  if (auto* renderer = gameObject().GetComponent<qe::SpriteRenderer>()) {
+  grabOffset_ = GetTransform().position() - eventData.worldPosition;
+  if (auto* renderer = GetGameObject().GetComponent<qe::SpriteRenderer>()) {
     restingLayer_ = renderer->sortingLayerName;
     renderer->sortingLayerName = "Drag";
   }
 }
 
 void DemoDraggable::OnDrag(const qe::PointerEventData& eventData) {
-  transform().SetPosition(eventData.worldPosition + grabOffset_);
+  GetTransform().SetPosition(eventData.worldPosition + grabOffset_);
 }
 
 void DemoDraggable::OnPointerUp(const qe::PointerEventData&) {
-  if (auto* renderer = gameObject().GetComponent<qe::SpriteRenderer>(); renderer && !restingLayer_.empty())
+  if (auto* renderer = GetGameObject().GetComponent<qe::SpriteRenderer>(); renderer && !restingLayer_.empty())
     renderer->sortingLayerName = restingLayer_;
 }
 

@@ -16,7 +16,7 @@ constexpr float kMaxPitch = 4.0f;
 
 }  // namespace
 
-AudioSystem& AudioSource::system() const { return engine().System<AudioSystem>(); }
+AudioSystem& AudioSource::system() const { return GetEngine().System<AudioSystem>(); }
 
 void AudioSource::Play() {
   if (!CanPlay()) return;
@@ -70,7 +70,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 bool AudioSource::CanPlay() {
   if (isActiveAndEnabled() && !IsDestroyPending()) return true;
-  Log("AudioSource on '" + gameObject().name() + "' can't play: it is inactive or disabled");
+  Log("AudioSource on '" + GetGameObject().name() + "' can't play: it is inactive or disabled");
   return false;
 }
 

@@ -103,7 +103,7 @@ Result<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path) {
   if (StartsWith(head, 0, "OggS")) {
     info = ReadOggInfo(file, size, head, error);
   } else if (const auto layout = ParseWavLayout(head, size, error)) {
-    info = ClipFileInfo{layout->seconds(), layout->channels, layout->sampleRate};
+    info = ClipFileInfo{layout->GetSeconds(), layout->channels, layout->sampleRate};
   }
   if (!info) return Failure{path.string() + ": " + error};
   return *info;

@@ -13,7 +13,7 @@ struct PcmData {
   std::vector<std::int16_t> samples;  // frames() * channels values
 
   std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
-  double seconds() const { return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0; }
+  double GetSeconds() const { return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0; }
 };
 
 }  // namespace qe

@@ -22,7 +22,7 @@ struct WavLayout {
   std::size_t dataOffset = 0;  // where the samples start in the file
   std::size_t dataSize = 0;    // bytes of samples (clamped to what the file holds)
 
-  double seconds() const {
+  double GetSeconds() const {
     return blockAlign > 0 && sampleRate > 0 ? static_cast<double>(dataSize / blockAlign) / sampleRate : 0;
   }
 };

@@ -12,7 +12,7 @@ const std::string& PrefabRef::name() const {
 
 GameObject* Instantiate(const PrefabRef& prefab, Transform* parent) {
   if (!prefab) return nullptr;
-  Scene& scene = parent ? parent->gameObject().scene() : Engine::Current().activeScene();
+  Scene& scene = parent ? parent->GetGameObject().GetScene() : Engine::Current().activeScene();
   const auto roots = prefab.get()->plan.Build(scene, parent);
   return roots.empty() ? nullptr : roots.front();
 }

@@ -44,7 +44,7 @@ struct FieldKind<Weak<Transform>> {
   using Prepared = int;
   static int Read(const Json& value, ReadContext& context) { return ReadObjectReference(value, context); }
   static void Apply(int index, Weak<Transform>& out, const BuildContext& build) {
-    out = index < 0 ? nullptr : &build.Object(index).transform();
+    out = index < 0 ? nullptr : &build.Object(index).GetTransform();
   }
   static std::string Name(const TypeCatalog&) { return "reference to a transform"; }
 };

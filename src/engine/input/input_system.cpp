@@ -23,8 +23,8 @@ bool HasPointerHandler(const GameObject& object) {
 
 // The hit object or its nearest ancestor with a pointer handler.
 GameObject* HandlerObjectFor(GameObject* hit) {
-  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-    if (HasPointerHandler(t->gameObject())) return &t->gameObject();
+  for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->parent())
+    if (HasPointerHandler(t->GetGameObject())) return &t->GetGameObject();
   return nullptr;
 }
 

@@ -24,8 +24,8 @@ RoutineScheduler::Busy::~Busy() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   if (!routine || !owner.IsAlive()) return {};
-  if (!owner.gameObject().activeInHierarchy()) {
-    Log("Coroutine couldn't be started because the game object '" + owner.gameObject().name() + "' is inactive!");
+  if (!owner.GetGameObject().activeInHierarchy()) {
+    Log("Coroutine couldn't be started because the game object '" + owner.GetGameObject().name() + "' is inactive!");
     return {};
   }
   Busy busy(*this);

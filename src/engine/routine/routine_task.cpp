@@ -68,7 +68,7 @@ void RoutineTask::LogException(std::exception_ptr exception) const {
   } catch (...) {
   }
   const Component* component = owner.Get();
-  const std::string of = component ? " of '" + component->gameObject().name() + "'" : "";
+  const std::string of = component ? " of '" + component->GetGameObject().name() + "'" : "";
   Log("Routine" + of + " ended by an exception: " + what);
 }
 

@@ -5,9 +5,9 @@
 
 namespace qe {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::GetEngine() const { return owner_->GetEngine(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
 

@@ -24,9 +24,9 @@ class Component : public Lifetime {
  public:
   ~Component() override = default;
 
-  GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
-  Engine& engine() const;
+  GameObject& GetGameObject() const { return *owner_; }
+  Transform& GetTransform() const;
+  Engine& GetEngine() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

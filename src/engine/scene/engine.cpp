@@ -109,9 +109,9 @@ void Engine::NotifyDeactivated(GameObject& object) {
 }
 
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {
-  Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
+  Scene& scene = parent ? parent->GetGameObject().GetScene() : *activeScene_;
   GameObject* object = scene.CreateObject(std::move(name));
-  if (parent) object->transform().SetParent(parent, false);
+  if (parent) object->GetTransform().SetParent(parent, false);
   return object;
 }
 
@@ -119,7 +119,7 @@ void Engine::Destroy(GameObject* object) {
   if (!object || !object->IsAlive()) return;
   if (!inFrame_) {
     DestroyNow(*object);
-    object->scene().EraseDestroyed();
+    object->GetScene().EraseDestroyed();
     return;
   }
   if (object->destroyPending_) return;
@@ -152,12 +152,12 @@ void Engine::DestroyNow(Component& component) {
 void Engine::DestroyNow(GameObject& object) {
   if (!object.IsAlive()) return;
   object.destroyPending_ = true;
-  const std::vector<Transform*> children = object.transform().children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->gameObject());
+  const std::vector<Transform*> children = object.GetTransform().children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->GetGameObject());
   for (std::size_t i = 0; i < object.components_.size(); ++i)
     if (object.components_[i]->IsAlive()) DestroyNow(*object.components_[i]);
-  object.transform().Detach();
-  object.transform().EndLifetime();
+  object.GetTransform().Detach();
+  object.GetTransform().EndLifetime();
   object.EndLifetime();
 }
 
@@ -173,7 +173,7 @@ void Engine::FlushDestroyed() {
     destroyComponentQueue_.clear();
     for (auto& weak : components)
       if (Component* c = weak.Get()) {
-        GameObject& owner = c->gameObject();
+        GameObject& owner = c->GetGameObject();
         DestroyNow(*c);
         std::erase_if(owner.components_, [c](const auto& owned) { return owned.get() == c; });
       }
@@ -193,8 +193,8 @@ void Engine::CompactComponents() {
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
   if (!object || !object->IsAlive()) return;
-  Transform* root = object->transform().root();
-  root->gameObject().MoveToScene(*persistentScene_);
+  Transform* root = object->GetTransform().root();
+  root->GetGameObject().MoveToScene(*persistentScene_);
 }
 
 GameObject* Engine::Find(std::string_view name) const {

@@ -69,7 +69,7 @@ class Engine {
 
   const FrameTime& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale; }
-  Clock& clock() { return *clock_; }
+  Clock& GetClock() { return *clock_; }
 
   ScreenInfo& screen() { return screen_; }
 
@@ -101,7 +101,7 @@ class Engine {
 
   // Scenes.
   void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
-  SceneSource* sceneSource() const { return sceneSource_; }
+  SceneSource* GetSceneSource() const { return sceneSource_; }
   bool SceneExists(std::string_view name) const;
   // Replaces the active scene at the end of the current frame (at once outside a frame).
   // An unknown scene is logged and refused, and the current scene stays.

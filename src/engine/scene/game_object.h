@@ -30,10 +30,10 @@ class GameObject final : public Lifetime {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
-  Transform& transform() { return transform_; }
-  const Transform& transform() const { return transform_; }
-  Scene& scene() const { return *scene_; }
-  Engine& engine() const;
+  Transform& GetTransform() { return transform_; }
+  const Transform& GetTransform() const { return transform_; }
+  Scene& GetScene() const { return *scene_; }
+  Engine& GetEngine() const;
   bool IsDestroyPending() const;
 
   template <class T, class... Args>
@@ -62,7 +62,7 @@ class GameObject final : public Lifetime {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
     for (Transform* child : transform_.children())
-      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+      if (T* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T>
@@ -74,7 +74,7 @@ class GameObject final : public Lifetime {
   template <class T>
   T* GetComponentInParent() const {
     for (const Transform* t = &transform_; t; t = t->parent())
-      if (T* c = t->gameObject().GetComponent<T>()) return c;
+      if (T* c = t->GetGameObject().GetComponent<T>()) return c;
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -91,7 +91,7 @@ class GameObject final : public Lifetime {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (T* t : GetComponents<T>()) found.push_back(t);
-    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(found, includeInactive);
+    for (Transform* child : transform_.children()) child->GetGameObject().CollectInChildren(found, includeInactive);
   }
 
   Scene* scene_;

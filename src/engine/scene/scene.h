@@ -21,7 +21,7 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   const std::string& name() const { return name_; }
-  Engine& engine() const { return engine_; }
+  Engine& GetEngine() const { return engine_; }
 
   // A new active root object at the end of the roots.
   GameObject* CreateObject(std::string name);

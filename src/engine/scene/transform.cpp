@@ -8,7 +8,7 @@
 namespace qe {
 
 std::vector<Transform*>& Transform::SiblingList() {
-  return parent_ ? parent_->children_ : owner_.scene().roots_;
+  return parent_ ? parent_->children_ : owner_.GetScene().roots_;
 }
 
 void Transform::Detach() {
@@ -32,7 +32,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const float worldRot = rotation();
   const Vec3 worldScale = lossyScale();
   Detach();
-  if (parent && &parent->owner_.scene() != &owner_.scene()) owner_.MoveToScene(parent->owner_.scene());
+  if (parent && &parent->owner_.GetScene() != &owner_.GetScene()) owner_.MoveToScene(parent->owner_.GetScene());
   Attach(parent, 1 << 30);
   if (worldPositionStays) {
     SetPosition(worldPos);

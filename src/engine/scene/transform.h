@@ -15,7 +15,7 @@ class Transform final : public Lifetime {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
-  GameObject& gameObject() const { return owner_; }
+  GameObject& GetGameObject() const { return owner_; }
 
   // Hierarchy. Children keep their order; a root's sibling index is its place among its scene's roots.
   Transform* parent() const { return parent_; }

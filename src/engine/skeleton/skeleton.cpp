@@ -62,7 +62,7 @@ void Skeleton::CollectQuads(const Affine2& skeletonToSpace, Color tint, std::vec
     if (!image) continue;
     const Color drawn = Multiply(skeletonTint, slot.DrawnColor());
     if (drawn.a <= 0) continue;
-    const Affine2& bone = bones_[static_cast<std::size_t>(slot.bone())].world;
+    const Affine2& bone = bones_[static_cast<std::size_t>(slot.GetBone())].world;
     out.push_back({image, skeletonToSpace * bone * slot.data().placement * SpriteUnitMap(*image), drawn});
   }
 }

@@ -23,8 +23,8 @@ class SkeletonOwner {
   // Replaces the skeleton data and re-initialises.
   void SetSkeletonData(SkeletonDataRef data);
 
-  Skeleton& skeleton() { return player_.skeleton(); }
-  const Skeleton& skeleton() const { return player_.skeleton(); }
+  Skeleton& GetSkeleton() { return player_.GetSkeleton(); }
+  const Skeleton& GetSkeleton() const { return player_.GetSkeleton(); }
   AnimationState& state() { return player_.state(); }
   const AnimationState& state() const { return player_.state(); }
 

@@ -18,8 +18,8 @@ class SkeletonPlayer {
   // Poses the skeleton from the state as it is, without advancing it.
   void ApplyPose();
 
-  Skeleton& skeleton() { return skeleton_; }
-  const Skeleton& skeleton() const { return skeleton_; }
+  Skeleton& GetSkeleton() { return skeleton_; }
+  const Skeleton& GetSkeleton() const { return skeleton_; }
   AnimationState& state() { return state_; }
   const AnimationState& state() const { return state_; }
 

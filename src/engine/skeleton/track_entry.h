@@ -19,8 +19,8 @@ class TrackEntry final : public Lifetime {
   TrackEntry(SkeletonDataRef data, const Animation& animation, int track, bool looping)
       : loop(looping), data_(std::move(data)), animation_(&animation), track_(track) {}
 
-  const Animation& animation() const { return *animation_; }
-  int track() const { return track_; }
+  const Animation& GetAnimation() const { return *animation_; }
+  int GetTrack() const { return track_; }
   // True for the entry SetEmptyAnimation makes: it keys nothing and reports nothing.
   bool IsEmptyAnimation() const;
 

@@ -9,8 +9,8 @@ namespace qe {
 const Canvas* CanvasOf(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
 
 const Canvas* Canvas::parentCanvas() const {
-  const Transform* parent = transform().parent();
-  return parent ? CanvasOf(parent->gameObject()) : nullptr;
+  const Transform* parent = GetTransform().parent();
+  return parent ? CanvasOf(parent->GetGameObject()) : nullptr;
 }
 
 const Canvas& Canvas::rootCanvas() const {
@@ -37,16 +37,16 @@ bool Canvas::IsShown() const {
 
 float Canvas::scaleFactor() const {
   const Canvas& root = rootCanvas();
-  const auto* scaler = root.gameObject().GetComponent<CanvasScaler>();
-  const float factor = scaler && scaler->enabled() ? scaler->ScaleFactorFor(ScreenPixels(engine())) : 1.0f;
+  const auto* scaler = root.GetGameObject().GetComponent<CanvasScaler>();
+  const float factor = scaler && scaler->enabled() ? scaler->ScaleFactorFor(ScreenPixels(GetEngine())) : 1.0f;
   return factor > 0 ? factor : 1.0f;
 }
 
-Vec2 Canvas::size() const { return ScreenPixels(engine()) / scaleFactor(); }
+Vec2 Canvas::size() const { return ScreenPixels(GetEngine()) / scaleFactor(); }
 
 Affine2 Canvas::CanvasToScreen() const {
   const float factor = scaleFactor();
-  return {factor, 0, 0, -factor, 0, ScreenPixels(engine()).y};
+  return {factor, 0, 0, -factor, 0, ScreenPixels(GetEngine()).y};
 }
 
 }  // namespace qe

@@ -9,9 +9,9 @@ namespace {
 // returns false or a group ignores its parents.
 template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
-  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+  for (const Transform* t = &object.GetTransform(); t; t = t->parent()) {
     bool stop = false;
-    for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
+    for (const CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>()) {
       if (!group->enabled()) continue;
       if (!visit(*group)) return;
       stop = stop || group->ignoreParentGroups;

@@ -29,7 +29,7 @@ ElementFrame PlaceChild(const ElementFrame& parent, const GameObject& child) {
   const Vec2 span = anchorHi - anchorLo;
   const Vec2 size = span + p.sizeDelta;
   const Vec2 pivotAt = anchorLo + Vec2{span.x * p.pivot.x, span.y * p.pivot.y} + p.anchoredPosition;
-  const Transform& t = child.transform();
+  const Transform& t = child.GetTransform();
   ElementFrame frame;
   frame.canvas = parent.canvas;
   frame.toCanvas = parent.toCanvas * Affine2::TRS(pivotAt, t.localRotation(), t.localScale().xy());
@@ -44,9 +44,9 @@ std::optional<ElementFrame> LayoutElement(const GameObject& element) {
   std::vector<const GameObject*> chain;
   std::size_t rootIndex = 0;
   const Canvas* root = nullptr;
-  for (const Transform* t = &element.transform(); t; t = t->parent()) {
-    chain.push_back(&t->gameObject());
-    if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) {
+  for (const Transform* t = &element.GetTransform(); t; t = t->parent()) {
+    chain.push_back(&t->GetGameObject());
+    if (const auto* canvas = t->GetGameObject().GetComponent<Canvas>()) {
       root = canvas;
       rootIndex = chain.size() - 1;
     }

@@ -30,7 +30,7 @@ std::vector<InterfaceGraphic> InterfaceGraphicsInOrder(Engine& engine) {
       const Canvas& root = canvas->rootCanvas();
       const bool overlay = root.renderMode == RenderMode::ScreenSpaceOverlay;
       const int layer = overlay ? 0 : SortingLayers::Rank(root.sortingLayerName);
-      const int canvasIndex = index.at(&canvas->sortingCanvas().gameObject());
+      const int canvasIndex = index.at(&canvas->sortingCanvas().GetGameObject());
       const int order = canvas->effectiveSortingOrder();
       graphics.push_back({graphic, *frame, overlay, layer, order, {overlay ? 1 : 0, layer, order, canvasIndex, i}});
     }

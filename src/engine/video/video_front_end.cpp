@@ -29,8 +29,8 @@ VideoFrontEnd::~VideoFrontEnd() {
 }
 
 void VideoFrontEnd::MakePainters() {
-  texts_ = std::make_unique<TextPainter>(target_->renderer());
-  textures_ = std::make_unique<SpriteTextures>(target_->renderer());
+  texts_ = std::make_unique<TextPainter>(target_->GetRenderer());
+  textures_ = std::make_unique<SpriteTextures>(target_->GetRenderer());
 }
 
 void VideoFrontEnd::SyncScreenSize() {
@@ -68,8 +68,8 @@ void VideoFrontEnd::Draw() {
   textures_->NextFrame();
   texts_->NextFrame();
   textures_->BeginBatch();
-  DrawScenes(engine_, target_->renderer(), *textures_, *texts_);
-  if (textures_->EndBatch()) DrawScenes(engine_, target_->renderer(), *textures_, *texts_);
+  DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
+  if (textures_->EndBatch()) DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
 }
 
 void VideoFrontEnd::DrawFrame() {

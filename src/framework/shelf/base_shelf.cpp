@@ -37,7 +37,7 @@ qe::Vec2 BaseShelf::GetItemSize(const qe::GameObject& item) {
 
 void BaseShelf::AdoptItems(const ItemList& items) {
   for (const auto& item : items)
-    if (qe::GameObject* object = item.Get()) object->transform().SetParent(&transform(), false);
+    if (qe::GameObject* object = item.Get()) object->GetTransform().SetParent(&GetTransform(), false);
 }
 
 void BaseShelf::PlayAppearSoundAfter(const qe::GameObject& item, float delay) {

@@ -27,10 +27,10 @@ void GameSortColorsSeaSlot::Start() {
   SetLooping(skeleton, "idle");
   qe::GameObject* holder = slotHolder.Get();
   if (!holder) return;
-  const SeaBobbing bobbing = SeaBobbingFor(gameObject().tag());
-  qe::Transform& t = holder->transform();
+  const SeaBobbing bobbing = SeaBobbingFor(GetGameObject().tag());
+  qe::Transform& t = holder->GetTransform();
   const qe::Vec3 start = t.localPosition();
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   tweens.NewSequence()
       .Append(tweens.MoveLocal(t, {start.x, start.y + bobbing.offsetY, start.z}, bobbing.halfPeriod)
                   .SetEase(qe::Ease::InOutSine))
@@ -47,8 +47,8 @@ void GameSortColorsSeaSlot::InstallItem(qe::GameObject& item) {
 }
 
 void GameSortColorsSeaSlot::PlayOutro() {
-  engine().System<qe::TweenManager>()
-      .MoveX(transform(), StageUtils::ScreenUtils::ScreenWidth(kSailOffScreens), kSailSeconds)
+  GetEngine().System<qe::TweenManager>()
+      .MoveX(GetTransform(), StageUtils::ScreenUtils::ScreenWidth(kSailOffScreens), kSailSeconds)
       .SetEase(qe::Ease::InSine);
   SetLooping(skeleton, "out");
 }

@@ -77,7 +77,7 @@ TEST_F(AudioSourceTest, StartedInsideAFrameItPlaysItsFullLengthFromThatFrame) {
     AudioSource* started = nullptr;
     void Update() override {
       if (started) return;
-      started = gameObject().AddComponent<AudioSource>();
+      started = GetGameObject().AddComponent<AudioSource>();
       started->playOnAwake = false;
       started->clip = clip;
       started->Play();
@@ -179,7 +179,7 @@ TEST_F(AudioSourceTest, DestroyedSourceStopsItsSound) {
   struct Destroyer : Component {
     Weak<Component> target;
     void Update() override {
-      if (Component* alive = target.Get()) engine().Destroy(alive);
+      if (Component* alive = target.Get()) GetEngine().Destroy(alive);
     }
   };
   engine.CreateObject("destroyer")->AddComponent<Destroyer>()->target = source;
@@ -193,7 +193,7 @@ TEST_F(AudioSourceTest, DeactivatedOrDisabledSourceStopsAndCantPlay) {
   for (bool viaObject : {true, false}) {
     SCOPED_TRACE(viaObject ? "object deactivated" : "component disabled");
     source->Play();
-    viaObject ? source->gameObject().SetActive(false) : source->SetEnabled(false);
+    viaObject ? source->GetGameObject().SetActive(false) : source->SetEnabled(false);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_TRUE(silent().voices().empty());
 
@@ -201,7 +201,7 @@ TEST_F(AudioSourceTest, DeactivatedOrDisabledSourceStopsAndCantPlay) {
     source->Play();
     EXPECT_TRUE(silent().voices().empty());
     EXPECT_TRUE(log.Contains("AudioSource on 'speaker' can't play"));
-    source->gameObject().SetActive(true);
+    source->GetGameObject().SetActive(true);
     source->SetEnabled(true);
   }
 }

@@ -44,7 +44,7 @@ TEST(RenderedSoundsTest, EveryRecipeBecameAClipThatMeetsTheRules) {
     const qe::PcmData clip = ReadClip(recipe.name);
     for (const std::string& problem : CheckClip(clip, recipe.loop)) ADD_FAILURE() << problem;
     if (recipe.loop) {
-      EXPECT_NEAR(clip.seconds(), recipe.loopSeconds(), 1e-4);
+      EXPECT_NEAR(clip.GetSeconds(), recipe.loopSeconds(), 1e-4);
     }
   }
   EXPECT_GT(recipes, 0);
@@ -54,8 +54,8 @@ TEST(RenderedSoundsTest, EverySpokenLineBecameAClipThatMeetsTheRules) {
   for (const std::string& name : VoiceLines()) {
     SCOPED_TRACE(name);
     const qe::PcmData clip = ReadClip(name);
-    EXPECT_GT(clip.seconds(), 0.2);
-    EXPECT_LT(clip.seconds(), 3);
+    EXPECT_GT(clip.GetSeconds(), 0.2);
+    EXPECT_LT(clip.GetSeconds(), 3);
     for (const std::string& problem : CheckClip(clip, false)) ADD_FAILURE() << problem;
   }
 }

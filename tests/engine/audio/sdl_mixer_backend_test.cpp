@@ -187,7 +187,7 @@ TEST(SdlMixerBackendTest, SourcesPlayThroughItAndStopWhenDestroyed) {
   EXPECT_FALSE(source->isPlaying());
   source->UnPause();
   EXPECT_TRUE(source->isPlaying());
-  engine.Destroy(&source->gameObject());
+  engine.Destroy(&source->GetGameObject());
   engine.RunFrame();
   EXPECT_TRUE(engine.activeScene().RootObjects().empty());
 }

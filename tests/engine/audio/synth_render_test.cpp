@@ -42,7 +42,7 @@ TEST(RenderTest, ClipsAreNormalisedAndFadedAtBothEnds) {
                   "notes": [ { "at": 0, "length": 0.2, "pitch": "A5" } ] } ]})");
   const qe::PcmData clip = RenderClip(recipe);
   EXPECT_EQ(clip.channels, 1);
-  EXPECT_NEAR(clip.seconds(), 0.2 + recipe.tracks[0].envelope.release, 0.001);
+  EXPECT_NEAR(clip.GetSeconds(), 0.2 + recipe.tracks[0].envelope.release, 0.001);
   const ClipMeasures m = Measure(clip);
   EXPECT_NEAR(m.peakDb, -9, 0.01);
   EXPECT_EQ(clip.samples.front(), 0);
@@ -146,7 +146,7 @@ TEST(VoiceTest, SpeechIsTrimmedNormalisedAndFaded) {
   speech.samples.resize(speech.samples.size() + 22050, 0);
 
   const qe::PcmData voice = FinishVoice(speech);
-  EXPECT_NEAR(voice.seconds(), 0.2 + 2 * 0.03, 0.002) << "the word and 30 ms either side";
+  EXPECT_NEAR(voice.GetSeconds(), 0.2 + 2 * 0.03, 0.002) << "the word and 30 ms either side";
   EXPECT_NEAR(Measure(voice).peakDb, -6, 0.01);
   EXPECT_TRUE(CheckClip(voice, false).empty());
 }

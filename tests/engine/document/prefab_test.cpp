@@ -20,21 +20,21 @@ class PrefabTest : public DocumentTest {
 TEST_F(PrefabTest, InstancesGetTheirOwnCopyWithInternalReferencesRemapped) {
   const PrefabRef balloon = LoadPrefab("Balloon");
   GameObject* holder = engine.CreateObject("Holder");
-  holder->transform().SetLocalPosition({10, 0, 0});
-  GameObject* first = Instantiate(balloon, &holder->transform());
-  GameObject* second = Instantiate(balloon, &holder->transform());
+  holder->GetTransform().SetLocalPosition({10, 0, 0});
+  GameObject* first = Instantiate(balloon, &holder->GetTransform());
+  GameObject* second = Instantiate(balloon, &holder->GetTransform());
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   ASSERT_NE(first, second);
 
-  EXPECT_EQ(holder->transform().childCount(), 2);
+  EXPECT_EQ(holder->GetTransform().childCount(), 2);
   EXPECT_EQ(first->name(), "Balloon");
   EXPECT_EQ(first->tag(), "Balloon");
-  EXPECT_EQ(first->transform().localPosition(), Vec3(0, 1, 0));  // the prefab's pose, under the parent
-  EXPECT_EQ(first->transform().position(), Vec3(10, 1, 0));
+  EXPECT_EQ(first->GetTransform().localPosition(), Vec3(0, 1, 0));  // the prefab's pose, under the parent
+  EXPECT_EQ(first->GetTransform().position(), Vec3(10, 1, 0));
   for (GameObject* copy : {first, second}) {
     const Probe* probe = copy->GetComponent<Probe>();
-    EXPECT_EQ(probe->target.Get(), &copy->transform().GetChild(0)->gameObject());
+    EXPECT_EQ(probe->target.Get(), &copy->GetTransform().GetChild(0)->GetGameObject());
     EXPECT_EQ(probe->renderer.Get(), copy->GetComponent<SpriteRenderer>());
     EXPECT_TRUE(probe->targetSeenInAwake);
     EXPECT_EQ(probe->countSeenInAwake, 5);
@@ -48,8 +48,8 @@ TEST_F(PrefabTest, InstancesGetTheirOwnCopyWithInternalReferencesRemapped) {
 TEST_F(PrefabTest, WithoutAParentTheCopyIsARootOfTheActiveScene) {
   GameObject* copy = Instantiate(LoadPrefab("Balloon"));
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->transform().parent(), nullptr);
-  EXPECT_EQ(&copy->scene(), &engine.activeScene());
+  EXPECT_EQ(copy->GetTransform().parent(), nullptr);
+  EXPECT_EQ(&copy->GetScene(), &engine.activeScene());
   EXPECT_TRUE(copy->activeInHierarchy());
   EXPECT_EQ(Instantiate(PrefabRef(), nullptr), nullptr);
 }
@@ -57,7 +57,7 @@ TEST_F(PrefabTest, WithoutAParentTheCopyIsARootOfTheActiveScene) {
 TEST_F(PrefabTest, UnderAnInactiveParentAwakeWaitsForActivation) {
   GameObject* holder = engine.CreateObject("Holder");
   holder->SetActive(false);
-  GameObject* copy = Instantiate(LoadPrefab("Balloon"), &holder->transform());
+  GameObject* copy = Instantiate(LoadPrefab("Balloon"), &holder->GetTransform());
   const Probe* probe = copy->GetComponent<Probe>();
   EXPECT_TRUE(copy->activeSelf());
   EXPECT_EQ(probe->awakeCalls, 0);
@@ -78,28 +78,28 @@ TEST_F(PrefabTest, AFieldNamingItsOwnPrefabInstantiatesIt) {
 TEST_F(PrefabTest, NestedPrefabsAreCopiedWithOverridesAndRemappedReferences) {
   GameObject* cluster = Instantiate(LoadPrefab("Cluster"));
   ASSERT_NE(cluster, nullptr);
-  GameObject* left = &cluster->transform().Find("Left")->gameObject();
-  GameObject* right = &cluster->transform().Find("Right")->gameObject();
-  EXPECT_EQ(left->transform().localPosition(), Vec3(-1, 0, 0));    // the instance's own transform
-  EXPECT_EQ(left->transform().localScale(), Vec3(0.5f, 0.5f, 1));  // what the instance leaves out stays
+  GameObject* left = &cluster->GetTransform().Find("Left")->GetGameObject();
+  GameObject* right = &cluster->GetTransform().Find("Right")->GetGameObject();
+  EXPECT_EQ(left->GetTransform().localPosition(), Vec3(-1, 0, 0));    // the instance's own transform
+  EXPECT_EQ(left->GetTransform().localScale(), Vec3(0.5f, 0.5f, 1));  // what the instance leaves out stays
   EXPECT_EQ(left->tag(), "Balloon");
 
   const Probe* outer = cluster->GetComponent<Probe>();
-  EXPECT_EQ(outer->target.Get(), &left->transform().Find("String")->gameObject());
-  EXPECT_EQ(outer->anchor.Get(), &right->transform());
+  EXPECT_EQ(outer->target.Get(), &left->GetTransform().Find("String")->GetGameObject());
+  EXPECT_EQ(outer->anchor.Get(), &right->GetTransform());
   for (GameObject* balloon : {left, right})
-    EXPECT_EQ(balloon->GetComponent<Probe>()->target.Get(), &balloon->transform().Find("String")->gameObject());
+    EXPECT_EQ(balloon->GetComponent<Probe>()->target.Get(), &balloon->GetTransform().Find("String")->GetGameObject());
 
   EXPECT_EQ(left->GetComponent<SpriteRenderer>()->sprite, sprites.at("balloon-red"));
   EXPECT_EQ(right->GetComponent<SpriteRenderer>()->sprite, sprites.at("balloon-blue"));
   EXPECT_EQ(right->GetComponent<SpriteRenderer>()->sortingOrder, 2);  // overrides change only their fields
-  const auto* rightString = right->transform().Find("String")->gameObject().GetComponent<SpriteRenderer>();
+  const auto* rightString = right->GetTransform().Find("String")->GetGameObject().GetComponent<SpriteRenderer>();
   EXPECT_EQ(rightString->color, Color(1, 0, 0, 128 / 255.0f));
   EXPECT_EQ(rightString->sprite, sprites.at("string"));
-  EXPECT_EQ(left->transform().Find("String")->gameObject().GetComponent<SpriteRenderer>()->color, Color::White());
+  EXPECT_EQ(left->GetTransform().Find("String")->GetGameObject().GetComponent<SpriteRenderer>()->color, Color::White());
 
   GameObject* again = Instantiate(LoadPrefab("Cluster"));
-  EXPECT_EQ(again->GetComponent<Probe>()->target.Get(), &again->transform().Find("Left/String")->gameObject());
+  EXPECT_EQ(again->GetComponent<Probe>()->target.Get(), &again->GetTransform().Find("Left/String")->GetGameObject());
 }
 
 TEST_F(PrefabTest, InASceneInstancesTakeTheirNameAndOverrides) {
@@ -110,11 +110,11 @@ TEST_F(PrefabTest, InASceneInstancesTakeTheirNameAndOverrides) {
   EXPECT_EQ(Get<SpriteRenderer>("Sky/Blue")->sprite, sprites.at("balloon-blue"));
   EXPECT_EQ(Get<Probe>("Sky/Red")->target.Get(), Find("Sky/Red/String"));
   GameObject* red = Find("Sky/Red");
-  EXPECT_EQ(red->transform().localPosition(), Vec3(-2, 3, 0));
+  EXPECT_EQ(red->GetTransform().localPosition(), Vec3(-2, 3, 0));
   EXPECT_FLOAT_EQ(red->GetComponent<CanvasGroup>()->alpha, 0.25f);  // added after the prefab's components
   EXPECT_EQ(red->components().size(), 3u);
-  ASSERT_EQ(red->transform().childCount(), 2);
-  EXPECT_EQ(red->transform().GetChild(1)->gameObject().name(), "Tail");  // after the prefab's children
+  ASSERT_EQ(red->GetTransform().childCount(), 2);
+  EXPECT_EQ(red->GetTransform().GetChild(1)->GetGameObject().name(), "Tail");  // after the prefab's children
   EXPECT_NE(Find("Sky/Cluster/Right/String"), nullptr);  // an instance without a name keeps the prefab's
 }
 

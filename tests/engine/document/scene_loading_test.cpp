@@ -25,13 +25,13 @@ TEST_F(SceneLoadingTest, ObjectsKeepTheirNamesTagsTransformsAndOrder) {
 
   GameObject* controller = Find("Controller");
   EXPECT_EQ(controller->tag(), "GameController");
-  EXPECT_EQ(controller->transform().localPosition(), Vec3(1, 2, 3));
-  EXPECT_EQ(controller->transform().localRotation(), 45);
-  EXPECT_EQ(controller->transform().localScale(), Vec3(2, 3, 1));  // a 2D scale leaves z at 1
+  EXPECT_EQ(controller->GetTransform().localPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(controller->GetTransform().localRotation(), 45);
+  EXPECT_EQ(controller->GetTransform().localScale(), Vec3(2, 3, 1));  // a 2D scale leaves z at 1
   EXPECT_EQ(Find("Canvas")->tag(), "Untagged");
 
   std::vector<std::string> sky;
-  for (Transform* child : Find("Sky")->transform().children()) sky.push_back(child->gameObject().name());
+  for (Transform* child : Find("Sky")->GetTransform().children()) sky.push_back(child->GetGameObject().name());
   EXPECT_THAT(sky, ::testing::ElementsAre("Red", "Blue", "Cluster"));
 }
 
@@ -52,7 +52,7 @@ TEST_F(SceneLoadingTest, FieldsOfEveryValueKindReadRight) {
   ASSERT_EQ(probe.spots.size(), 2u);
   EXPECT_EQ(probe.spots[0].at, Vec2(1, 2));
   EXPECT_EQ(probe.spots[0].label, "first");
-  EXPECT_EQ(probe.spots[0].marker.Get(), &Find("Sky/Red")->transform());
+  EXPECT_EQ(probe.spots[0].marker.Get(), &Find("Sky/Red")->GetTransform());
   EXPECT_EQ(probe.spots[1].at, Vec2(0, 0));  // fields a record leaves out keep their defaults
   EXPECT_FALSE(probe.spots[1].marker.WasSet());
   EXPECT_EQ(probe.secret(), 42);
@@ -74,7 +74,7 @@ TEST_F(SceneLoadingTest, ReferencesAreWiredToObjectsComponentsPrefabsAndAssets) 
   LoadDemo();
   const Probe& probe = Controller();
   EXPECT_EQ(probe.target.Get(), Find("Canvas/Popup/Next"));
-  EXPECT_EQ(probe.anchor.Get(), &Find("Sky/Red/String")->transform());  // a path into a prefab instance
+  EXPECT_EQ(probe.anchor.Get(), &Find("Sky/Red/String")->GetTransform());  // a path into a prefab instance
   EXPECT_EQ(probe.renderer.Get(), Get<SpriteRenderer>("Sky/Red"));
   EXPECT_EQ(probe.graphic.Get(), Get<Image>("Canvas/Popup/Next"));  // an Image is a Graphic
   EXPECT_EQ(probe.spawn, LoadPrefab("Balloon"));
@@ -119,7 +119,7 @@ TEST_F(SceneLoadingTest, AsyncLoadIsDoneAfterALaterFrame) {
   struct Loader : Component {
     AsyncOperationPtr operation;
     void Update() override {
-      if (!operation) operation = engine().LoadSceneAsync("Demo");
+      if (!operation) operation = GetEngine().LoadSceneAsync("Demo");
     }
   };
   Find("Menu")->AddComponent<Loader>();

@@ -31,7 +31,7 @@ class Recorder : public Component,
   void OnPointerClick(const PointerEventData&) override { Note("click"); }
 
  private:
-  void Note(const char* what) { journal_.push_back(gameObject().name() + "." + what); }
+  void Note(const char* what) { journal_.push_back(GetGameObject().name() + "." + what); }
   Journal& journal_;
 };
 
@@ -39,7 +39,7 @@ class Recorder : public Component,
 class PressOnly : public Component, public PointerDownHandler {
  public:
   explicit PressOnly(Journal& journal) : journal_(journal) {}
-  void OnPointerDown(const PointerEventData&) override { journal_.push_back(gameObject().name() + ".press-only"); }
+  void OnPointerDown(const PointerEventData&) override { journal_.push_back(GetGameObject().name() + ".press-only"); }
 
  private:
   Journal& journal_;
@@ -113,9 +113,9 @@ TEST_F(DispatchTest, EventsInjectedDuringAFrameWaitForTheNextOne) {
 TEST_F(DispatchTest, ThePressGoesToTheNearestAncestorWithAHandler) {
   GameObject* card = Item("card", {0, 0}, {4, 4}, "Default", 0);
   Handler(card);
-  GameObject* frame = Item("frame", {0, 0}, {4, 4}, "Default", 1, &card->transform());
-  GameObject* picture = Item("picture", {0, 0}, {1, 1}, "Default", 2, &frame->transform());
-  Handler(engine.CreateObject("sibling", &card->transform()));
+  GameObject* frame = Item("frame", {0, 0}, {4, 4}, "Default", 1, &card->GetTransform());
+  GameObject* picture = Item("picture", {0, 0}, {1, 1}, "Default", 2, &frame->GetTransform());
+  Handler(engine.CreateObject("sibling", &card->GetTransform()));
   Tap(ScreenOf({0, 0}));
   EXPECT_EQ(Take(), (Journal{"card.down", "card.up", "card.click"}));
   Handler(frame);
@@ -278,7 +278,7 @@ TEST_F(DispatchTest, ButtonsAreClickedThroughTheSamePath) {
 TEST_F(DispatchTest, ADisabledButtonLetsThePressBubbleUp) {
   GameObject* panel = Element("panel", {0, 0}, {400, 400});
   Handler(panel);
-  GameObject* element = Element("close", {0, 0}, {100, 100}, &panel->transform());
+  GameObject* element = Element("close", {0, 0}, {100, 100}, &panel->GetTransform());
   auto* button = element->AddComponent<Button>();
   button->SetEnabled(false);
   Tap({960, 540});

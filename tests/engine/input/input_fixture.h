@@ -31,7 +31,7 @@ class InputTest : public ::testing::Test {
   GameObject* Item(const std::string& name, Vec2 position, Vec2 size = {2, 2}, const std::string& layer = "Default",
                    int order = 0, Transform* parent = nullptr) {
     GameObject* object = engine.CreateObject(name, parent);
-    object->transform().SetPosition(position);
+    object->GetTransform().SetPosition(position);
     object->AddComponent<BoxCollider2D>()->size = size;
     if (!layer.empty()) {
       auto* renderer = object->AddComponent<SpriteRenderer>();
@@ -48,7 +48,7 @@ class InputTest : public ::testing::Test {
       eventSystem = engine.CreateObject(EventSystem::kObjectName);
       eventSystem->AddComponent<EventSystem>();
     }
-    GameObject* object = engine.CreateObject(name, parent ? parent : &canvas->transform());
+    GameObject* object = engine.CreateObject(name, parent ? parent : &canvas->GetTransform());
     auto* rt = object->AddComponent<RectTransform>();
     rt->anchoredPosition = offset;
     rt->sizeDelta = size;

@@ -18,7 +18,7 @@ class RaycastTest : public InputTest {
   }
   std::vector<std::string> CollidersAt(Vec2 world) {
     std::vector<std::string> names;
-    for (Collider2D* c : CollidersByDrawingOrder(engine, world)) names.push_back(c->gameObject().name());
+    for (Collider2D* c : CollidersByDrawingOrder(engine, world)) names.push_back(c->GetGameObject().name());
     return names;
   }
 };
@@ -56,7 +56,7 @@ TEST_F(RaycastTest, CollidersFollowTheDrawingOrder) {
 
 TEST_F(RaycastTest, AColliderRanksByItsNearestRenderer) {
   GameObject* dragged = Item("dragged", {3, 0}, {1, 1}, "Lifted", 0);
-  Item("part", {0, 0}, {1, 1}, "", 0, &dragged->transform());  // no renderer of its own
+  Item("part", {0, 0}, {1, 1}, "", 0, &dragged->GetTransform());  // no renderer of its own
   Item("shelf", {0, 0}, {4, 4}, "Middle", 50);
   Item("bare", {0, 0}, {4, 4}, "");  // no renderer anywhere: below everything drawn
   EXPECT_EQ(CollidersAt({0, 0}), (std::vector<std::string>{"part", "shelf", "bare"}));

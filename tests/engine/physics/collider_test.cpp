@@ -18,8 +18,8 @@ TEST_F(ColliderTest, BoxFollowsTheTransformAndItsOffset) {
   auto* box = object->AddComponent<BoxCollider2D>();
   box->size = {2, 1};
   box->offset = {1, 0};
-  object->transform().SetPosition({3, 3, 0});
-  object->transform().SetLocalScale({2, 2, 1});
+  object->GetTransform().SetPosition({3, 3, 0});
+  object->GetTransform().SetLocalScale({2, 2, 1});
   struct Case {
     Vec2 point;
     bool inside;
@@ -31,7 +31,7 @@ TEST_F(ColliderTest, BoxFollowsTheTransformAndItsOffset) {
 TEST_F(ColliderTest, RotatedBoxHasTheEnclosingBounds) {
   auto* box = object->AddComponent<BoxCollider2D>();
   box->size = {2, 2};
-  object->transform().SetLocalRotation(45);
+  object->GetTransform().SetLocalRotation(45);
   const Rect b = box->bounds();
   EXPECT_NEAR(b.width, 2 * std::sqrt(2.0f), 1e-4);
   EXPECT_TRUE(box->OverlapPoint({0, 1.4f}));   // a corner now points up

@@ -37,7 +37,7 @@ class DrawingListTest : public ::testing::Test {
   }
   std::vector<std::string> Drawn() {
     std::vector<std::string> names;
-    for (Renderer* r : DrawingList::Collect(engine).renderers()) names.push_back(r->gameObject().name());
+    for (Renderer* r : DrawingList::Collect(engine).renderers()) names.push_back(r->GetGameObject().name());
     return names;
   }
   Engine engine;
@@ -79,14 +79,14 @@ TEST_F(DrawingListTest, SortsByLayerThenOrderInLayer) {
 
 TEST_F(DrawingListTest, TiesKeepHierarchyOrderAcrossScenesAndSiblingMoves) {
   SpriteRenderer* persistent = Add("kept", "Default", 0);
-  engine.DontDestroyOnLoad(&persistent->gameObject());
+  engine.DontDestroyOnLoad(&persistent->GetGameObject());
   SpriteRenderer* parent = Add("parent", "Default", 0);
-  Add("child-a", "Default", 0, &parent->transform());
-  SpriteRenderer* childB = Add("child-b", "Default", 0, &parent->transform());
+  Add("child-a", "Default", 0, &parent->GetTransform());
+  SpriteRenderer* childB = Add("child-b", "Default", 0, &parent->GetTransform());
   Add("second-root", "Default", 0);
   // Depth first: parent, its children, the next root; the persistent scene comes last.
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"parent", "child-a", "child-b", "second-root", "kept"}));
-  childB->transform().SetAsFirstSibling();
+  childB->GetTransform().SetAsFirstSibling();
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"parent", "child-b", "child-a", "second-root", "kept"}));
 }
 
@@ -95,13 +95,13 @@ TEST_F(DrawingListTest, LeavesOutDisabledInactiveAndDestroyedRenderers) {
   SpriteRenderer* disabled = Add("disabled", "Default", 0);
   disabled->SetEnabled(false);
   SpriteRenderer* parent = Add("inactive-parent", "Default", 0);
-  Add("under-inactive", "Default", 0, &parent->transform());
-  parent->gameObject().SetActive(false);
+  Add("under-inactive", "Default", 0, &parent->GetTransform());
+  parent->GetGameObject().SetActive(false);
   SpriteRenderer* doomed = Add("doomed", "Default", 0);
   // Destruction inside a frame waits for its end; the renderer leaves the list at once.
   std::vector<std::string> during;
   engine.CreateObject("probe")->AddComponent<UpdateProbe>()->onUpdate = [&] {
-    engine.Destroy(&doomed->gameObject());
+    engine.Destroy(&doomed->GetGameObject());
     during = Drawn();
   };
   engine.RunFrame();
@@ -130,9 +130,9 @@ TEST_P(SpriteBounds, FollowSizePivotAndTransform) {
   auto* renderer = object->AddComponent<SpriteRenderer>();
   renderer->sprite = MakeSprite("item", {2, 1}, c.pivot);
   renderer->flipX = c.flipX;
-  object->transform().SetPosition(c.position);
-  object->transform().SetLocalRotation(c.rotation);
-  object->transform().SetLocalScale(c.scale);
+  object->GetTransform().SetPosition(c.position);
+  object->GetTransform().SetLocalRotation(c.rotation);
+  object->GetTransform().SetLocalScale(c.scale);
   const Rect b = renderer->bounds();
   EXPECT_NEAR(b.x, c.expected.x, 1e-4);
   EXPECT_NEAR(b.y, c.expected.y, 1e-4);
@@ -155,17 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpriteBoundsEdge, WithoutSpriteIsAnEmptyBoxAtThePosition) {
   Engine engine;
   GameObject* object = engine.CreateObject("empty");
-  object->transform().SetPosition({2, 3, 0});
+  object->GetTransform().SetPosition({2, 3, 0});
   EXPECT_EQ(object->AddComponent<SpriteRenderer>()->bounds(), (Rect{2, 3, 0, 0}));
 }
 
 TEST(SpriteBoundsEdge, FollowTheParentChain) {
   Engine engine;
   GameObject* parent = engine.CreateObject("parent");
-  parent->transform().SetPosition({10, 0, 0});
-  parent->transform().SetLocalScale({2, 2, 1});
-  GameObject* child = engine.CreateObject("child", &parent->transform());
-  child->transform().SetLocalPosition({1, 1, 0});
+  parent->GetTransform().SetPosition({10, 0, 0});
+  parent->GetTransform().SetLocalScale({2, 2, 1});
+  GameObject* child = engine.CreateObject("child", &parent->GetTransform());
+  child->GetTransform().SetLocalPosition({1, 1, 0});
   auto* renderer = child->AddComponent<SpriteRenderer>();
   renderer->sprite = MakeSprite("dot", {1, 1});
   EXPECT_EQ(renderer->bounds(), (Rect{11, 1, 2, 2}));

@@ -28,7 +28,7 @@ struct Routines {
 class OwnershipTest : public RoutineTest {
  protected:
   void SetUp() override {
-    object->transform().SetParent(&parent->transform());
+    object->GetTransform().SetParent(&parent->GetTransform());
     StartRoutine(*owner, CountTicks(mine.ticks, mine.destroyed));
     StartRoutine(*neighbour, CountTicks(neighbours.ticks, neighbours.destroyed));
     StartRoutine(*bystander, CountTicks(bystanders.ticks, bystanders.destroyed));
@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     Events, OwnerEventTest,
     ::testing::Values(
         OwnerCase{"ComponentDestroyed", [](auto&, Engine& e, Owner& o, GameObject&) { e.Destroy(&o); }, 2, 4},
-        OwnerCase{"ObjectDestroyed", [](auto&, Engine& e, Owner& o, GameObject&) { e.Destroy(&o.gameObject()); }, 2, 2},
+        OwnerCase{"ObjectDestroyed", [](auto&, Engine& e, Owner& o, GameObject&) { e.Destroy(&o.GetGameObject()); }, 2, 2},
         OwnerCase{"ParentDestroyed", [](auto&, Engine& e, Owner&, GameObject& p) { e.Destroy(&p); }, 2, 2},
-        OwnerCase{"ObjectDeactivated", [](auto&, Engine&, Owner& o, GameObject&) { o.gameObject().SetActive(false); },
+        OwnerCase{"ObjectDeactivated", [](auto&, Engine&, Owner& o, GameObject&) { o.GetGameObject().SetActive(false); },
                   1, 1},
         OwnerCase{"ParentDeactivated", [](auto&, Engine&, Owner&, GameObject& p) { p.SetActive(false); }, 1, 1},
         OwnerCase{"ComponentDisabled", [](auto&, Engine&, Owner& o, GameObject&) { o.SetEnabled(false); }, 4, 4},
@@ -95,7 +95,7 @@ Routine Noting(Journal& journal) {
 
 TEST_F(RoutineTest, InactiveOwnerRefusesToStartWithALogLine) {
   GameObject* parent = engine.CreateObject("parent");
-  object->transform().SetParent(&parent->transform());
+  object->GetTransform().SetParent(&parent->GetTransform());
   for (GameObject* inactive : {object, parent}) {
     SCOPED_TRACE(inactive->name());
     inactive->SetActive(false);

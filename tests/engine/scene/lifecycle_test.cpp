@@ -63,7 +63,7 @@ TEST_F(LifecycleTest, RunsTheHooksInTheirOrder) {
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
   GameObject* parent = engine.CreateObject("parent");
   parent->SetActive(false);
-  GameObject* child = engine.CreateObject("child", &parent->transform());
+  GameObject* child = engine.CreateObject("child", &parent->GetTransform());
   Recorder* recorder = Add(child, "c");
   engine.RunFrame();
   EXPECT_TRUE(Take().empty());
@@ -104,7 +104,7 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartOnTheNextFrame) {
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
   GameObject* a = engine.CreateObject("a");
   GameObject* b = engine.CreateObject("b");
-  GameObject* bChild = engine.CreateObject("b-child", &b->transform());
+  GameObject* bChild = engine.CreateObject("b-child", &b->GetTransform());
   Recorder* ra = Add(a, "a");
   Add(b, "b");
   Add(bChild, "bc");
@@ -112,7 +112,7 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
   Take();
 
   Weak<GameObject> weakB = b;
-  Weak<Transform> weakChildTransform = &bChild->transform();
+  Weak<Transform> weakChildTransform = &bChild->GetTransform();
   ra->onUpdate = [&] {
     engine.Destroy(b);
     EXPECT_TRUE(weakB);  // still there during the frame
@@ -165,7 +165,7 @@ TEST_F(LifecycleTest, OnDestroyMayDestroyMore) {
   GameObject* b = engine.CreateObject("b");
   struct Chain : Component {
     GameObject* next = nullptr;
-    void OnDestroy() override { engine().Destroy(next); }
+    void OnDestroy() override { GetEngine().Destroy(next); }
   };
   a->AddComponent<Chain>()->next = b;
   engine.RunFrame();

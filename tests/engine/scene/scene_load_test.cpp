@@ -60,8 +60,8 @@ TEST_F(SceneLoadTest, LoadDuringAFrameHappensAtItsEnd) {
   struct Loader : Component {
     std::string seenDuringFrame;
     void Update() override {
-      engine().LoadScene("B");
-      seenDuringFrame = engine().activeScene().name();
+      GetEngine().LoadScene("B");
+      seenDuringFrame = GetEngine().activeScene().name();
     }
   };
   auto* loader = engine.activeScene().FindPath("A-root")->AddComponent<Loader>();
@@ -77,7 +77,7 @@ TEST_F(SceneLoadTest, AsyncLoadIsDoneAfterALaterFrame) {
     AsyncOperationPtr* op;
     explicit Loader(AsyncOperationPtr* o) : op(o) {}
     void Update() override {
-      if (!*op) *op = engine().LoadSceneAsync("B");
+      if (!*op) *op = GetEngine().LoadSceneAsync("B");
     }
   };
   engine.activeScene().FindPath("A-root")->AddComponent<Loader>(&op);

@@ -32,8 +32,8 @@ class SlotAlphaTest : public SkeletonTest, public ::testing::WithParamInterface<
 
 TEST_P(SlotAlphaTest, SkeletonAndSlotAlphasMultiply) {
   SkeletonAnimation& s = Spawn();
-  s.skeleton().color.a = GetParam().skeletonAlpha;
-  s.skeleton().FindSlot("hand")->SetAlpha(GetParam().handAlpha);
+  s.GetSkeleton().color.a = GetParam().skeletonAlpha;
+  s.GetSkeleton().FindSlot("hand")->SetAlpha(GetParam().handAlpha);
   const std::vector<SpriteQuad> quads = QuadsOf(s);
   ASSERT_EQ(quads.size(), GetParam().quads);
   if (quads.size() == 2) {
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Alphas, SlotAlphaTest,
 
 TEST_F(AlphaTest, SkeletonColourTintsEverySlot) {
   SkeletonAnimation& s = Spawn();
-  s.skeleton().color = {1, 0.5f, 0, 1};
-  s.skeleton().FindSlot("hand")->SetColor({0.5f, 1, 1, 1});
+  s.GetSkeleton().color = {1, 0.5f, 0, 1};
+  s.GetSkeleton().FindSlot("hand")->SetColor({0.5f, 1, 1, 1});
   const std::vector<SpriteQuad> quads = QuadsOf(s);
   EXPECT_EQ(quads[0].color, (Color{1, 0.5f, 0, 1}));
   EXPECT_EQ(quads[1].color, (Color{0.5f, 0.5f, 0, 1}));
@@ -60,7 +60,7 @@ TEST_F(AlphaTest, SkeletonColourTintsEverySlot) {
 
 TEST_F(AlphaTest, AnimatedAlphaActsOverTheCallersValueOnlyWhileItPlays) {
   SkeletonAnimation& s = Spawn();
-  Slot& hand = *s.skeleton().FindSlot("hand");
+  Slot& hand = *s.GetSkeleton().FindSlot("hand");
   hand.SetAlpha(0);
   s.state().SetAnimation(0, "hold30", true);  // keys no alpha
   Frames(2);
@@ -94,7 +94,7 @@ TEST_F(AlphaTest, AnimatedImagesFollowTheirKeys) {
 
 TEST_F(AlphaTest, WhileMixingTheHeavierEntrysImageShows) {
   SkeletonAnimation& s = Spawn();
-  Slot& hand = *s.skeleton().FindSlot("hand");
+  Slot& hand = *s.GetSkeleton().FindSlot("hand");
   s.state().SetAnimation(0, "blink", true);
   Frames(1);
   s.state().SetAnimation(0, "wink", true)->mixDuration = 1;
@@ -117,7 +117,7 @@ class GraphicTest : public SkeletonTest {
     canvas = engine.CreateObject("Canvas")->AddComponent<Canvas>();
   }
   SkeletonGraphic& SpawnGraphic(Vec2 anchoredPosition) {
-    GameObject* object = engine.CreateObject("card", &canvas->transform());
+    GameObject* object = engine.CreateObject("card", &canvas->GetTransform());
     object->AddComponent<RectTransform>()->anchoredPosition = anchoredPosition;
     auto* graphic = object->AddComponent<SkeletonGraphic>();
     graphic->SetSkeletonData(Data());
@@ -129,7 +129,7 @@ class GraphicTest : public SkeletonTest {
 TEST_F(GraphicTest, DrawsOnTheCanvasAtTheElementsPivotTintedByItsColour) {
   SkeletonGraphic& graphic = SpawnGraphic({100, 0});
   graphic.color = {1, 1, 1, 0.5f};
-  graphic.skeleton().color.a = 0.5f;
+  graphic.GetSkeleton().color.a = 0.5f;
   std::vector<SpriteQuad> quads;
   graphic.CollectQuads(quads);
   ASSERT_EQ(quads.size(), 2u);
@@ -157,10 +157,10 @@ TEST_F(GraphicTest, AFrozenGraphicKeepsItsTimeUntilUnfrozen) {
   TrackEntry* entry = graphic.state().SetAnimation(0, "turn", false);
   Frames(5);
   EXPECT_EQ(entry->trackTime(), 0);
-  EXPECT_FLOAT_EQ(graphic.skeleton().bones()[1].rotation, 0);
+  EXPECT_FLOAT_EQ(graphic.GetSkeleton().bones()[1].rotation, 0);
   graphic.freeze = false;
   Frames(5);
-  EXPECT_NEAR(graphic.skeleton().bones()[1].rotation, 45, 1e-3);
+  EXPECT_NEAR(graphic.GetSkeleton().bones()[1].rotation, 45, 1e-3);
 }
 
 }  // namespace

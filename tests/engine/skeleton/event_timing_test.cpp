@@ -33,13 +33,13 @@ class EventStepTest : public SkeletonTest, public ::testing::WithParamInterface<
 };
 
 TEST_P(EventStepTest, EachEventOncePerPassInOrder) {
-  static_cast<VirtualClock&>(engine.clock()).SetStep(GetParam().step);
+  static_cast<VirtualClock&>(engine.GetClock()).SetStep(GetParam().step);
   SkeletonAnimation& s = Spawn();
   Journal journal(engine, s.state());
   s.state().SetAnimation(0, "beat", true);
   Frames(GetParam().frames);
   std::vector<std::string> reported;
-  for (const std::string& line : journal.lines()) reported.push_back(line.substr(0, line.find('@')));
+  for (const std::string& line : journal.GetLines()) reported.push_back(line.substr(0, line.find('@')));
   EXPECT_EQ(reported, Expected(GetParam().step * GetParam().frames));
 }
 
@@ -52,16 +52,16 @@ TEST_F(EventTest, EventsFireInTheFrameThatReachesTheirTime) {
   Journal journal(engine, s.state());
   s.state().SetAnimation(0, "beat", false);
   Frames(20);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"start@1", "middle@5", "end@10", "complete:beat@10"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"start@1", "middle@5", "end@10", "complete:beat@10"}));
 }
 
 TEST_F(EventTest, AStepOverTheWholeAnimationFiresEachEventOnce) {
-  static_cast<VirtualClock&>(engine.clock()).SetStep(5);
+  static_cast<VirtualClock&>(engine.GetClock()).SetStep(5);
   SkeletonAnimation& s = Spawn();
   Journal journal(engine, s.state());
   s.state().SetAnimation(0, "beat", false);
   Frames(3);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"start@1", "middle@1", "end@1", "complete:beat@1"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"start@1", "middle@1", "end@1", "complete:beat@1"}));
 }
 
 TEST_F(EventTest, EntryListenersHearTheirOwnEventsWithTheirValues) {
@@ -78,13 +78,13 @@ TEST_F(EventTest, EntryListenersHearTheirOwnEventsWithTheirValues) {
 }
 
 TEST_F(EventTest, AnEntryStartingMidUpdateReportsFromItsOwnStart) {
-  static_cast<VirtualClock&>(engine.clock()).SetStep(0.25);
+  static_cast<VirtualClock&>(engine.GetClock()).SetStep(0.25);
   SkeletonAnimation& s = Spawn();
   Journal journal(engine, s.state());
   s.state().SetAnimation(0, "short", false);    // ends at 0.3 s
   s.state().AddAnimation(0, "beat", false, 0);  // from 0.3 s: "middle" at 0.8 s
   Frames(4);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"complete:short@2", "start@2", "middle@4"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"complete:short@2", "start@2", "middle@4"}));
 }
 
 TEST_F(EventTest, AFadingOutEntryReportsNothingMore) {
@@ -94,7 +94,7 @@ TEST_F(EventTest, AFadingOutEntryReportsNothingMore) {
   Frames(2);
   s.state().SetAnimation(0, "hold30", true)->mixDuration = 1;
   Frames(15);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"start@1", "complete:hold30@12"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"start@1", "complete:hold30@12"}));
 }
 
 TEST_F(EventTest, CallbacksMayChangeTheTracks) {
@@ -103,7 +103,7 @@ TEST_F(EventTest, CallbacksMayChangeTheTracks) {
     s.state().SetAnimation(0, "hold90", true);
   });
   Frames(10);
-  EXPECT_EQ(s.state().GetCurrent(0)->animation().name, "hold90");
+  EXPECT_EQ(s.state().GetCurrent(0)->GetAnimation().name, "hold90");
   Frames(1);
   EXPECT_FLOAT_EQ(ArmRotation(s), 90);
 }

@@ -31,12 +31,12 @@ TEST_F(LifetimeTest, ADestroyedSkeletonStopsWithoutCallbacks) {
   entry->onEvent.Add([&](TrackEntry&, const AnimationEvent&) { ++entryCalls; });
   Weak<TrackEntry> weakEntry = entry;
   Frames(3);
-  const std::size_t before = journal.lines().size();
+  const std::size_t before = journal.GetLines().size();
   const int entryCallsBefore = entryCalls;
-  engine.Destroy(&s.gameObject());
+  engine.Destroy(&s.GetGameObject());
   EXPECT_FALSE(weakEntry) << "entries end with their skeleton";
   Frames(30);
-  EXPECT_EQ(journal.lines().size(), before);
+  EXPECT_EQ(journal.GetLines().size(), before);
   EXPECT_EQ(entryCalls, entryCallsBefore);
   EXPECT_EQ(engine.System<SkeletonSystem>().Count(), 0u);
 }
@@ -45,11 +45,11 @@ TEST_F(LifetimeTest, DestroyedFromItsOwnCallbackItReportsNothingInLaterFrames) {
   SkeletonAnimation& s = Spawn();
   Journal journal(engine, s.state());
   s.state().onEvent.Add([&](TrackEntry&, const AnimationEvent& e) {
-    if (e.name == "middle") engine.Destroy(&s.gameObject());
+    if (e.name == "middle") engine.Destroy(&s.GetGameObject());
   });
   s.state().SetAnimation(0, "beat", true);
   Frames(30);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"start@1", "middle@5"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"start@1", "middle@5"}));
 }
 
 TEST_F(LifetimeTest, ASkeletonDestroyedEarlierInTheFrameDoesNotAdvanceInIt) {
@@ -58,20 +58,20 @@ TEST_F(LifetimeTest, ASkeletonDestroyedEarlierInTheFrameDoesNotAdvanceInIt) {
   s.state().SetAnimation(0, "beat", true);
   auto* probe = engine.CreateObject("probe")->AddComponent<UpdateProbe>();
   probe->onUpdate = [&] {
-    if (engine.time().frameCount == 5) engine.Destroy(&s.gameObject());
+    if (engine.time().frameCount == 5) engine.Destroy(&s.GetGameObject());
   };
   Frames(10);
-  EXPECT_EQ(journal.lines(), std::vector<std::string>{"start@1"}) << "'middle' was due in frame 5";
+  EXPECT_EQ(journal.GetLines(), std::vector<std::string>{"start@1"}) << "'middle' was due in frame 5";
 }
 
 TEST_F(LifetimeTest, AnInactiveObjectsSkeletonWaitsWhereItWas) {
   SkeletonAnimation& s = Spawn();
   TrackEntry* entry = s.state().SetAnimation(0, "turn", false);
   Frames(2);
-  s.gameObject().SetActive(false);
+  s.GetGameObject().SetActive(false);
   Frames(5);
   EXPECT_NEAR(entry->trackTime(), 0.2, 1e-6);
-  s.gameObject().SetActive(true);
+  s.GetGameObject().SetActive(true);
   Frames(1);
   EXPECT_NEAR(entry->trackTime(), 0.3, 1e-6);
 }
@@ -92,8 +92,8 @@ TEST_F(LifetimeTest, SkeletonsDeactivatedByACallbackStopInThatFrame) {
   SkeletonAnimation& second = Spawn(Data(), "second");
   SkeletonAnimation& third = Spawn(Data(), "third");
   first.state().SetAnimation(0, "beat", false)->onEvent.Add([&](TrackEntry&, const AnimationEvent&) {
-    first.gameObject().SetActive(false);
-    second.gameObject().SetActive(false);
+    first.GetGameObject().SetActive(false);
+    second.GetGameObject().SetActive(false);
   });
   TrackEntry* secondEntry = second.state().SetAnimation(0, "turn", false);
   TrackEntry* thirdEntry = third.state().SetAnimation(0, "turn", false);

@@ -29,8 +29,8 @@ std::vector<SpriteQuad> QuadsOf(const SkeletonAnimation& s) {
 
 TEST_F(PoseTest, ChildBonesFollowTheirParentAndTheObject) {
   SkeletonAnimation& s = Spawn();
-  s.transform().SetPosition({5, 0, 0});
-  s.transform().SetLocalRotation(90);
+  s.GetTransform().SetPosition({5, 0, 0});
+  s.GetTransform().SetLocalRotation(90);
   s.state().SetAnimation(0, "hold90", true);
   Frames(1);
   const std::vector<SpriteQuad> quads = QuadsOf(s);
@@ -50,7 +50,7 @@ TEST_F(PoseTest, KeysAreRelativeToTheSetupPose) {
     }}}}})"));
   s.state().SetAnimation(0, "pose", false);
   Frames(1);
-  const Bone& root = s.skeleton().bones()[0];
+  const Bone& root = s.GetSkeleton().bones()[0];
   EXPECT_FLOAT_EQ(root.rotation, 40);
   ExpectNear(root.position, {1, 2});
   ExpectNear(root.scale, {3, 1});
@@ -71,9 +71,9 @@ TEST_P(CurveTest, AKeysCurveShapesTheWayToTheNextKey) {
     ]}}}}})"));
   s.state().SetAnimation(0, "go", false);
   Frames(5);
-  EXPECT_NEAR(s.skeleton().bones()[0].rotation, GetParam().halfway, 1e-3);
+  EXPECT_NEAR(s.GetSkeleton().bones()[0].rotation, GetParam().halfway, 1e-3);
   Frames(5);
-  EXPECT_NEAR(s.skeleton().bones()[0].rotation, 100, 1e-3) << "every curve arrives at the next key";
+  EXPECT_NEAR(s.GetSkeleton().bones()[0].rotation, 100, 1e-3) << "every curve arrives at the next key";
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, CurveTest,
@@ -109,18 +109,18 @@ TEST_F(PoseTest, SlotsDrawInTheirOrder) {
   std::vector<std::string> drawn;
   for (const SpriteQuad& quad : QuadsOf(s)) drawn.push_back(quad.sprite->name);
   EXPECT_EQ(drawn, (std::vector<std::string>{"wide", "eye-open", "square"}));
-  EXPECT_EQ(s.skeleton().slots()[0].name(), "back");
+  EXPECT_EQ(s.GetSkeleton().slots()[0].name(), "back");
 }
 
 TEST_F(PoseTest, BoundsSurroundTheDrawnQuads) {
   SkeletonAnimation& s = Spawn();
-  s.transform().SetPosition({10, 0, 0});
+  s.GetTransform().SetPosition({10, 0, 0});
   const Rect bounds = s.bounds();
   EXPECT_NEAR(bounds.x, 9.5f, 1e-4);
   EXPECT_NEAR(bounds.y, -0.5f, 1e-4);
   EXPECT_NEAR(bounds.width, 2, 1e-4);
   EXPECT_NEAR(bounds.height, 1, 1e-4);
-  s.skeleton().color.a = 0;
+  s.GetSkeleton().color.a = 0;
   EXPECT_EQ(s.bounds(), (Rect{10, 0, 0, 0}));
 }
 

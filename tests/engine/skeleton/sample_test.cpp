@@ -29,7 +29,7 @@ TEST_F(SampleTest, LoadsWithEveryPicture) {
   LogCapture log;
   SkeletonAnimation& rocket = SpawnSample();
   EXPECT_EQ(log.Lines(), std::vector<std::string>{});
-  const SkeletonData& data = *rocket.skeleton().data();
+  const SkeletonData& data = *rocket.GetSkeleton().data();
   EXPECT_GE(data.bones.size(), 6u);
   EXPECT_LE(data.bones.size(), 15u);
   for (const SlotData& slot : data.slots) {
@@ -46,13 +46,13 @@ TEST_F(SampleTest, IdleLoopsSeamlessly) {
   int completions = 0;
   rocket.state().SetAnimation(0, "idle", true)->onComplete.Add([&](TrackEntry&) { ++completions; });
   Frames(1);
-  const std::vector<Bone> start = rocket.skeleton().bones();
+  const std::vector<Bone> start = rocket.GetSkeleton().bones();
   Frames(16);
   EXPECT_EQ(completions, 1);
   for (std::size_t i = 0; i < start.size(); ++i) {
-    EXPECT_NEAR(rocket.skeleton().bones()[i].rotation, start[i].rotation, 1e-3) << start[i].data->name;
-    EXPECT_NEAR(rocket.skeleton().bones()[i].scale.y, start[i].scale.y, 1e-3) << start[i].data->name;
-    EXPECT_NEAR(rocket.skeleton().bones()[i].position.y, start[i].position.y, 1e-3) << start[i].data->name;
+    EXPECT_NEAR(rocket.GetSkeleton().bones()[i].rotation, start[i].rotation, 1e-3) << start[i].data->name;
+    EXPECT_NEAR(rocket.GetSkeleton().bones()[i].scale.y, start[i].scale.y, 1e-3) << start[i].data->name;
+    EXPECT_NEAR(rocket.GetSkeleton().bones()[i].position.y, start[i].position.y, 1e-3) << start[i].data->name;
   }
 }
 

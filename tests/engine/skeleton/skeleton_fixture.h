@@ -77,7 +77,7 @@ class SkeletonTest : public ::testing::Test {
   SkeletonAnimation& Spawn() { return Spawn(Data()); }
   void Frames(int count) { engine.RunFrames(count); }
 
-  static float ArmRotation(const SkeletonAnimation& s) { return s.skeleton().bones()[1].rotation; }
+  static float ArmRotation(const SkeletonAnimation& s) { return s.GetSkeleton().bones()[1].rotation; }
 
   Engine engine{std::make_unique<VirtualClock>(kStep)};
   std::map<std::string, SpriteRef> sprites;
@@ -88,9 +88,9 @@ class Journal {
  public:
   Journal(Engine& engine, AnimationState& state) : engine_(engine) {
     state.onEvent.Add([this](TrackEntry&, const AnimationEvent& e) { Write(e.name); });
-    state.onComplete.Add([this](TrackEntry& entry) { Write("complete:" + entry.animation().name); });
+    state.onComplete.Add([this](TrackEntry& entry) { Write("complete:" + entry.GetAnimation().name); });
   }
-  const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<std::string>& GetLines() const { return lines_; }
   int Count(std::string_view prefix) const {
     int n = 0;
     for (const std::string& line : lines_) n += line.substr(0, line.find('@')) == prefix;

@@ -25,7 +25,7 @@ TEST_F(TrackTest, SetReplacesWhatPlaysAndWhatIsQueued) {
   EXPECT_FALSE(first) << "the replaced entry ends with the next update (no mix time)";
   EXPECT_EQ(s.state().GetCurrent(0), replacement);
   EXPECT_FLOAT_EQ(ArmRotation(s), 0);
-  EXPECT_FLOAT_EQ(s.skeleton().bones()[1].position.y, 2);
+  EXPECT_FLOAT_EQ(s.GetSkeleton().bones()[1].position.y, 2);
   Frames(20);
   EXPECT_EQ(s.state().GetCurrent(0), replacement) << "nothing queued before the replacement follows it";
 }
@@ -73,9 +73,9 @@ TEST_F(TrackTest, AddOnAnEmptyTrackStartsAfterTheDelay) {
   Journal journal(engine, s.state());
   s.state().AddAnimation(0, "beat", false, 0.5f);
   Frames(4);
-  EXPECT_TRUE(journal.lines().empty());
+  EXPECT_TRUE(journal.GetLines().empty());
   Frames(2);
-  EXPECT_EQ(journal.lines().front(), "start@5");
+  EXPECT_EQ(journal.GetLines().front(), "start@5");
 }
 
 TEST_F(TrackTest, EntriesQueueInAChain) {
@@ -84,9 +84,9 @@ TEST_F(TrackTest, EntriesQueueInAChain) {
   s.state().AddAnimation(0, "hold30", false, 0);
   s.state().AddAnimation(0, "hold90", false, 0);
   Frames(3);
-  EXPECT_EQ(s.state().GetCurrent(0)->animation().name, "hold30");
+  EXPECT_EQ(s.state().GetCurrent(0)->GetAnimation().name, "hold30");
   Frames(10);
-  EXPECT_EQ(s.state().GetCurrent(0)->animation().name, "hold90");
+  EXPECT_EQ(s.state().GetCurrent(0)->GetAnimation().name, "hold90");
 }
 
 struct CompletionCase {
@@ -158,7 +158,7 @@ TEST_F(TrackTest, HigherTrackOverridesOnlyWhatItKeys) {
   s.state().SetAnimation(1, "lift", true);
   Frames(1);
   EXPECT_FLOAT_EQ(ArmRotation(s), 30);
-  EXPECT_FLOAT_EQ(s.skeleton().bones()[1].position.y, 2);
+  EXPECT_FLOAT_EQ(s.GetSkeleton().bones()[1].position.y, 2);
   s.state().SetAnimation(2, "hold90", true);
   Frames(1);
   EXPECT_FLOAT_EQ(ArmRotation(s), 90);
@@ -174,7 +174,7 @@ TEST_F(TrackTest, ClearingATrackReturnsWhatItKeyedToTheSetupPose) {
   EXPECT_EQ(s.state().GetCurrent(1), nullptr);
   Frames(1);
   EXPECT_FLOAT_EQ(ArmRotation(s), 30);
-  EXPECT_FLOAT_EQ(s.skeleton().bones()[1].position.y, 0);
+  EXPECT_FLOAT_EQ(s.GetSkeleton().bones()[1].position.y, 0);
   s.state().ClearTracks();
   Frames(1);
   EXPECT_FLOAT_EQ(ArmRotation(s), 0);

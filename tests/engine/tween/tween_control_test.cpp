@@ -64,20 +64,20 @@ TEST_F(TweenControlTest, KillByTargetTouchesOnlyThatTarget) {
   GameObject& other = NewObject("other");
   auto* renderer = item.AddComponent<SpriteRenderer>();
   int completions = 0;
-  tweens.MoveX(item.transform(), 5, 1).OnComplete([&] { ++completions; });
-  tweens.Scale(item.transform(), 2, 1).OnComplete([&] { ++completions; });
+  tweens.MoveX(item.GetTransform(), 5, 1).OnComplete([&] { ++completions; });
+  tweens.Scale(item.GetTransform(), 2, 1).OnComplete([&] { ++completions; });
   tweens.Fade(*renderer, 0, 1);
-  tweens.MoveX(other.transform(), 5, 1);
+  tweens.MoveX(other.GetTransform(), 5, 1);
 
-  EXPECT_TRUE(tweens.IsTweening(item.transform()));
-  EXPECT_EQ(tweens.Kill(item.transform()), 2);
-  EXPECT_FALSE(tweens.IsTweening(item.transform()));
+  EXPECT_TRUE(tweens.IsTweening(item.GetTransform()));
+  EXPECT_EQ(tweens.Kill(item.GetTransform()), 2);
+  EXPECT_FALSE(tweens.IsTweening(item.GetTransform()));
   EXPECT_TRUE(tweens.IsTweening(*renderer));
   EXPECT_EQ(tweens.Complete(*renderer), 1);
   EXPECT_EQ(renderer->color.a, 0);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(tweens.ActiveCount(), 1u);
-  EXPECT_EQ(tweens.Kill(item.transform()), 0);
+  EXPECT_EQ(tweens.Kill(item.GetTransform()), 0);
 }
 
 TEST_F(TweenControlTest, KillAndCompleteById) {
@@ -108,7 +108,7 @@ TEST_F(TweenControlTest, DestroyedTargetEndsTheTweenSilently) {
   GameObject& balloon = NewObject("balloon");
   auto* renderer = balloon.AddComponent<SpriteRenderer>();
   int callbacks = 0;
-  Tween move = tweens.MoveY(balloon.transform(), 9, 1).OnComplete([&] { ++callbacks; }).OnUpdate([&] { ++callbacks; });
+  Tween move = tweens.MoveY(balloon.GetTransform(), 9, 1).OnComplete([&] { ++callbacks; }).OnUpdate([&] { ++callbacks; });
   Tween fade = tweens.Fade(*renderer, 0, 1).SetDelay(0.5f).OnComplete([&] { ++callbacks; });
   AsyncOperationPtr done = move.Completion();
   Frames(2);
@@ -126,9 +126,9 @@ TEST_F(TweenControlTest, DestroyedTargetEndsItsWholeSequenceSilently) {
   GameObject& second = NewObject("second");
   std::vector<std::string> calls;
   Sequence sequence = tweens.NewSequence();
-  sequence.Append(tweens.MoveX(first.transform(), 1, 0.2f).OnComplete([&] { calls.push_back("first"); }))
+  sequence.Append(tweens.MoveX(first.GetTransform(), 1, 0.2f).OnComplete([&] { calls.push_back("first"); }))
       .AppendCallback([&] { calls.push_back("between"); })
-      .Append(tweens.MoveX(second.transform(), 1, 0.2f).OnComplete([&] { calls.push_back("second"); }))
+      .Append(tweens.MoveX(second.GetTransform(), 1, 0.2f).OnComplete([&] { calls.push_back("second"); }))
       .OnComplete([&] { calls.push_back("sequence"); });
   Frames(3);  // the second move is running
   engine.Destroy(&second);
@@ -144,13 +144,13 @@ TEST_F(TweenControlTest, DestroyedInsideAFrameIsSeenFromTheNextStep) {
   struct Popper : Component {
     int frame = 0;
     void Update() override {
-      if (++frame == 3) Destroy(&gameObject());
+      if (++frame == 3) Destroy(&GetGameObject());
     }
   };
   GameObject& item = NewObject("item");
   item.AddComponent<Popper>();
   bool completed = false;
-  Tween tween = tweens.MoveX(item.transform(), 1, 0.5f).OnComplete([&] { completed = true; });
+  Tween tween = tweens.MoveX(item.GetTransform(), 1, 0.5f).OnComplete([&] { completed = true; });
   Frames(10);
   EXPECT_FALSE(completed);
   EXPECT_FALSE(tween.IsAlive());
@@ -276,27 +276,27 @@ TEST_F(TweenControlTest, TweensCreatedInLateUpdateFirstMoveNextFrame) {
   struct Starter : Component {
     Vec3 seen{};
     void Update() override {
-      if (!updated++) engine().System<TweenManager>().MoveX(transform(), 10, 1).SetEase(Ease::Linear);
+      if (!updated++) GetEngine().System<TweenManager>().MoveX(GetTransform(), 10, 1).SetEase(Ease::Linear);
     }
     void LateUpdate() override {
-      if (!late++) engine().System<TweenManager>().MoveY(transform(), 10, 1).SetEase(Ease::Linear);
+      if (!late++) GetEngine().System<TweenManager>().MoveY(GetTransform(), 10, 1).SetEase(Ease::Linear);
     }
     int updated = 0, late = 0;
   };
   GameObject& object = NewObject();
   object.AddComponent<Starter>();
   Frames(1);
-  EXPECT_NEAR(object.transform().position().x, 1, 1e-4f) << "created in Update: moves in the same frame";
-  EXPECT_EQ(object.transform().position().y, 0) << "created in LateUpdate: waits for the next frame";
+  EXPECT_NEAR(object.GetTransform().position().x, 1, 1e-4f) << "created in Update: moves in the same frame";
+  EXPECT_EQ(object.GetTransform().position().y, 0) << "created in LateUpdate: waits for the next frame";
   Frames(1);
-  EXPECT_NEAR(object.transform().position().y, 1, 1e-4f);
+  EXPECT_NEAR(object.GetTransform().position().y, 1, 1e-4f);
 }
 
 TEST_F(TweenControlTest, TweensOutliveNothing) {
   Tween handle;
   {
     Engine other;
-    Transform& target = other.CreateObject("target")->transform();
+    Transform& target = other.CreateObject("target")->GetTransform();
     handle = other.System<TweenManager>().MoveX(target, 1, 1);
     EXPECT_TRUE(handle.IsAlive());
   }

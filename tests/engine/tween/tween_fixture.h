@@ -19,7 +19,7 @@ class TweenFixture : public ::testing::Test {
   TweenManager& tweens = engine.System<TweenManager>();
 
   GameObject& NewObject(std::string name = "object") { return *engine.CreateObject(std::move(name)); }
-  Transform& NewTransform(std::string name = "object") { return NewObject(std::move(name)).transform(); }
+  Transform& NewTransform(std::string name = "object") { return NewObject(std::move(name)).GetTransform(); }
   void Frames(int count) { engine.RunFrames(count); }
 };
 

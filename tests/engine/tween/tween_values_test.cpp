@@ -87,7 +87,7 @@ TEST_F(TweenValuesTest, LoopsRestartYoyoAndIncrement) {
   for (const LoopCase& c : cases) {
     SCOPED_TRACE(c.name);
     Engine engine{std::make_unique<VirtualClock>(kStep)};
-    Transform& target = engine.CreateObject("looping")->transform();
+    Transform& target = engine.CreateObject("looping")->GetTransform();
     Tween tween = engine.System<TweenManager>().MoveX(target, 10, 1).SetEase(c.ease).SetLoops(c.loops, c.type);
     int done = 0;
     for (const auto& [frame, x] : c.frameAndX) {
@@ -126,7 +126,7 @@ TEST_F(TweenValuesTest, WorldRotationAndPositionGoThroughTheParent) {
   Transform& parent = NewTransform("parent");
   parent.SetLocalRotation(90);
   parent.SetLocalPosition({1, 0, 0});
-  Transform& child = engine.CreateObject("child", &parent)->transform();
+  Transform& child = engine.CreateObject("child", &parent)->GetTransform();
   tweens.Rotate(child, 180, 0.5f);
   tweens.Move(child, {3, 3, 0}, 0.5f);
   Frames(5);

@@ -36,14 +36,14 @@ class UiTest : public ::testing::Test {
     return rt;
   }
   Image* ImageAt(const std::string& name, Transform& parent, Vec2 position, Vec2 size) {
-    return Element(name, parent, position, size)->gameObject().AddComponent<Image>();
+    return Element(name, parent, position, size)->GetGameObject().AddComponent<Image>();
   }
   GameObject* AddEventSystem() {
     GameObject* object = engine.CreateObject(EventSystem::kObjectName);
     object->AddComponent<EventSystem>();
     return object;
   }
-  Rect CanvasRectOf(const Component& c) { return LayoutElement(c.gameObject())->CanvasBounds(); }
+  Rect CanvasRectOf(const Component& c) { return LayoutElement(c.GetGameObject())->CanvasBounds(); }
 
   Engine engine;
   Canvas* canvas;

@@ -20,7 +20,7 @@ class CanvasDrawingTest : public OffscreenTest {
 
   // An image filling its canvas (or the given rectangle, in canvas units from the lower left).
   Image* AddImage(GameObject* parent, Color color, SpriteRef sprite = nullptr) {
-    GameObject* object = engine_.CreateObject("image", &parent->transform());
+    GameObject* object = engine_.CreateObject("image", &parent->GetTransform());
     object->AddComponent<RectTransform>()->Stretch();
     auto* image = object->AddComponent<Image>();
     image->color = color;
@@ -57,7 +57,7 @@ TEST_F(CanvasDrawingTest, EmptyFillDrawsNothing) {
 
 TEST_F(CanvasDrawingTest, ImageSitsAtItsScreenRectangle) {
   Image* image = AddImage(AddCanvas("canvas"), {1, 0, 0});
-  auto* rt = image->gameObject().GetComponent<RectTransform>();
+  auto* rt = image->GetGameObject().GetComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = {0, 0};
   rt->pivot = {0, 0};
   rt->anchoredPosition = {20, 40};
@@ -144,10 +144,10 @@ TEST_F(CanvasDrawingTest, ScalerAndRotationCarryTheElementToTheScreen) {
   auto* scaler = canvas->AddComponent<CanvasScaler>();
   scaler->scaleFactor = 2;  // the canvas is 100 units across 200 pixels
   Image* image = AddImage(canvas, {1, 0, 0});
-  auto* rt = image->gameObject().GetComponent<RectTransform>();
+  auto* rt = image->GetGameObject().GetComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
   rt->sizeDelta = {80, 10};  // 160 × 20 pixels, turned upright: 20 × 160
-  image->transform().SetLocalRotation(90);
+  image->GetTransform().SetLocalRotation(90);
   const auto pixels = Drawn();
   EXPECT_EQ(PixelAt(pixels.get(), 100, 30), kRed);
   EXPECT_EQ(PixelAt(pixels.get(), 100, 170), kRed);

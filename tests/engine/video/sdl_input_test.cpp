@@ -147,7 +147,7 @@ class Listener : public Component {
   int pauses = 0;
 
   void Awake() override {
-    auto& input = engine().System<InputSystem>();
+    auto& input = GetEngine().System<InputSystem>();
     input.ListenToPointer(*this, [this](const PointerEventData& e) {
       heard.push_back(std::to_string(static_cast<int>(e.type)) + "@" + std::to_string(static_cast<int>(e.position.x)) +
                       "," + std::to_string(static_cast<int>(e.position.y)));

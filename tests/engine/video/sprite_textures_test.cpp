@@ -51,13 +51,13 @@ TEST_F(SpriteTexturesTest, DrawingAgainHitsTheCacheAndANewScreenSizeRasterisesAg
 TEST_F(SpriteTexturesTest, ScaledSpritesAreRasterisedAtTheNextQuarterOctave) {
   SpriteRenderer* sprite = AddSprite("s", FixtureSprite("square.svg"), Color::White());
   for (float scale : {1.7f, 1.8f, 1.9f, 2.0f}) {
-    sprite->transform().SetLocalScale({scale, scale, 1});
+    sprite->GetTransform().SetLocalScale({scale, scale, 1});
     video_->Draw();
   }
   EXPECT_EQ(video_->textures().loads(), 1);  // all drawn from the 40-pixel rasterisation
   EXPECT_TRUE(video_->textures().Get(*sprite->sprite, {40, 40}));
   EXPECT_EQ(video_->textures().loads(), 1);
-  sprite->transform().SetLocalScale({0.5f, 0.5f, 1});
+  sprite->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
   video_->Draw();
   EXPECT_EQ(video_->textures().loads(), 2);
   EXPECT_TRUE(video_->textures().Get(*sprite->sprite, {10, 10}));

@@ -40,7 +40,7 @@ class TextDrawingTest : public OffscreenTest {
   Text* AddText(const std::string& content, Alignment alignment = Alignment::MiddleCenter) {
     GameObject* canvas = engine_.CreateObject("canvas");
     canvas->AddComponent<Canvas>();
-    GameObject* object = engine_.CreateObject("text", &canvas->transform());
+    GameObject* object = engine_.CreateObject("text", &canvas->GetTransform());
     object->AddComponent<RectTransform>()->Stretch();
     auto* text = object->AddComponent<Text>();
     text->text = content;

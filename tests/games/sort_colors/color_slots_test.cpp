@@ -147,8 +147,8 @@ class JungleTapTest : public ColorSlotTest {
     engine.RunFrame();
   }
   void Tap() {
-    Input().InjectPointerDown(ScreenOf(slot.transform().position()));
-    Input().InjectPointerUp(ScreenOf(slot.transform().position()));
+    Input().InjectPointerDown(ScreenOf(slot.GetTransform().position()));
+    Input().InjectPointerUp(ScreenOf(slot.GetTransform().position()));
     engine.RunFrame();
   }
   GameSortColorsJungleSlot& jungle = AddSlot<GameSortColorsJungleSlot>();
@@ -187,9 +187,9 @@ TEST_F(JungleTapTest, TheEatenPictureFliesOntoTheMouthAndFadesToTransparentWhite
   EXPECT_TRUE(Sounding("right"));
   EXPECT_EQ(Playing(animal, 1), "eat");
   RunUntil(start, 0.52);
-  const qe::Vec3 mouth = item.GetComponent<BaseDragableObject>()->objectOnScene->transform().Find("item-1")->position();
-  EXPECT_NEAR(picture.transform().position().x, mouth.x, 1e-3);
-  EXPECT_NEAR(picture.transform().position().y, mouth.y, 1e-3);
+  const qe::Vec3 mouth = item.GetComponent<BaseDragableObject>()->objectOnScene->GetTransform().Find("item-1")->position();
+  EXPECT_NEAR(picture.GetTransform().position().x, mouth.x, 1e-3);
+  EXPECT_NEAR(picture.GetTransform().position().y, mouth.y, 1e-3);
   QuilloryApp::testing::ExpectNear(picture.GetComponent<qe::SpriteRenderer>()->color, {1, 1, 1, 0});
   RunUntil(start, 1.0);
   EXPECT_EQ(Playing(animal, 1), "idle");  // back to waiting after the meal
@@ -207,18 +207,18 @@ class SeaBobbingTest : public ColorSlotTest, public ::testing::WithParamInterfac
 TEST_P(SeaBobbingTest, TheHolderGoesByTheOffsetInHalfAPeriodAndBackWithoutEnd) {
   if (*GetParam().tag) slot.SetTag(GetParam().tag);
   auto& sea = AddSlot<GameSortColorsSeaSlot>();
-  qe::GameObject& holder = *engine.CreateObject("holder", &slot.transform());
-  holder.transform().SetLocalPosition({0, 1, 0});
+  qe::GameObject& holder = *engine.CreateObject("holder", &slot.GetTransform());
+  holder.GetTransform().SetLocalPosition({0, 1, 0});
   sea.slotHolder = &holder;
   engine.RunFrame();
   const double start = Now() - 0.01;  // the bobbing began in that frame
   const double half = GetParam().halfPeriod;
   RunUntil(start, half);
-  EXPECT_NEAR(holder.transform().localPosition().y, 1 + GetParam().offset, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().localPosition().y, 1 + GetParam().offset, 2e-3);
   RunUntil(start, half * 2);
-  EXPECT_NEAR(holder.transform().localPosition().y, 1, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().localPosition().y, 1, 2e-3);
   RunUntil(start, half * 5);
-  EXPECT_NEAR(holder.transform().localPosition().y, 1 + GetParam().offset, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().localPosition().y, 1 + GetParam().offset, 2e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, SeaBobbingTest,
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, SeaBobbingTest,
 
 TEST_F(ColorSlotTest, TheSeaHatchSwingsOpenForTheItemAndShutsAfterwards) {
   auto& sea = AddSlot<GameSortColorsSeaSlot>();
-  qe::GameObject& hinge = *engine.CreateObject("hatch", &slot.transform());
+  qe::GameObject& hinge = *engine.CreateObject("hatch", &slot.GetTransform());
   sea.cover = &hinge;
   sea.openCoverSound = AddClip("open");
   sea.closeCoverSound = AddClip("close");
@@ -239,20 +239,20 @@ TEST_F(ColorSlotTest, TheSeaHatchSwingsOpenForTheItemAndShutsAfterwards) {
   sea.InstallItem(item);
   EXPECT_TRUE(Sounding("open"));
   RunUntil(start, 0.22);
-  EXPECT_NEAR(hinge.transform().localRotation(), 120, 1e-2);
+  EXPECT_NEAR(hinge.GetTransform().localRotation(), 120, 1e-2);
   RunUntil(start, 0.45);
   EXPECT_FALSE(picture.activeSelf());  // gone inside
   EXPECT_FALSE(Sounding("close"));
   RunUntil(start, 0.62);
   EXPECT_TRUE(Sounding("close"));
   RunUntil(start, 0.82);
-  EXPECT_NEAR(hinge.transform().localRotation(), 0, 1e-2);
+  EXPECT_NEAR(hinge.GetTransform().localRotation(), 0, 1e-2);
 }
 
 TEST_F(ColorSlotTest, TheAsiaLidStaysOpenUntilHalfASecondAfterTheLastItemAndTheItemsStay) {
   auto& asia = AddSlot<GameSortColorsAsiaSlot>();
-  qe::GameObject& opened = *engine.CreateObject("lid-open", &slot.transform());
-  qe::GameObject& closed = *engine.CreateObject("lid-closed", &slot.transform());
+  qe::GameObject& opened = *engine.CreateObject("lid-open", &slot.GetTransform());
+  qe::GameObject& closed = *engine.CreateObject("lid-closed", &slot.GetTransform());
   opened.SetActive(false);
   asia.coverOpened = &opened;
   asia.coverClosed = &closed;
@@ -278,11 +278,11 @@ TEST_F(ColorSlotTest, TheAsiaLidStaysOpenUntilHalfASecondAfterTheLastItemAndTheI
 
 TEST_F(ColorSlotTest, TheCityLidJumpsShutOntoItsClosedPlaceAndSoundsAsItLands) {
   auto& city = AddSlot<GameSortColorsCitySlot>();
-  qe::GameObject& lid = *engine.CreateObject("lid", &slot.transform());
-  qe::GameObject& shut = *engine.CreateObject("lid-shut", &slot.transform());
-  lid.transform().SetLocalPosition({-1, 2, 0});
-  lid.transform().SetLocalRotation(70);
-  shut.transform().SetLocalPosition({0, 1.2f, 0});
+  qe::GameObject& lid = *engine.CreateObject("lid", &slot.GetTransform());
+  qe::GameObject& shut = *engine.CreateObject("lid-shut", &slot.GetTransform());
+  lid.GetTransform().SetLocalPosition({-1, 2, 0});
+  lid.GetTransform().SetLocalRotation(70);
+  shut.GetTransform().SetLocalPosition({0, 1.2f, 0});
   city.coverOpened = &lid;
   city.coverClosed = &shut;
   city.coverSound = AddClip("lid");
@@ -290,12 +290,12 @@ TEST_F(ColorSlotTest, TheCityLidJumpsShutOntoItsClosedPlaceAndSoundsAsItLands) {
   const double start = Now();
   city.PlayOutro();
   RunUntil(start, 0.22);
-  EXPECT_NEAR(lid.transform().localRotation(), 0, 1e-2);
+  EXPECT_NEAR(lid.GetTransform().localRotation(), 0, 1e-2);
   EXPECT_FALSE(Sounding("lid"));
   RunUntil(start, 0.42);
   EXPECT_TRUE(Sounding("lid"));
-  EXPECT_NEAR(lid.transform().localPosition().x, 0, 1e-3);
-  EXPECT_NEAR(lid.transform().localPosition().y, 1.2f, 1e-3);
+  EXPECT_NEAR(lid.GetTransform().localPosition().x, 0, 1e-3);
+  EXPECT_NEAR(lid.GetTransform().localPosition().y, 1.2f, 1e-3);
 }
 
 }  // namespace
