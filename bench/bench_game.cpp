@@ -22,11 +22,11 @@ void BM_GameFrameBalloons(benchmark::State& state) {
   std::string error;
   auto video = qe::VideoFrontEnd::Open(engine, options, error);
   if (!video || !engine.LoadScene("FixtureDragAndDrop")) {
-    state.SkipWithError(("the fixture scene does not open: " + error + engine.lastSceneError()).c_str());
+    state.SkipWithError(("the fixture scene does not open: " + error + engine.LastSceneError()).c_str());
     return;
   }
-  const auto popupPrefab = services.documents().LoadPrefab("EndPopup");
-  const auto layerPrefab = services.documents().LoadPrefab("EndBalloons");
+  const auto popupPrefab = services.Documents().LoadPrefab("EndPopup");
+  const auto layerPrefab = services.Documents().LoadPrefab("EndBalloons");
   error = popupPrefab.Message() + layerPrefab.Message();
   qe::GameObject* popup = qe::Instantiate(popupPrefab.ValueOr({}));
   qe::GameObject* layer = qe::Instantiate(layerPrefab.ValueOr({}));
@@ -42,8 +42,8 @@ void BM_GameFrameBalloons(benchmark::State& state) {
     engine.RunFrame();
     video->Draw();
   }
-  state.counters["balloons"] = static_cast<double>(balloons->GetTransform().childCount());
-  state.counters["drawn"] = static_cast<double>(qe::DrawingList::Collect(engine).renderers().size());
+  state.counters["balloons"] = static_cast<double>(balloons->GetTransform().ChildCount());
+  state.counters["drawn"] = static_cast<double>(qe::DrawingList::Collect(engine).Renderers().size());
 }
 BENCHMARK(BM_GameFrameBalloons)->Name("BM_GameFrame/balloons")->Unit(benchmark::kMillisecond);
 

@@ -56,10 +56,10 @@ void BM_SkeletonUpdate(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     auto* skeleton = engine.CreateObject("skeleton")->AddComponent<qe::SkeletonAnimation>();
     skeleton->SetSkeletonData(data);
-    skeleton->state().SetAnimation(0, "idle", true)->onEvent.Add([&events](qe::TrackEntry&, const qe::AnimationEvent&) {
+    skeleton->State().SetAnimation(0, "idle", true)->onEvent.Add([&events](qe::TrackEntry&, const qe::AnimationEvent&) {
       ++events;
     });
-    skeleton->state().timeScale = 0.5f + static_cast<float>(i % 7) / 7;  // out of step with each other
+    skeleton->State().timeScale = 0.5f + static_cast<float>(i % 7) / 7;  // out of step with each other
   }
   for (auto _ : state) engine.RunFrame();
   state.SetItemsProcessed(state.iterations() * count);

@@ -58,7 +58,7 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
 
     state.PauseTiming();
     if (!loaded) {
-      state.SkipWithError(("the scene does not open: " + game->engine.lastSceneError()).c_str());
+      state.SkipWithError(("the scene does not open: " + game->engine.LastSceneError()).c_str());
       return;
     }
     game.reset();
@@ -69,7 +69,7 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
 void BM_GameFrame(benchmark::State& state, const std::string& scene) {
   Game game;
   if (!game.video || !game.engine.LoadScene(scene)) {
-    state.SkipWithError(("the scene does not open: " + game.error + game.engine.lastSceneError()).c_str());
+    state.SkipWithError(("the scene does not open: " + game.error + game.engine.LastSceneError()).c_str());
     return;
   }
   for (int i = 0; i < 180; ++i) {

@@ -18,8 +18,8 @@ class GameServices {
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
 
-  qe::ComponentRegistry& registry() { return registry_; }
-  qe::DocumentSceneSource& documents() { return *documents_; }
+  qe::ComponentRegistry& Registry() { return registry_; }
+  qe::DocumentSceneSource& Documents() { return *documents_; }
 
  private:
   qe::ComponentRegistry registry_;

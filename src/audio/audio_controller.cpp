@@ -182,7 +182,7 @@ bool AudioController::HasEnded(const AudioSourceData& record) const {
   const qe::AudioSource* source = record.Source.Get();
   if (!source) return true;
   // In the background every sound reads as paused; none of them is over for that.
-  return !source->isPlaying() && !engine_.System<qe::AudioSystem>().applicationPaused();
+  return !source->IsPlaying() && !engine_.System<qe::AudioSystem>().ApplicationPaused();
 }
 
 void AudioController::Release(const AudioSourceData& record) {
@@ -222,7 +222,7 @@ bool AudioController::IsAudioClipCodePlaying(std::int32_t audioCode) const {
   const auto found = sourceMedia.find(audioCode);
   if (found == sourceMedia.end()) return false;
   const qe::AudioSource* source = found->second.Source.Get();
-  return source && source->isPlaying();
+  return source && source->IsPlaying();
 }
 
 bool AudioController::IsMusicClipCodePlaying(std::int32_t audioCode) const { return IsAudioClipCodePlaying(audioCode); }

@@ -32,7 +32,7 @@ void Hide(const qe::Weak<qe::GameObject>& object) {
 void FillFromPool(qe::AudioClipRef& sound, std::string_view name, const std::vector<qe::AudioClipRef>& pool) {
   if (sound) return;
   for (const auto& clip : pool)
-    if (clip && clip->name() == name) {
+    if (clip && clip->Name() == name) {
       sound = clip;
       return;
     }
@@ -41,7 +41,7 @@ void FillFromPool(qe::AudioClipRef& sound, std::string_view name, const std::vec
 bool InsideBox(const qe::Weak<qe::GameObject>& slot, qe::Vec2 point) {
   const qe::GameObject* object = slot.Get();
   const auto* box = object ? object->GetComponent<qe::BoxCollider2D>() : nullptr;
-  return box && box->bounds().Contains(point);
+  return box && box->Bounds().Contains(point);
 }
 
 }  // namespace
@@ -71,12 +71,12 @@ void BaseDragableObject::SetShadowsOpacity(float opacity) {
 CheckResult BaseDragableObject::CheckOnMove() {
   const qe::GameObject* slot = rightSlot.Get();
   if (!slot) return CheckResult::None;
-  const float distance = qe::Distance(GetTransform().position().xy(), slot->GetTransform().position().xy());
+  const float distance = qe::Distance(GetTransform().Position().Xy(), slot->GetTransform().Position().Xy());
   return distance < ScreenUtils::GetDistanceToPutOnMove() ? CheckResult::Rigth : CheckResult::None;
 }
 
 CheckResult BaseDragableObject::CheckOnRelease() {
-  const qe::Vec2 point = GetTransform().position().xy();
+  const qe::Vec2 point = GetTransform().Position().Xy();
   if (InsideBox(rightSlot, point)) return CheckResult::Rigth;
   for (const auto& slot : wrongSlots)
     if (InsideBox(slot, point)) return CheckResult::Wrong;

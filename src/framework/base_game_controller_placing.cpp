@@ -27,7 +27,7 @@ struct Pose {
 
 Pose PlaceholderPose(const qe::GameObject& placeholder) {
   const qe::Transform& t = placeholder.GetTransform();
-  return {t.localPosition(), t.localRotation(), t.localScale().x};
+  return {t.LocalPosition(), t.LocalRotation(), t.LocalScale().x};
 }
 
 // Tweens the item's local position, z angle and uniform scale together; returns the move.
@@ -39,7 +39,7 @@ qe::Tween TweenTo(qe::TweenManager& tweens, qe::GameObject& item, const Pose& po
 }
 
 void EnterPlaceholderSpace(qe::GameObject& item, const qe::GameObject& placeholder) {
-  item.GetTransform().SetParent(placeholder.GetTransform().parent(), true);
+  item.GetTransform().SetParent(placeholder.GetTransform().Parent(), true);
 }
 
 void TakeLayerOf(qe::GameObject& item, const qe::Renderer* renderer) {
@@ -73,7 +73,7 @@ void BaseGameController::JumpInItemAnimation(qe::GameObject& item, qe::GameObjec
   const Pose final = PlaceholderPose(itemOnScene);
   const Pose above{{final.position.x, final.position.y + jumpHeight, 0},
                    final.rotation,
-                   (final.scale + item.GetTransform().localScale().x) / 2};
+                   (final.scale + item.GetTransform().LocalScale().x) / 2};
   const float half = duration * 0.5f;
   TweenTo(tweens, item, above, half, qe::Ease::OutSine)
       .OnComplete([&tweens, final, half, auidoClip, disappear, item = qe::Weak<qe::GameObject>(&item),

@@ -113,7 +113,7 @@ void DragAndDropGame::ShowHint() {
     if (!object || object->CompareTag(ItemTags::kInstalled)) continue;
     const auto* dragable = object->GetComponent<BaseDragableObject>();
     const qe::GameObject* placeholder = dragable ? dragable->objectOnScene.Get() : nullptr;
-    if (placeholder) HintDrag(object->GetTransform().position(), placeholder->GetTransform().position());
+    if (placeholder) HintDrag(object->GetTransform().Position(), placeholder->GetTransform().Position());
     return;
   }
 }

@@ -48,7 +48,7 @@ void DragableObject::CancelDrag(qe::Vec3 /*position*/) {
                        });
 }
 
-float DragableObject::DistanceToEnd() const { return qe::Distance(GetTransform().position().xy(), endPosition); }
+float DragableObject::DistanceToEnd() const { return qe::Distance(GetTransform().Position().Xy(), endPosition); }
 
 bool DragableObject::ShouldPutOnMove() const { return DistanceToEnd() < ScreenUtils::GetDistanceToPutOnMove(); }
 

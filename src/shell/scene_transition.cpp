@@ -101,7 +101,7 @@ bool SceneTransition::Refuses(const std::string& nameOfScene) const {
   return true;
 }
 
-std::string SceneTransition::ActiveSceneName() const { return GetEngine().activeScene().name(); }
+std::string SceneTransition::ActiveSceneName() const { return GetEngine().ActiveScene().Name(); }
 
 void SceneTransition::PrepareCover(std::optional<qe::Color> transitionColor) {
   SetEnabled(true);

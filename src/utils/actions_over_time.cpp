@@ -19,7 +19,7 @@ struct Property {
   std::function<void(T)> set;
 };
 
-float FrameTime() { return qe::Engine::Current().time().deltaTime; }
+float FrameTime() { return qe::Engine::Current().Time().deltaTime; }
 
 template <class T>
 T Blend(T start, T end, float fraction) {
@@ -57,18 +57,18 @@ qe::Routine ColorOverTime(Property<qe::Color> property, std::function<qe::Color(
 }
 
 Property<qe::Vec3> WorldPosition(const qe::Weak<qe::GameObject>& object) {
-  return {[object] { return static_cast<bool>(object); }, [object] { return object->GetTransform().position(); },
+  return {[object] { return static_cast<bool>(object); }, [object] { return object->GetTransform().Position(); },
           [object](qe::Vec3 p) { object->GetTransform().SetPosition(p); }};
 }
 
 Property<qe::Vec3> LocalScale(const qe::Weak<qe::GameObject>& object) {
-  return {[object] { return static_cast<bool>(object); }, [object] { return object->GetTransform().localScale(); },
+  return {[object] { return static_cast<bool>(object); }, [object] { return object->GetTransform().LocalScale(); },
           [object](qe::Vec3 s) { object->GetTransform().SetLocalScale(s); }};
 }
 
 Property<Quaternion> LocalRotation(const qe::Weak<qe::GameObject>& object) {
   return {[object] { return static_cast<bool>(object); },
-          [object] { return Quaternion::EulerZ(object->GetTransform().localRotation()); },
+          [object] { return Quaternion::EulerZ(object->GetTransform().LocalRotation()); },
           [object](Quaternion q) { object->GetTransform().SetLocalRotation(q.ZDegrees()); }};
 }
 
@@ -112,12 +112,12 @@ qe::Routine Actions::MoveOverSpeed(qe::Weak<qe::GameObject> object, qe::Vec3 end
   for (;;) {
     if (!object) co_return;
     qe::Transform& transform = object->GetTransform();
-    const qe::Vec3 toEnd = end - transform.position();
+    const qe::Vec3 toEnd = end - transform.Position();
     const float squared = toEnd.x * toEnd.x + toEnd.y * toEnd.y + toEnd.z * toEnd.z;
     if (squared < kArrived) co_return;
     const float distance = std::sqrt(squared);
     const float step = speed * FrameTime();
-    transform.SetPosition(step >= distance ? end : transform.position() + toEnd * (step / distance));
+    transform.SetPosition(step >= distance ? end : transform.Position() + toEnd * (step / distance));
     co_await qe::EndOfFrame{};
   }
 }
@@ -125,7 +125,7 @@ qe::Routine Actions::MoveOverSpeed(qe::Weak<qe::GameObject> object, qe::Vec3 end
 qe::Routine Actions::MoveOverSecondsByRectTransform(const qe::Weak<qe::GameObject>& object, qe::Vec3 end,
                                                     float seconds) {
   qe::Weak<qe::RectTransform> rect = object ? object->GetComponent<qe::RectTransform>() : nullptr;
-  return OverSeconds(AnchoredPosition(rect), end.xy(), seconds);
+  return OverSeconds(AnchoredPosition(rect), end.Xy(), seconds);
 }
 
 qe::Routine Actions::ScaleOverSeconds(const qe::Weak<qe::GameObject>& object, qe::Vec3 scaleTo, float seconds) {

@@ -72,11 +72,11 @@ void GameObjectExtension::SetSortingLayerAndOrderInLayer(qe::GameObject& obj, st
 }
 
 void GameObjectExtension::SetScaleX2D(qe::GameObject& obj, float scale) {
-  SetScale2D(obj, scale, obj.GetTransform().localScale().y);
+  SetScale2D(obj, scale, obj.GetTransform().LocalScale().y);
 }
 
 void GameObjectExtension::SetScaleY2D(qe::GameObject& obj, float scale) {
-  SetScale2D(obj, obj.GetTransform().localScale().x, scale);
+  SetScale2D(obj, obj.GetTransform().LocalScale().x, scale);
 }
 
 void GameObjectExtension::SetScale2D(qe::GameObject& obj, float scaleX, float scaleY) {
@@ -110,7 +110,7 @@ void GameObjectExtension::SetToWorldPosition(qe::GameObject& obj, qe::Vec3 posit
 }
 
 void GameObjectExtension::SetToWorldPosition(qe::GameObject& obj, qe::Vec2 position) {
-  SetToWorldPosition(obj, {position.x, position.y, obj.GetTransform().position().z});
+  SetToWorldPosition(obj, {position.x, position.y, obj.GetTransform().Position().z});
 }
 
 void GameObjectExtension::SetToWorldPosition(qe::GameObject& obj, float x, float y) {

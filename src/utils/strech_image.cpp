@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.h"
 
 bool StrechImage::IsDeviceRatioBiggerThan2() {
-  const qe::ScreenInfo& screen = qe::Engine::Current().screen();
+  const qe::ScreenInfo& screen = qe::Engine::Current().Screen();
   return static_cast<float>(screen.width) / static_cast<float>(screen.height) > 2;
 }
 

@@ -36,11 +36,11 @@ qe::Tween TweenExtension::DoScale2D(qe::GameObject& obj, float scale, float dura
 
 qe::Tween TweenExtension::DoTransform2D(qe::GameObject& obj, const qe::Transform& transform, float duration,
                                         bool isLocalMove, bool isLocalRotation, qe::Ease ease, float startDelay) {
-  DoScale2D(obj, transform.localScale().x, duration, ease, startDelay);
-  DoRotate2D(obj, isLocalRotation ? transform.localRotation() : transform.rotation(), isLocalRotation, duration, ease,
+  DoScale2D(obj, transform.LocalScale().x, duration, ease, startDelay);
+  DoRotate2D(obj, isLocalRotation ? transform.LocalRotation() : transform.Rotation(), isLocalRotation, duration, ease,
              startDelay);
-  const qe::Vec3 target = isLocalMove ? transform.localPosition() : transform.position();
-  return DoMove2D(obj, target.xy(), isLocalMove, duration, ease, startDelay);
+  const qe::Vec3 target = isLocalMove ? transform.LocalPosition() : transform.Position();
+  return DoMove2D(obj, target.Xy(), isLocalMove, duration, ease, startDelay);
 }
 
 }  // namespace StageUtils::CustomTweenExtension

@@ -42,7 +42,7 @@ class AutoplaySceneTest : public ::testing::Test {
  protected:
   void Load(const char* scene) {
     ASSERT_TRUE(engine.LoadScene(scene));
-    ASSERT_EQ(engine.activeScene().name(), scene) << engine.lastSceneError();
+    ASSERT_EQ(engine.ActiveScene().Name(), scene) << engine.LastSceneError();
   }
 
   qe::Engine engine;
@@ -58,16 +58,16 @@ TEST_F(AutoplaySceneTest, PlaysTheFixtureSceneToItsReward) {
   const AutoplayOutcome outcome = RunAutoplay(engine, 3000);
 
   ASSERT_TRUE(outcome.rewarded);
-  EXPECT_DOUBLE_EQ(outcome.rewardTime, engine.time().time);
+  EXPECT_DOUBLE_EQ(outcome.rewardTime, engine.Time().time);
   EXPECT_NE(engine.FindObjectOfType<QuilloryApp::EndPopupPrefab>(), nullptr);
   EXPECT_NE(engine.FindObjectOfType<QuilloryApp::Balloons>(), nullptr);
   for (const auto* item : items) {
     const qe::GameObject& object = item->GetGameObject();
-    EXPECT_TRUE(object.CompareTag(QuilloryApp::ItemTags::kInstalled)) << object.name();
-    const qe::Vec3 at = object.GetTransform().position();
-    const qe::Vec3 place = item->objectOnScene.Get()->GetTransform().position();
-    EXPECT_NEAR(at.x, place.x, 0.01f) << object.name();
-    EXPECT_NEAR(at.y, place.y, 0.01f) << object.name();
+    EXPECT_TRUE(object.CompareTag(QuilloryApp::ItemTags::kInstalled)) << object.Name();
+    const qe::Vec3 at = object.GetTransform().Position();
+    const qe::Vec3 place = item->objectOnScene.Get()->GetTransform().Position();
+    EXPECT_NEAR(at.x, place.x, 0.01f) << object.Name();
+    EXPECT_NEAR(at.y, place.y, 0.01f) << object.Name();
   }
 }
 
@@ -75,14 +75,14 @@ TEST_F(AutoplaySceneTest, RunsOutOfFramesWithoutAGameAndTouchesNothing) {
   Load("Demo");
   qe::GameObject* block = engine.Find("Block");
   ASSERT_NE(block, nullptr);
-  const qe::Vec3 start = block->GetTransform().position();
+  const qe::Vec3 start = block->GetTransform().Position();
 
   const AutoplayOutcome outcome = RunAutoplay(engine, 120);
 
   EXPECT_FALSE(outcome.rewarded);
-  EXPECT_EQ(engine.time().frameCount, 120);
-  EXPECT_FLOAT_EQ(block->GetTransform().position().x, start.x);
-  EXPECT_FLOAT_EQ(block->GetTransform().position().y, start.y);
+  EXPECT_EQ(engine.Time().frameCount, 120);
+  EXPECT_FLOAT_EQ(block->GetTransform().Position().x, start.x);
+  EXPECT_FLOAT_EQ(block->GetTransform().Position().y, start.y);
 }
 
 }  // namespace

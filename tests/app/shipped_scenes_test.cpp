@@ -49,7 +49,7 @@ TEST_P(ShippedSceneTest, LoadsAndRuns) {
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
   ASSERT_TRUE(engine.LoadScene(GetParam()));
-  ASSERT_EQ(engine.activeScene().name(), GetParam()) << engine.lastSceneError();
+  ASSERT_EQ(engine.ActiveScene().Name(), GetParam()) << engine.LastSceneError();
   engine.RunFor(3);
   const std::vector<std::string> complaints = Complaints(log);
   EXPECT_TRUE(complaints.empty()) << complaints.front();
@@ -62,7 +62,7 @@ class ShippedPrefabTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(ShippedPrefabTest, IsAccepted) {
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
-  const auto prefab = services.documents().LoadPrefab(GetParam());
+  const auto prefab = services.Documents().LoadPrefab(GetParam());
   EXPECT_TRUE(prefab) << prefab.Message();
 }
 

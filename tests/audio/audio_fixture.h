@@ -82,11 +82,11 @@ class AudioTest : public ::testing::Test {
     return *AudioManager::audioController.Get();
   }
 
-  const qe::SilentAudioBackend& silent() const { return dynamic_cast<const qe::SilentAudioBackend&>(audio.backend()); }
+  const qe::SilentAudioBackend& Silent() const { return dynamic_cast<const qe::SilentAudioBackend&>(audio.Backend()); }
   // The voice of the backend playing `clip`, or null.
   const qe::SilentVoice* VoiceOf(const std::string& clip) const {
-    for (const qe::SilentVoice& voice : silent().voices())
-      if (voice.clip->name() == clip) return &voice;
+    for (const qe::SilentVoice& voice : Silent().Voices())
+      if (voice.clip->Name() == clip) return &voice;
     return nullptr;
   }
   std::vector<qe::AudioSource*> SourcesOnAudioObject() const {

@@ -35,7 +35,7 @@ class RecordingShelf : public Shelf::BaseShelf {
   };
   std::vector<Align> aligns;
   void AlignCurrentItems(bool withAnimation, bool isItemReturn, bool atOnce) override {
-    aligns.push_back({withAnimation, isItemReturn, atOnce, GetEngine().time().time});
+    aligns.push_back({withAnimation, isItemReturn, atOnce, GetEngine().Time().time});
   }
   void SetItems(const Shelf::ItemList& items) override {
     BaseShelf::SetItems(items);
@@ -56,8 +56,8 @@ class FrameworkTest : public ::testing::Test {
     qe::Camera::Main(engine);
     qe::RegisterEngineTypes(registry);
     RegisterFrameworkTypes(registry);
-    documents.AddAssetFolder(root.path());
-    std::filesystem::create_directories(root.path() / "prefabs");
+    documents.AddAssetFolder(root.Path());
+    std::filesystem::create_directories(root.Path() / "prefabs");
     engine.CreateObject("[Audio Manager]")->AddComponent<audio::AudioManager>();
   }
 
@@ -67,14 +67,14 @@ class FrameworkTest : public ::testing::Test {
   }
   // Whether the silent back end is playing a clip of that name now.
   bool Sounding(const std::string& clip) const {
-    const auto& silent = dynamic_cast<const qe::SilentAudioBackend&>(sounds.backend());
-    for (const qe::SilentVoice& voice : silent.voices())
-      if (voice.clip->name() == clip) return true;
+    const auto& silent = dynamic_cast<const qe::SilentAudioBackend&>(sounds.Backend());
+    for (const qe::SilentVoice& voice : silent.Voices())
+      if (voice.clip->Name() == clip) return true;
     return false;
   }
   // A prefab whose root is an empty object named `name`.
   qe::PrefabRef EmptyPrefab(const std::string& name) {
-    std::ofstream(root.path() / "prefabs" / (name + ".json"))
+    std::ofstream(root.Path() / "prefabs" / (name + ".json"))
         << R"({"format": 1, "root": {"name": ")" << name << R"("}})";
     auto prefab = documents.LoadPrefab(name);
     EXPECT_TRUE(prefab) << prefab.Message();
@@ -82,8 +82,8 @@ class FrameworkTest : public ::testing::Test {
   }
   int CountNamed(const std::string& name) {
     int n = 0;
-    for (const qe::GameObject* object : engine.activeScene().AllObjects())
-      n += object->name() == name && !object->IsDestroyPending();
+    for (const qe::GameObject* object : engine.ActiveScene().AllObjects())
+      n += object->Name() == name && !object->IsDestroyPending();
     return n;
   }
   // An object with a box collider of `size` (and a sprite of that size) at `position`.
@@ -94,7 +94,7 @@ class FrameworkTest : public ::testing::Test {
     object->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite(name, size);
     return *object;
   }
-  double Now() const { return engine.time().time; }
+  double Now() const { return engine.Time().time; }
   // Runs frames until `seconds` after `from`.
   void RunUntil(double from, double seconds) {
     while (Now() < from + seconds - 1e-9) engine.RunFrame();
@@ -110,7 +110,7 @@ class FrameworkTest : public ::testing::Test {
 
   audio::testing::CleanAudioStatics clean;
   qe::testing::TempFolder root;
-  audio::testing::ChosenDataFolder chosen{root.path() / "data"};
+  audio::testing::ChosenDataFolder chosen{root.Path() / "data"};
   qe::Engine engine{std::make_unique<qe::VirtualClock>(kStep)};
   qe::AudioSystem& sounds = engine.System<qe::AudioSystem>();
   qe::ComponentRegistry registry;

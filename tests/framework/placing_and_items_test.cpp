@@ -23,10 +23,10 @@ class PlacingTest : public FrameworkTest {
     controller.SetEnabled(false);
   }
   void ExpectAtPlaceholder() {
-    EXPECT_EQ(item.GetTransform().parent(), &slotParent.GetTransform());
-    ExpectNear(item.GetTransform().localPosition(), {1, 1, 0});
-    EXPECT_NEAR(item.GetTransform().localRotation(), 20, 1e-3);
-    EXPECT_NEAR(item.GetTransform().localScale().x, 0.8f, 1e-4);
+    EXPECT_EQ(item.GetTransform().Parent(), &slotParent.GetTransform());
+    ExpectNear(item.GetTransform().LocalPosition(), {1, 1, 0});
+    EXPECT_NEAR(item.GetTransform().LocalRotation(), 20, 1e-3);
+    EXPECT_NEAR(item.GetTransform().LocalScale().x, 0.8f, 1e-4);
     EXPECT_EQ(item.GetComponent<qe::SpriteRenderer>()->sortingLayerName, "Top");
   }
   static void ExpectNear(qe::Vec3 a, qe::Vec3 b) {
@@ -41,12 +41,12 @@ class PlacingTest : public FrameworkTest {
 };
 
 TEST_F(PlacingTest, InsertSlidesInSlightlySmallThenPopsToFullSizeWithItsSound) {
-  const qe::Vec3 world = item.GetTransform().position();
+  const qe::Vec3 world = item.GetTransform().Position();
   controller.InsertItemAnimation(item, placeholder, 0.5f, AddClip("right"));
-  ExpectNear(item.GetTransform().position(), world);  // moved under the slot where it was
+  ExpectNear(item.GetTransform().Position(), world);  // moved under the slot where it was
   const double start = Now();
   RunUntil(start, 0.48);
-  EXPECT_NEAR(item.GetTransform().localScale().x, 0.7f, 0.03);  // nearly 0.1 below the place's scale
+  EXPECT_NEAR(item.GetTransform().LocalScale().x, 0.7f, 0.03);  // nearly 0.1 below the place's scale
   EXPECT_FALSE(Sounding("right"));
   RunUntil(start, 0.51);
   EXPECT_TRUE(Sounding("right"));
@@ -57,19 +57,19 @@ TEST_F(PlacingTest, InsertSlidesInSlightlySmallThenPopsToFullSizeWithItsSound) {
 TEST_F(PlacingTest, JumpHopsAboveThePlaceAndDropsIn) {
   controller.JumpInItemAnimation(item, placeholder, 1, 2, nullptr, false);
   RunUntil(Now(), 0.5);
-  ExpectNear(item.GetTransform().localPosition(), {1, 3, 0});
-  EXPECT_NEAR(item.GetTransform().localScale().x, 0.9f, 1e-3);  // between the item's 1 and the place's 0.8
+  ExpectNear(item.GetTransform().LocalPosition(), {1, 3, 0});
+  EXPECT_NEAR(item.GetTransform().LocalScale().x, 0.9f, 1e-3);  // between the item's 1 and the place's 0.8
   RunUntil(Now(), 0.52);
   ExpectAtPlaceholder();
-  EXPECT_TRUE(item.activeSelf());
+  EXPECT_TRUE(item.ActiveSelf());
 }
 
 TEST_F(PlacingTest, AJumpThatDisappearsDeactivatesTheItemAtTheEnd) {
   controller.JumpInItemAnimation(item, placeholder, 1, 2, nullptr, true);
   RunUntil(Now(), 0.9);
-  EXPECT_TRUE(item.activeSelf());
+  EXPECT_TRUE(item.ActiveSelf());
   RunUntil(Now(), 0.15);
-  EXPECT_FALSE(item.activeSelf());
+  EXPECT_FALSE(item.ActiveSelf());
 }
 
 TEST_F(FrameworkTest, AnItemStartsWithHiddenMarkersItsWrongSlotsAndSoundsFromThePool) {
@@ -92,8 +92,8 @@ TEST_F(FrameworkTest, AnItemStartsWithHiddenMarkersItsWrongSlotsAndSoundsFromThe
   EXPECT_EQ(dragable.wrongSlots[0].Get(), slots[0]);
   EXPECT_EQ(dragable.wrongSlots[1].Get(), slots[2]);
   EXPECT_EQ(dragable.soundGet, own);  // set in the scene: kept
-  EXPECT_EQ(dragable.soundWrong->name(), "item-wrong");
-  EXPECT_EQ(dragable.soundRight->name(), "item-right-2");
+  EXPECT_EQ(dragable.soundWrong->Name(), "item-wrong");
+  EXPECT_EQ(dragable.soundRight->Name(), "item-right-2");
   EXPECT_EQ(dragable.soundAppear, nullptr);  // no such name in the pool
   dragable.ShowShadow();
   EXPECT_EQ(shadow.GetComponent<qe::SpriteRenderer>()->color.a, 1);
@@ -130,8 +130,8 @@ TEST_F(FrameworkTest, ACancelledPieceFliesHomeAndGetsItsLayerAndOrderBack) {
   EXPECT_EQ(renderer->sortingOrder, 1000);
   piece.CancelDrag({});
   RunUntil(Now(), 2);
-  EXPECT_NEAR(object.GetTransform().position().x, -1, 1e-4);
-  EXPECT_NEAR(object.GetTransform().position().y, 2, 1e-4);
+  EXPECT_NEAR(object.GetTransform().Position().x, -1, 1e-4);
+  EXPECT_NEAR(object.GetTransform().Position().y, 2, 1e-4);
   EXPECT_EQ(renderer->sortingLayerName, "Default");
   EXPECT_EQ(renderer->sortingOrder, 7);
 }

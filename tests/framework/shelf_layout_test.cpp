@@ -41,8 +41,8 @@ class ShelfTest : public FrameworkTest {
     object->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite("shelf", {2, 10});
     return *object->AddComponent<S>();
   }
-  static float Y(const qe::Weak<qe::GameObject>& item) { return item.Get()->GetTransform().localPosition().y; }
-  static qe::Vec3 Local(const qe::Weak<qe::GameObject>& item) { return item.Get()->GetTransform().localPosition(); }
+  static float Y(const qe::Weak<qe::GameObject>& item) { return item.Get()->GetTransform().LocalPosition().y; }
+  static qe::Vec3 Local(const qe::Weak<qe::GameObject>& item) { return item.Get()->GetTransform().LocalPosition(); }
 };
 
 TEST_F(ShelfTest, AColumnTakesWhatFitsAndSlidesItInOneAfterTheOther) {
@@ -119,7 +119,7 @@ TEST_F(ShelfTest, OnlyTheRightShelfLetsAReturnedItemsRunningTweensGoOn) {
     tweens.Scale(items[0].Get()->GetTransform(), 2, 1);
     shelf->AlignCurrentItems(true, true, true);
     engine.RunFrame();
-    const bool stillScaling = items[0].Get()->GetTransform().localScale().x > 1;
+    const bool stillScaling = items[0].Get()->GetTransform().LocalScale().x > 1;
     EXPECT_EQ(stillScaling, shelf == &right);
     tweens.KillAll();
   }
@@ -162,8 +162,8 @@ class RightShelfPlacementTest : public FrameworkTest, public ::testing::WithPara
 
 TEST_P(RightShelfPlacementTest, StandsAtTheRightEdgeAndFurtherLeftOnALongPhone) {
   const ScreenCase& c = GetParam();
-  engine.screen().width = c.width;
-  engine.screen().height = c.height;
+  engine.Screen().width = c.width;
+  engine.Screen().height = c.height;
   qe::GameObject* object = engine.CreateObject("Shelf");
   object->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite("shelf", {2, 10});
   engine.CreateObject("shelfSprite", &object->GetTransform())->AddComponent<qe::SpriteRenderer>()->sprite =
@@ -173,10 +173,10 @@ TEST_P(RightShelfPlacementTest, StandsAtTheRightEdgeAndFurtherLeftOnALongPhone) 
   EXPECT_NEAR(shelf.visiblePosition.x, edge - c.offsetFromEdge, 1e-4);
   EXPECT_NEAR(shelf.hiddenPosition.x, edge + 1, 1e-4);
   shelf.HideShelf(false);
-  EXPECT_NEAR(object->GetTransform().position().x, edge + 1, 1e-4);
+  EXPECT_NEAR(object->GetTransform().Position().x, edge + 1, 1e-4);
   shelf.ShowShelf(true);
   RunUntil(Now(), 0.41);
-  EXPECT_NEAR(object->GetTransform().position().x, edge - c.offsetFromEdge, 1e-4);
+  EXPECT_NEAR(object->GetTransform().Position().x, edge - c.offsetFromEdge, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RightShelfPlacementTest,

@@ -49,9 +49,9 @@ TEST_F(ShippedPrefabsTest, EveryBalloonIsNamedByAColourKeyAndCanBeTapped) {
   for (const auto& [key, colour] : Balloons::DefaultColors()) {
     qe::GameObject* balloon = qe::Instantiate(Load("balloon-" + key));
     ASSERT_NE(balloon, nullptr) << key;
-    EXPECT_EQ(balloon->name(), key);
+    EXPECT_EQ(balloon->Name(), key);
     ASSERT_NE(balloon->GetComponent<qe::SpriteRenderer>()->sprite, nullptr) << key;
-    const qe::Rect box = balloon->GetComponent<qe::BoxCollider2D>()->bounds();
+    const qe::Rect box = balloon->GetComponent<qe::BoxCollider2D>()->Bounds();
     EXPECT_GE(box.width, 1) << key;  // a touch target of at least one unit
     EXPECT_GE(box.height, 1) << key;
   }
@@ -66,7 +66,7 @@ TEST_F(ShippedPrefabsTest, TheBalloonsLayerDarkensAndSendsBalloonsUp) {
   EXPECT_NE(balloons.bubbleSound, nullptr);
   RunUntil(Now(), 1.1);
   EXPECT_NEAR(balloons.coverLayer.Get()->GetComponent<qe::SpriteRenderer>()->color.a, 0.5f, 1e-4);
-  EXPECT_EQ(layer->GetTransform().childCount(), 2 + 2);  // cover, burst and two balloons
+  EXPECT_EQ(layer->GetTransform().ChildCount(), 2 + 2);  // cover, burst and two balloons
 }
 
 TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesOn) {
@@ -81,15 +81,15 @@ TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesO
   ASSERT_NE(popupObject, nullptr);
   auto& popup = *popupObject->GetComponent<EndPopupPrefab>();
   qe::Button& next = *popup.buttonNext.Get();
-  EXPECT_NE(next.GetTransform().localRotation(), 0);  // turned away
+  EXPECT_NE(next.GetTransform().LocalRotation(), 0);  // turned away
   const double start = Now();
   RunUntil(start, 0.95);
   EXPECT_FALSE(Sounding("fanfare"));
   RunUntil(start, 1.05);
   EXPECT_TRUE(Sounding("fanfare"));
   RunUntil(start, 1.75);
-  EXPECT_NEAR(next.GetTransform().localRotation(), 0, 1e-3);
-  EXPECT_NEAR(popup.buttonReplay.Get()->GetTransform().localRotation(), 0, 1e-3);
+  EXPECT_NEAR(next.GetTransform().LocalRotation(), 0, 1e-3);
+  EXPECT_NEAR(popup.buttonReplay.Get()->GetTransform().LocalRotation(), 0, 1e-3);
 
   qe::LogCapture log;
   next.onClick.Invoke();
@@ -101,8 +101,8 @@ TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesO
 }
 
 TEST_F(ShippedPrefabsTest, TheShelvesLoadWithTheirBoards) {
-  engine.screen().width = 2400;  // a long phone: the right shelf shows its whole board
-  engine.screen().height = 1000;
+  engine.Screen().width = 2400;  // a long phone: the right shelf shows its whole board
+  engine.Screen().height = 1000;
   qe::GameObject* right = qe::Instantiate(Load("RightShelf"));
   ASSERT_NE(right, nullptr);
   const auto& rightShelf = *right->GetComponent<Shelf::CommonRightShelf>();

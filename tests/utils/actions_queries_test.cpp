@@ -129,7 +129,7 @@ TEST_F(ActionsQueriesTest, APathWithoutSlashIsNamedUpToItsFirstDot) {
   TempFolder folder;
   WriteFile(folder / "app.icon.png", PngHeader(4, 4));
   const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
+  std::filesystem::current_path(folder.Path());
   const std::optional<Texture> texture = Actions::LoadPNG("app.icon.png");
   std::filesystem::current_path(previous);
   ASSERT_TRUE(texture);

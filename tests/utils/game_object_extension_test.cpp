@@ -139,11 +139,11 @@ TEST_F(GameObjectExtensionTest, OrderInLayerIsSetWithoutCheck) {
 TEST_F(GameObjectExtensionTest, ScaleIsSetInThePlane) {
   root.GetTransform().SetLocalScale({2, 3, 4});
   GameObjectExtension::SetScaleX2D(root, 5);
-  EXPECT_EQ(root.GetTransform().localScale(), (qe::Vec3{5, 3, 0}));
+  EXPECT_EQ(root.GetTransform().LocalScale(), (qe::Vec3{5, 3, 0}));
   GameObjectExtension::SetScaleY2D(root, 6);
-  EXPECT_EQ(root.GetTransform().localScale(), (qe::Vec3{5, 6, 0}));
+  EXPECT_EQ(root.GetTransform().LocalScale(), (qe::Vec3{5, 6, 0}));
   GameObjectExtension::SetScale2D(root, 0.5f);
-  EXPECT_EQ(root.GetTransform().localScale(), (qe::Vec3{0.5f, 0.5f, 0}));
+  EXPECT_EQ(root.GetTransform().LocalScale(), (qe::Vec3{0.5f, 0.5f, 0}));
   EXPECT_EQ(GameObjectExtension::GetScaleX2D(root), 0.5f);
   EXPECT_EQ(GameObjectExtension::GetScaleY2D(root), 0.5f);
 }
@@ -151,7 +151,7 @@ TEST_F(GameObjectExtensionTest, ScaleIsSetInThePlane) {
 TEST_F(GameObjectExtensionTest, RotationIsTheWorldAngle) {
   root.GetTransform().SetLocalRotation(30);
   GameObjectExtension::SetRotation2D(child, 45);
-  EXPECT_NEAR(child.GetTransform().localRotation(), 15, 1e-4f);
+  EXPECT_NEAR(child.GetTransform().LocalRotation(), 15, 1e-4f);
   EXPECT_NEAR(GameObjectExtension::GetRotation2D(child), 45, 1e-4f);
 }
 
@@ -179,13 +179,13 @@ TEST_F(GameObjectExtensionTest, WorldPlacementCountsFromTheLowerLeftCorner) {
   SetScreen(1920, 1080);  // 10 high, 17.78 wide
   const float halfWidth = 5 * 1920.0f / 1080;
   GameObjectExtension::SetToWorldPosition(child, qe::Vec3{1, 2, 3});
-  ExpectNear(child.GetTransform().position(), {1 - halfWidth, -3, 3});
+  ExpectNear(child.GetTransform().Position(), {1 - halfWidth, -3, 3});
 
   child.GetTransform().SetPosition({0, 0, -4});
   GameObjectExtension::SetToWorldPosition(child, 0, 10);
-  ExpectNear(child.GetTransform().position(), {-halfWidth, 5, -4});
+  ExpectNear(child.GetTransform().Position(), {-halfWidth, 5, -4});
   GameObjectExtension::SetToWorldPosition(child, qe::Vec2{2 * halfWidth, 0});
-  ExpectNear(child.GetTransform().position(), {halfWidth, -5, -4});
+  ExpectNear(child.GetTransform().Position(), {halfWidth, -5, -4});
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ class UtilsFixture : public ::testing::Test {
   UtilsFixture() { Camera(); }
 
   void SetScreen(int width, int height) {
-    engine.screen().width = width;
-    engine.screen().height = height;
+    engine.Screen().width = width;
+    engine.Screen().height = height;
   }
   qe::Camera& Camera() { return qe::Camera::Main(engine); }
   qe::GameObject& NewObject(std::string name = "object", qe::GameObject* parent = nullptr) {

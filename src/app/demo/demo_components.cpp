@@ -10,11 +10,11 @@
 
 namespace quillory {
 
-void DemoBob::Start() { baseY_ = GetTransform().localPosition().y; }
+void DemoBob::Start() { baseY_ = GetTransform().LocalPosition().y; }
 
 void DemoBob::Update() {
-  const auto t = static_cast<float>(GetEngine().time().time);
-  qe::Vec3 p = GetTransform().localPosition();
+  const auto t = static_cast<float>(GetEngine().Time().time);
+  qe::Vec3 p = GetTransform().LocalPosition();
   p.y = baseY_ + amplitude * std::sin(2 * qe::kPi * t / period);
   GetTransform().SetLocalPosition(p);
 }
@@ -22,7 +22,7 @@ void DemoBob::Update() {
 void DemoHop::Start() { qe::StartRoutine(*this, Hop()); }
 
 qe::Routine DemoHop::Hop() {
-  const qe::Vec3 home = GetTransform().localPosition();
+  const qe::Vec3 home = GetTransform().LocalPosition();
   for (;;) {
     co_await qe::Seconds(interval);
     GetTransform().SetLocalPosition(home + qe::Vec3{0, height, 0});
@@ -43,7 +43,7 @@ void DemoSoundButton::OnDisable() {
 }
 
 void DemoDraggable::OnPointerDown(const qe::PointerEventData& eventData) {
-  grabOffset_ = GetTransform().position() - eventData.worldPosition;
+  grabOffset_ = GetTransform().Position() - eventData.worldPosition;
   if (auto* renderer = GetGameObject().GetComponent<qe::SpriteRenderer>()) {
     restingLayer_ = renderer->sortingLayerName;
     renderer->sortingLayerName = "Drag";

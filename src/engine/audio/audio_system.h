@@ -33,13 +33,13 @@ class AudioSystem : public EngineSystem {
 
   // Replaces the back end; whatever played on the previous one stops.
   void UseBackend(std::unique_ptr<AudioBackend> backend);
-  AudioBackend& backend() { return *backend_; }
-  const AudioBackend& backend() const { return *backend_; }
+  AudioBackend& Backend() { return *backend_; }
+  const AudioBackend& Backend() const { return *backend_; }
 
   // Silences every source (they keep playing, unheard).
   void SetMuted(bool muted);
-  bool muted() const { return muted_; }
-  bool applicationPaused() const { return applicationPaused_; }
+  bool Muted() const { return muted_; }
+  bool ApplicationPaused() const { return applicationPaused_; }
 
   void RunPhase(FramePhase phase) override;
 

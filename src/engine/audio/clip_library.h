@@ -25,7 +25,7 @@ class ClipLibrary final : public AssetLibrary<AudioClip>, public EngineSystem {
  private:
   std::optional<std::filesystem::path> FileOf(std::string_view name) const override;
   Result<AudioClipRef> Load(const std::string& name, const std::filesystem::path& file) override;
-  std::string NameOf(const AudioClip& clip) const override { return clip.name(); }
+  std::string NameOf(const AudioClip& clip) const override { return clip.Name(); }
 };
 
 }  // namespace qe

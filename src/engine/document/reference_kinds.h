@@ -76,8 +76,8 @@ struct FieldKind<std::shared_ptr<const A>> : CopiedKind<std::shared_ptr<const A>
   static std::shared_ptr<const A> Read(const Json& value, ReadContext& context) {
     const auto name = ReadReferenceName(value, context, "an asset name");
     if (!name) return nullptr;
-    auto asset = context.assets().Resolve<A>(*name);
-    if (!asset) FailMissingAsset(context, *name, context.assets().Has<A>());
+    auto asset = context.Assets().Resolve<A>(*name);
+    if (!asset) FailMissingAsset(context, *name, context.Assets().Has<A>());
     return asset;
   }
   static std::string Name(const TypeCatalog& types) { return AssetKindName(types, typeid(A)); }

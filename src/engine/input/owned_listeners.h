@@ -31,7 +31,7 @@ class OwnedListeners {
   void Invoke(Args... args) {
     entries_.ForEach([&](Entry& e) {
       const Component* owner = e.owner.Get();
-      if (owner && owner->isActiveAndEnabled() && !owner->IsDestroyPending()) e.callback(args...);
+      if (owner && owner->IsActiveAndEnabled() && !owner->IsDestroyPending()) e.callback(args...);
     });
   }
 

@@ -46,7 +46,7 @@ RaycastHit Raycast(Engine& engine, Vec2 screenPoint) {
     hit.graphic = graphic;
     return hit;
   }
-  const auto colliders = CollidersByDrawingOrder(engine, hit.worldPoint.xy());
+  const auto colliders = CollidersByDrawingOrder(engine, hit.worldPoint.Xy());
   if (!colliders.empty()) {
     hit.collider = colliders.front();
     hit.object = &hit.collider->GetGameObject();

@@ -57,7 +57,7 @@ class ParticleBurst : public Renderer {
   void CollectQuads(std::vector<SpriteQuad>& out) const override;
 
   // The box around the particles drawn now; an empty box at the object's position when none.
-  Rect bounds() const override;
+  Rect Bounds() const override;
 
  protected:
   void Awake() override;

@@ -18,7 +18,7 @@ bool Collider2D::OverlapPoint(Vec2 world) const {
   return ContainsLocal(local - offset);
 }
 
-Rect Collider2D::bounds() const {
+Rect Collider2D::Bounds() const {
   const Affine2 toWorld = GetTransform().LocalToWorld();
   Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vec2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -27,7 +27,7 @@ Rect Collider2D::bounds() const {
     min = {std::min(min.x, p.x), std::min(min.y, p.y)};
     max = {std::max(max.x, p.x), std::max(max.y, p.y)};
   }
-  if (min.x > max.x) return Rect{GetTransform().position().x, GetTransform().position().y, 0, 0};
+  if (min.x > max.x) return Rect{GetTransform().Position().x, GetTransform().Position().y, 0, 0};
   return Rect::FromMinMax(min, max);
 }
 

@@ -28,7 +28,7 @@ class CameraList final : public EngineSystem {
 
 Camera& Camera::Main(Engine& engine) {
   if (Camera* camera = engine.System<CameraList>().FindMain()) return *camera;
-  GameObject* object = engine.activeScene().CreateObject(kMainCameraName);
+  GameObject* object = engine.ActiveScene().CreateObject(kMainCameraName);
   object->SetTag(kMainCameraTag);
   return *object->AddComponent<Camera>();
 }
@@ -40,7 +40,7 @@ void Camera::OnEnable() { GetEngine().System<CameraList>().Add(*this); }
 void Camera::OnDisable() { GetEngine().System<CameraList>().Remove(*this); }
 
 Vec2 ScreenPixels(Engine& engine) {
-  const ScreenInfo& screen = engine.screen();
+  const ScreenInfo& screen = engine.Screen();
   return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
@@ -50,7 +50,7 @@ float Camera::Aspect() const {
 }
 
 Rect Camera::ViewRect() const {
-  const Vec2 centre = GetTransform().position().xy();
+  const Vec2 centre = GetTransform().Position().Xy();
   const Vec2 half{ViewWidth() / 2, orthographicSize};
   return Rect::FromMinMax(centre - half, centre + half);
 }

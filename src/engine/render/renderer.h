@@ -24,12 +24,12 @@ class Renderer : public Component {
   int OrderInLayer() const { return sortingOrder; }
   void SetOrderInLayer(int order) { sortingOrder = order; }
   // The world-space axis-aligned box around what is drawn.
-  virtual Rect bounds() const = 0;
+  virtual Rect Bounds() const = 0;
   // What it draws, back to front, as quads in world space (sprite renderers are drawn directly and
   // add nothing here).
   virtual void CollectQuads(std::vector<SpriteQuad>& /*out*/) const {}
   // Drawn this frame: enabled, on an active object, not being destroyed.
-  bool IsDrawn() const { return isActiveAndEnabled() && !IsDestroyPending(); }
+  bool IsDrawn() const { return IsActiveAndEnabled() && !IsDestroyPending(); }
 };
 
 }  // namespace qe

@@ -5,7 +5,7 @@
 
 namespace qe {
 
-Rect SpriteRenderer::bounds() const {
+Rect SpriteRenderer::Bounds() const {
   const Affine2 toWorld = GetTransform().LocalToWorld();
   if (!sprite) {
     const Vec2 p = toWorld.Apply({0, 0});

@@ -19,7 +19,7 @@ class SpriteRenderer : public Renderer {
 
   // The sprite's rectangle (size, pivot, flips) through the object's transform; without a sprite, an
   // empty box at the object's position.
-  Rect bounds() const override;
+  Rect Bounds() const override;
 };
 
 }  // namespace qe

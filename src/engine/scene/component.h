@@ -28,9 +28,9 @@ class Component : public Lifetime {
   Transform& GetTransform() const;
   Engine& GetEngine() const;
 
-  bool enabled() const { return enabled_; }
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool IsActiveAndEnabled() const;
   // True from the Destroy call until the object is gone at the end of the frame.
   bool IsDestroyPending() const;
 

@@ -79,14 +79,14 @@ void Engine::RunStartsAndUpdates() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && !c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) {
+    if (c && !c->started_ && c->IsActiveAndEnabled() && !c->IsDestroyPending()) {
       c->started_ = true;
       c->Start();
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) c->Update();
+    if (c && c->started_ && c->IsActiveAndEnabled() && !c->IsDestroyPending()) c->Update();
   }
 }
 
@@ -94,7 +94,7 @@ void Engine::RunLateUpdates() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) c->LateUpdate();
+    if (c && c->started_ && c->IsActiveAndEnabled() && !c->IsDestroyPending()) c->LateUpdate();
   }
 }
 
@@ -152,7 +152,7 @@ void Engine::DestroyNow(Component& component) {
 void Engine::DestroyNow(GameObject& object) {
   if (!object.IsAlive()) return;
   object.destroyPending_ = true;
-  const std::vector<Transform*> children = object.GetTransform().children();
+  const std::vector<Transform*> children = object.GetTransform().Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->GetGameObject());
   for (std::size_t i = 0; i < object.components_.size(); ++i)
     if (object.components_[i]->IsAlive()) DestroyNow(*object.components_[i]);
@@ -193,21 +193,21 @@ void Engine::CompactComponents() {
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
   if (!object || !object->IsAlive()) return;
-  Transform* root = object->GetTransform().root();
+  Transform* root = object->GetTransform().Root();
   root->GetGameObject().MoveToScene(*persistentScene_);
 }
 
 GameObject* Engine::Find(std::string_view name) const {
   for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
     for (GameObject* o : scene->AllObjects())
-      if (o->activeInHierarchy() && o->name() == name && !o->IsDestroyPending()) return o;
+      if (o->ActiveInHierarchy() && o->Name() == name && !o->IsDestroyPending()) return o;
   return nullptr;
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
   for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
     for (GameObject* o : scene->AllObjects())
-      if (o->activeInHierarchy() && o->tag() == tag && !o->IsDestroyPending()) return o;
+      if (o->ActiveInHierarchy() && o->Tag() == tag && !o->IsDestroyPending()) return o;
   return nullptr;
 }
 
@@ -215,7 +215,7 @@ std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const 
   std::vector<GameObject*> found;
   for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
     for (GameObject* o : scene->AllObjects())
-      if (o->activeInHierarchy() && o->tag() == tag && !o->IsDestroyPending()) found.push_back(o);
+      if (o->ActiveInHierarchy() && o->Tag() == tag && !o->IsDestroyPending()) found.push_back(o);
   return found;
 }
 
@@ -276,7 +276,7 @@ void Engine::SetApplicationPaused(bool paused) {
   paused_ = paused;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
   onApplicationPause.Invoke(paused);
 }
 

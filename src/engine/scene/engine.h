@@ -65,17 +65,17 @@ class Engine {
   // Runs frames until `seconds` of scaled time have passed.
   void RunFor(double seconds);
   bool InFrame() const { return inFrame_; }
-  FramePhase phase() const { return phase_; }
+  FramePhase Phase() const { return phase_; }
 
-  const FrameTime& time() const { return time_; }
+  const FrameTime& Time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale; }
   Clock& GetClock() { return *clock_; }
 
-  ScreenInfo& screen() { return screen_; }
+  ScreenInfo& Screen() { return screen_; }
 
   // Objects.
-  Scene& activeScene() { return *activeScene_; }
-  Scene& persistentScene() { return *persistentScene_; }
+  Scene& ActiveScene() { return *activeScene_; }
+  Scene& PersistentScene() { return *persistentScene_; }
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
   // Deferred to the end of the frame (at once when called outside a frame).
   void Destroy(GameObject* object);
@@ -89,13 +89,13 @@ class Engine {
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> found;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled() && !c->IsDestroyPending()) found.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled() && !c->IsDestroyPending()) found.push_back(t);
     return found;
   }
   template <class T>
   T* FindObjectOfType() const {
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled() && !c->IsDestroyPending()) return t;
+      if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled() && !c->IsDestroyPending()) return t;
     return nullptr;
   }
 
@@ -111,11 +111,11 @@ class Engine {
   AsyncOperationPtr LoadSceneAsync(std::string_view name);
   Event<Scene&> onSceneLoaded;
   // The last scene build error (empty when the last load worked).
-  const std::string& lastSceneError() const { return lastSceneError_; }
+  const std::string& LastSceneError() const { return lastSceneError_; }
 
   // Application focus (true: going to the background).
   void SetApplicationPaused(bool paused);
-  bool applicationPaused() const { return paused_; }
+  bool ApplicationPaused() const { return paused_; }
   Event<bool> onApplicationPause;
 
   // Systems, created on first use with a `T(Engine&)` constructor.

@@ -12,7 +12,7 @@ GameObject::~GameObject() = default;
 Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
 
 bool GameObject::IsDestroyPending() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
+  for (const Transform* t = &transform_; t; t = t->Parent())
     if (t->GetGameObject().destroyPending_) return true;
   return false;
 }
@@ -36,11 +36,11 @@ void GameObject::MoveToScene(Scene& scene) {
   auto owned = scene_->Release(this);
   scene_ = &scene;
   scene.Adopt(std::move(owned));
-  for (Transform* child : transform_.children()) child->GetGameObject().MoveToScene(scene);
+  for (Transform* child : transform_.Children()) child->GetGameObject().MoveToScene(scene);
 }
 
 void GameObject::RefreshActive() {
-  const Transform* parent = transform_.parent();
+  const Transform* parent = transform_.Parent();
   const bool now = activeSelf_ && (!parent || parent->GetGameObject().activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
@@ -52,7 +52,7 @@ void GameObject::RefreshActive() {
     GetEngine().NotifyDeactivated(*this);
   }
   // The hooks above may have re-parented or toggled objects; walk the children as they are now.
-  const std::vector<Transform*> children = transform_.children();
+  const std::vector<Transform*> children = transform_.Children();
   for (Transform* child : children) child->GetGameObject().RefreshActive();
 }
 

@@ -30,7 +30,7 @@ GameObject* Scene::FindPath(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (Transform* root : roots_) {
-    if (root->GetGameObject().name() != head) continue;
+    if (root->GetGameObject().Name() != head) continue;
     if (slash == std::string_view::npos) return &root->GetGameObject();
     if (Transform* found = root->Find(path.substr(slash + 1))) return &found->GetGameObject();
   }
@@ -45,18 +45,18 @@ std::vector<GameObject*> Scene::AllObjects() const {
     stack.pop_back();
     if (!t->GetGameObject().IsAlive()) continue;
     all.push_back(&t->GetGameObject());
-    stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
+    stack.insert(stack.end(), t->Children().rbegin(), t->Children().rend());
   }
   return all;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
-  if (!object->GetTransform().parent()) roots_.push_back(&object->GetTransform());
+  if (!object->GetTransform().Parent()) roots_.push_back(&object->GetTransform());
   objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-  if (!object->GetTransform().parent()) std::erase(roots_, &object->GetTransform());
+  if (!object->GetTransform().Parent()) std::erase(roots_, &object->GetTransform());
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
   auto owned = std::move(*it);
   objects_.erase(it);

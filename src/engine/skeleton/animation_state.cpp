@@ -15,7 +15,7 @@ namespace {
 double StartAfter(const TrackEntry& last, float delay) {
   if (delay > 0) return delay;
   const double duration = last.GetAnimation().duration;
-  const double played = std::max(0.0, last.trackTime());
+  const double played = std::max(0.0, last.TrackTime());
   if (duration <= 0) return played;
   if (last.loop) return duration * (1 + std::floor((played + kTimeTolerance) / duration));
   return std::max(duration, played);

@@ -5,10 +5,10 @@
 
 namespace qe {
 
-Rect SkeletonAnimation::bounds() const {
+Rect SkeletonAnimation::Bounds() const {
   std::vector<SpriteQuad> quads;
   CollectQuads(quads);
-  return BoundsOfQuads(quads, GetTransform().position().xy());
+  return BoundsOfQuads(quads, GetTransform().Position().Xy());
 }
 
 void SkeletonAnimation::CollectQuads(std::vector<SpriteQuad>& out) const {

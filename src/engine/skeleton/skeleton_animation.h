@@ -23,7 +23,7 @@ namespace qe {
 class SkeletonAnimation : public Renderer, public SkeletonOwner {
  public:
   // The box around the quads it draws now; an empty box at the object's position when none.
-  Rect bounds() const override;
+  Rect Bounds() const override;
 
   // What it draws, back to front, in world space.
   void CollectQuads(std::vector<SpriteQuad>& out) const override;

@@ -25,8 +25,8 @@ class SkeletonOwner {
 
   Skeleton& GetSkeleton() { return player_.GetSkeleton(); }
   const Skeleton& GetSkeleton() const { return player_.GetSkeleton(); }
-  AnimationState& state() { return player_.state(); }
-  const AnimationState& state() const { return player_.state(); }
+  AnimationState& State() { return player_.State(); }
+  const AnimationState& State() const { return player_.State(); }
 
   // Called by the skeleton system in the Animation phase with the frame's scaled time.
   virtual void AdvanceAnimation(float delta) = 0;

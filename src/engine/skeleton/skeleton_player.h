@@ -20,8 +20,8 @@ class SkeletonPlayer {
 
   Skeleton& GetSkeleton() { return skeleton_; }
   const Skeleton& GetSkeleton() const { return skeleton_; }
-  AnimationState& state() { return state_; }
-  const AnimationState& state() const { return state_; }
+  AnimationState& State() { return state_; }
+  const AnimationState& State() const { return state_; }
 
  private:
   Skeleton skeleton_;

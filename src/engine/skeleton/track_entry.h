@@ -30,7 +30,7 @@ class TrackEntry final : public Lifetime {
   float mixDuration = 0;
 
   // Seconds this entry has played (negative while it waits for its delay on an empty track).
-  double trackTime() const { return trackTime_; }
+  double TrackTime() const { return trackTime_; }
   // Where in the animation it is: the track time wrapped into one pass when looping, else held at
   // the animation's end once it is over.
   float AnimationTime() const;

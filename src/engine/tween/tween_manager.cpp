@@ -15,7 +15,7 @@ TweenManager::~TweenManager() = default;
 TweenManager& Tweens() { return Engine::Current().System<TweenManager>(); }
 
 void TweenManager::RunPhase(FramePhase phase) {
-  if (phase == FramePhase::Animation) Update(engine_.time().deltaTime);
+  if (phase == FramePhase::Animation) Update(engine_.Time().deltaTime);
 }
 
 Tween TweenManager::Create(TweenProperty property, void* object, const Lifetime& target, TweenValue end, float duration,

@@ -29,8 +29,8 @@ void GridLayoutGroup::OnDisable() { GetEngine().System<LayoutSystem>().Remove(*t
 
 void GridLayoutGroup::Apply() {
   std::vector<RectTransform*> cells;
-  for (Transform* child : GetTransform().children())
-    if (auto* rt = child->GetGameObject().GetComponent<RectTransform>(); rt && child->GetGameObject().activeSelf())
+  for (Transform* child : GetTransform().Children())
+    if (auto* rt = child->GetGameObject().GetComponent<RectTransform>(); rt && child->GetGameObject().ActiveSelf())
       cells.push_back(rt);
   if (cells.empty()) return;
   const int count = static_cast<int>(cells.size());

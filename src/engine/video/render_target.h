@@ -18,8 +18,8 @@ class RenderTarget {
   static std::unique_ptr<RenderTarget> Open(const VideoOptions& options, std::string& error);
 
   SDL_Renderer* GetRenderer() const { return renderer_.get(); }
-  SDL_Window* window() const { return window_.get(); }  // null offscreen
-  bool headless() const { return !window_; }
+  SDL_Window* Window() const { return window_.get(); }  // null offscreen
+  bool Headless() const { return !window_; }
   // What draws the window (offscreen targets always use SDL's software renderer).
   RendererKind GetKind() const { return kind_; }
 

@@ -10,8 +10,8 @@ namespace qe {
 
 std::unique_ptr<VideoFrontEnd> VideoFrontEnd::Open(Engine& engine, const VideoOptions& options, std::string& error) {
   std::unique_ptr<VideoFrontEnd> video(new VideoFrontEnd(engine, !options.headless));
-  if (!video->libraries_.ok()) {
-    error = video->libraries_.error();
+  if (!video->libraries_.Ok()) {
+    error = video->libraries_.Error();
     return nullptr;
   }
   video->target_ = RenderTarget::Open(options, error);
@@ -35,12 +35,12 @@ void VideoFrontEnd::MakePainters() {
 
 void VideoFrontEnd::SyncScreenSize() {
   const SDL_Point size = target_->PixelSize();
-  engine_.screen().width = size.x;
-  engine_.screen().height = size.y;
+  engine_.Screen().width = size.x;
+  engine_.Screen().height = size.y;
 }
 
 bool VideoFrontEnd::PumpEvents() {
-  if (target_->window()) {
+  if (target_->Window()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
   }
@@ -51,7 +51,7 @@ void VideoFrontEnd::HandleEvent(const SDL_Event& event) {
   SyncScreenSize();
   const SDL_Point pixels = target_->PixelSize();
   float pixelsPerPoint = 1;
-  if (SDL_Window* window = target_->window()) {
+  if (SDL_Window* window = target_->Window()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     if (width > 0) pixelsPerPoint = static_cast<float>(pixels.x) / static_cast<float>(width);

@@ -51,7 +51,7 @@ void Balloons::Start() {
 }
 
 void Balloons::Update() {
-  const float dt = GetEngine().time().deltaTime;
+  const float dt = GetEngine().Time().deltaTime;
   timeCounter += dt;
   timeCounterItem += dt;
   if (timeCounter > timeToNextBallon) {
@@ -85,11 +85,11 @@ void Balloons::SendUp(const qe::PrefabRef& prefab, float seconds) {
 void Balloons::OnPointerDown(const qe::PointerEventData& eventData) {
   qe::GameObject* hit = eventData.hitObject.Get();
   if (!hit) return;
-  const auto colour = colors.find(hit->name());
+  const auto colour = colors.find(hit->Name());
   if (colour == colors.end()) return;
   if (qe::ParticleBurst* burst = particle.Get()) {
     burst->startColor = colour->second;
-    burst->GetTransform().SetPosition(hit->GetTransform().position());
+    burst->GetTransform().SetPosition(hit->GetTransform().Position());
     burst->Play();
   }
   SoundEffect::PlaySound(GameAudio(), bubbleSound, 1);

@@ -29,9 +29,9 @@ void BaseShelf::SetItems(const ItemList& items) {
 qe::Vec2 BaseShelf::GetItemSize(const qe::GameObject& item) {
   qe::Rect bounds;
   if (const auto* collider = item.GetComponent<qe::BoxCollider2D>())
-    bounds = collider->bounds();
+    bounds = collider->Bounds();
   else if (const auto* renderer = item.GetComponent<qe::SpriteRenderer>())
-    bounds = renderer->bounds();
+    bounds = renderer->Bounds();
   return {bounds.width, bounds.height};
 }
 

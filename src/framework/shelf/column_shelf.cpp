@@ -66,7 +66,7 @@ void ColumnShelf::AlignCurrentItems(bool withAnimation, bool isItemReturn, bool 
       if (!isItemReturn || KillsTweensOnReturn()) tweens.Kill(t);
       const qe::Vec3 target{0, top - height / 2, 0};
       if (withAnimation) {
-        const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.localPosition(), target) : kSlideSeconds;
+        const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.LocalPosition(), target) : kSlideSeconds;
         tweens.MoveLocal(t, target, seconds)
             .SetEase(isItemReturn ? qe::Ease::OutBack : qe::Ease::OutSine)
             .SetDelay(delay)

@@ -42,7 +42,7 @@ void CommonRightShelf::HideShelf(bool withAnimation) {
 void CommonRightShelf::MoveShelf(qe::Vec3 to, bool withAnimation, const qe::AudioClipRef& sound, qe::Ease ease) {
   auto& tweens = GetEngine().System<qe::TweenManager>();
   tweens.Kill(GetTransform());
-  const qe::Vec3 target{to.x, to.y, GetTransform().position().z};
+  const qe::Vec3 target{to.x, to.y, GetTransform().Position().z};
   if (!withAnimation) {
     GetTransform().SetPosition(target);
     return;

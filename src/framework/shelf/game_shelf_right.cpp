@@ -16,7 +16,7 @@ constexpr float kShrinkSeconds = 0.15f;
 
 float SpriteHeight(const qe::GameObject& item) {
   const auto* renderer = item.GetComponent<qe::SpriteRenderer>();
-  return renderer ? renderer->bounds().height : 0;
+  return renderer ? renderer->Bounds().height : 0;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 float SpriteWidth(const qe::GameObject* object) {
   const auto* renderer = object ? object->GetComponent<qe::SpriteRenderer>() : nullptr;
-  return renderer ? renderer->bounds().width : 0;
+  return renderer ? renderer->Bounds().width : 0;
 }
 
 }  // namespace

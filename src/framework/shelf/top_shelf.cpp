@@ -55,7 +55,7 @@ void TopShelf::AlignCurrentItems(bool withAnimation, bool isItemReturn, bool atO
     tweens.Kill(t);
     const qe::Vec3 target = itemsPositions[i];
     if (withAnimation) {
-      const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.localPosition(), target) : kComeDownSeconds;
+      const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.LocalPosition(), target) : kComeDownSeconds;
       tweens.MoveLocal(t, target, seconds)
           .SetEase(qe::Ease::OutBack)
           .SetDelay(delay)

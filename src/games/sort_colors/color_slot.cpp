@@ -28,7 +28,7 @@ std::optional<ColorSlot::Delivery> ColorSlot::Receive(qe::GameObject& item) {
   qe::GameObject* picture = PictureOf(item);
   qe::GameObject* target = counterpart ? PictureOf(*counterpart) : nullptr;
   if (!dragable || !picture || !target) {
-    qe::Log(GetGameObject().name() + ": item " + item.name() + " has no \"item-1\" picture or counterpart");
+    qe::Log(GetGameObject().Name() + ": item " + item.Name() + " has no \"item-1\" picture or counterpart");
     ReportInstalledAfter(item, 0);
     return std::nullopt;
   }

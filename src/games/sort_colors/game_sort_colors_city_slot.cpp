@@ -26,7 +26,7 @@ void GameSortColorsCitySlot::PlayOutro() {
   const qe::GameObject* shut = coverClosed.Get();
   if (!lid || !shut) return;
   auto& tweens = GetEngine().System<qe::TweenManager>();
-  tweens.JumpLocal(lid->GetTransform(), shut->GetTransform().localPosition(), kLidJumpPower, 1, kLidJumpSeconds)
+  tweens.JumpLocal(lid->GetTransform(), shut->GetTransform().LocalPosition(), kLidJumpPower, 1, kLidJumpSeconds)
       .SetEase(qe::Ease::InSine)
       .OnComplete([sound = coverSound] { PlaySlotSound(sound); });
   tweens.RotateLocal(lid->GetTransform(), 0, kLidTurnSeconds).SetEase(qe::Ease::InSine);

@@ -27,9 +27,9 @@ void GameSortColorsSeaSlot::Start() {
   SetLooping(skeleton, "idle");
   qe::GameObject* holder = slotHolder.Get();
   if (!holder) return;
-  const SeaBobbing bobbing = SeaBobbingFor(GetGameObject().tag());
+  const SeaBobbing bobbing = SeaBobbingFor(GetGameObject().Tag());
   qe::Transform& t = holder->GetTransform();
-  const qe::Vec3 start = t.localPosition();
+  const qe::Vec3 start = t.LocalPosition();
   auto& tweens = GetEngine().System<qe::TweenManager>();
   tweens.NewSequence()
       .Append(tweens.MoveLocal(t, {start.x, start.y + bobbing.offsetY, start.z}, bobbing.halfPeriod)

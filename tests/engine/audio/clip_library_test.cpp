@@ -98,7 +98,7 @@ TEST_F(ClipLibraryTest, FindsClipFilesByNameWithTheirLength) {
   Save(folder / "hum.ogg", Concat({OggPage(0, 7, VorbisIdentification(1, 22050)), OggPage(~0ull, 7, Bytes(40, 9)),
                                    OggPage(33075, 7, Bytes(40, 9)), OggPage(999999, 8, Bytes(10, 1))}));
   Save(folder / "voice.ogg", Concat({OggPage(0, 3, OpusHead(2, 312)), OggPage(96312, 3, Bytes(20, 5))}));
-  library.AddFolder(folder.path());
+  library.AddFolder(folder.Path());
 
   struct Case {
     const char* name;
@@ -110,12 +110,12 @@ TEST_F(ClipLibraryTest, FindsClipFilesByNameWithTheirLength) {
     SCOPED_TRACE(c.name);
     AudioClipRef clip = library.Get(c.name);
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->name(), c.name);
-    EXPECT_NEAR(clip->length(), c.seconds, 1e-9);
-    EXPECT_EQ(clip->channels(), c.channels);
-    EXPECT_EQ(clip->frequency(), c.frequency);
-    EXPECT_EQ(clip->samples(), nullptr);
-    EXPECT_EQ(clip->path().parent_path(), folder.path());
+    EXPECT_EQ(clip->Name(), c.name);
+    EXPECT_NEAR(clip->Length(), c.seconds, 1e-9);
+    EXPECT_EQ(clip->Channels(), c.channels);
+    EXPECT_EQ(clip->Frequency(), c.frequency);
+    EXPECT_EQ(clip->Samples(), nullptr);
+    EXPECT_EQ(clip->Path().parent_path(), folder.Path());
     EXPECT_EQ(library.Get(c.name), clip) << "found once, then shared";
   }
   EXPECT_EQ(library.Names(), (std::vector<std::string>{"beep", "hum", "voice"}));
@@ -135,7 +135,7 @@ TEST_F(ClipLibraryTest, UnknownOrUnsafeNamesYieldNullAndAreLoggedOnce) {
 
 TEST_F(ClipLibraryTest, UnreadableFileIsReportedWithItsPath) {
   testing::WriteFile(folder / "broken.wav", "RIFF....WAVEjunk");
-  library.AddFolder(folder.path());
+  library.AddFolder(folder.Path());
   LogCapture log;
   EXPECT_EQ(library.Get("broken"), nullptr);
   EXPECT_EQ(library.Get("broken"), nullptr);
@@ -153,11 +153,11 @@ TEST_F(ClipLibraryTest, EarlierFoldersAndClipsMadeInCodeComeFirst) {
   EXPECT_EQ(library.Get("only-b"), nullptr);
   library.AddFolder(folder / "b");  // a name missed before may be found now
   ASSERT_NE(library.Get("only-b"), nullptr);
-  EXPECT_NEAR(library.Get("tone")->length(), 0.1, 1e-9);
+  EXPECT_NEAR(library.Get("tone")->Length(), 0.1, 1e-9);
 
   library.Add(testing::ToneClip("tone", 0.4));
-  EXPECT_NEAR(library.Get("tone")->length(), 0.4, 1e-9);
-  EXPECT_NE(library.Get("tone")->samples(), nullptr);
+  EXPECT_NEAR(library.Get("tone")->Length(), 0.4, 1e-9);
+  EXPECT_NE(library.Get("tone")->Samples(), nullptr);
 }
 
 TEST(ClipFileInfoTest, ReadsTheLengthOfAnyWavWithoutItsSamples) {

@@ -87,8 +87,8 @@ TEST(RenderedSoundsTest, EveryBiomeHasALoopingMelodyOfItsOwn) {
     const std::string name = std::string("game-bg-") + pack;
     const qe::AudioClipRef music = library.Get(name);
     ASSERT_NE(music, nullptr) << name;
-    EXPECT_GE(music->length(), 8) << name;
-    EXPECT_LE(music->length(), 20) << name;
+    EXPECT_GE(music->Length(), 8) << name;
+    EXPECT_LE(music->Length(), 20) << name;
     const Recipe recipe = LoadRecipe(kRecipes / (name + ".json"));
     EXPECT_TRUE(recipe.loop) << name;
     const auto [other, added] = openings.emplace(Opening(recipe), name);

@@ -56,14 +56,14 @@ TEST(RenderTest, CutShortByItsLengthAClipStillEndsInSilence) {
     "format": 1, "length": 0.1,
     "tracks": [ { "wave": "noise", "lowpass": 3000, "notes": [ { "at": 0, "length": 1 } ] } ]})");
   const qe::PcmData clip = RenderClip(recipe);
-  EXPECT_EQ(clip.frames(), 4410u);
+  EXPECT_EQ(clip.Frames(), 4410u);
   EXPECT_TRUE(CheckClip(clip, false).empty()) << CheckClip(clip, false).front();
 }
 
 TEST(RenderTest, LoopIsWholeBarsAndJoinsEndToStart) {
   const Recipe recipe = Parse(kLoop);
   const qe::PcmData clip = RenderClip(recipe);
-  EXPECT_EQ(clip.frames(), 88200u);
+  EXPECT_EQ(clip.Frames(), 88200u);
   const ClipMeasures m = Measure(clip);
   EXPECT_LE(m.seamStep, m.stepsNearSeam + kRoundingSlack);
   EXPECT_LE(m.firstSample, m.stepsNearSeam + kRoundingSlack);

@@ -27,11 +27,11 @@ TEST_F(PrefabTest, InstancesGetTheirOwnCopyWithInternalReferencesRemapped) {
   ASSERT_NE(second, nullptr);
   ASSERT_NE(first, second);
 
-  EXPECT_EQ(holder->GetTransform().childCount(), 2);
-  EXPECT_EQ(first->name(), "Balloon");
-  EXPECT_EQ(first->tag(), "Balloon");
-  EXPECT_EQ(first->GetTransform().localPosition(), Vec3(0, 1, 0));  // the prefab's pose, under the parent
-  EXPECT_EQ(first->GetTransform().position(), Vec3(10, 1, 0));
+  EXPECT_EQ(holder->GetTransform().ChildCount(), 2);
+  EXPECT_EQ(first->Name(), "Balloon");
+  EXPECT_EQ(first->Tag(), "Balloon");
+  EXPECT_EQ(first->GetTransform().LocalPosition(), Vec3(0, 1, 0));  // the prefab's pose, under the parent
+  EXPECT_EQ(first->GetTransform().Position(), Vec3(10, 1, 0));
   for (GameObject* copy : {first, second}) {
     const Probe* probe = copy->GetComponent<Probe>();
     EXPECT_EQ(probe->target.Get(), &copy->GetTransform().GetChild(0)->GetGameObject());
@@ -48,9 +48,9 @@ TEST_F(PrefabTest, InstancesGetTheirOwnCopyWithInternalReferencesRemapped) {
 TEST_F(PrefabTest, WithoutAParentTheCopyIsARootOfTheActiveScene) {
   GameObject* copy = Instantiate(LoadPrefab("Balloon"));
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->GetTransform().parent(), nullptr);
-  EXPECT_EQ(&copy->GetScene(), &engine.activeScene());
-  EXPECT_TRUE(copy->activeInHierarchy());
+  EXPECT_EQ(copy->GetTransform().Parent(), nullptr);
+  EXPECT_EQ(&copy->GetScene(), &engine.ActiveScene());
+  EXPECT_TRUE(copy->ActiveInHierarchy());
   EXPECT_EQ(Instantiate(PrefabRef(), nullptr), nullptr);
 }
 
@@ -59,7 +59,7 @@ TEST_F(PrefabTest, UnderAnInactiveParentAwakeWaitsForActivation) {
   holder->SetActive(false);
   GameObject* copy = Instantiate(LoadPrefab("Balloon"), &holder->GetTransform());
   const Probe* probe = copy->GetComponent<Probe>();
-  EXPECT_TRUE(copy->activeSelf());
+  EXPECT_TRUE(copy->ActiveSelf());
   EXPECT_EQ(probe->awakeCalls, 0);
   holder->SetActive(true);
   EXPECT_EQ(probe->awakeCalls, 1);
@@ -80,9 +80,9 @@ TEST_F(PrefabTest, NestedPrefabsAreCopiedWithOverridesAndRemappedReferences) {
   ASSERT_NE(cluster, nullptr);
   GameObject* left = &cluster->GetTransform().Find("Left")->GetGameObject();
   GameObject* right = &cluster->GetTransform().Find("Right")->GetGameObject();
-  EXPECT_EQ(left->GetTransform().localPosition(), Vec3(-1, 0, 0));    // the instance's own transform
-  EXPECT_EQ(left->GetTransform().localScale(), Vec3(0.5f, 0.5f, 1));  // what the instance leaves out stays
-  EXPECT_EQ(left->tag(), "Balloon");
+  EXPECT_EQ(left->GetTransform().LocalPosition(), Vec3(-1, 0, 0));    // the instance's own transform
+  EXPECT_EQ(left->GetTransform().LocalScale(), Vec3(0.5f, 0.5f, 1));  // what the instance leaves out stays
+  EXPECT_EQ(left->Tag(), "Balloon");
 
   const Probe* outer = cluster->GetComponent<Probe>();
   EXPECT_EQ(outer->target.Get(), &left->GetTransform().Find("String")->GetGameObject());
@@ -110,11 +110,11 @@ TEST_F(PrefabTest, InASceneInstancesTakeTheirNameAndOverrides) {
   EXPECT_EQ(Get<SpriteRenderer>("Sky/Blue")->sprite, sprites.at("balloon-blue"));
   EXPECT_EQ(Get<Probe>("Sky/Red")->target.Get(), Find("Sky/Red/String"));
   GameObject* red = Find("Sky/Red");
-  EXPECT_EQ(red->GetTransform().localPosition(), Vec3(-2, 3, 0));
+  EXPECT_EQ(red->GetTransform().LocalPosition(), Vec3(-2, 3, 0));
   EXPECT_FLOAT_EQ(red->GetComponent<CanvasGroup>()->alpha, 0.25f);  // added after the prefab's components
-  EXPECT_EQ(red->components().size(), 3u);
-  ASSERT_EQ(red->GetTransform().childCount(), 2);
-  EXPECT_EQ(red->GetTransform().GetChild(1)->GetGameObject().name(), "Tail");  // after the prefab's children
+  EXPECT_EQ(red->Components().size(), 3u);
+  ASSERT_EQ(red->GetTransform().ChildCount(), 2);
+  EXPECT_EQ(red->GetTransform().GetChild(1)->GetGameObject().Name(), "Tail");  // after the prefab's children
   EXPECT_NE(Find("Sky/Cluster/Right/String"), nullptr);  // an instance without a name keeps the prefab's
 }
 
@@ -135,7 +135,7 @@ TEST_F(PrefabTest, PrefabsMayNameEachOther) {
   const PrefabRef pong = LoadPrefab("Pong");  // Pong names Ping, and Ping names Pong back
   const PrefabRef ping = Instantiate(pong)->GetComponent<Probe>()->spawn;
   ASSERT_TRUE(ping);
-  EXPECT_EQ(ping.name(), "Ping");
+  EXPECT_EQ(ping.Name(), "Ping");
   EXPECT_EQ(Instantiate(ping)->GetComponent<Probe>()->spawn, pong);
 }
 
@@ -146,10 +146,10 @@ TEST_F(PrefabTest, NothingReadForARefusedPrefabIsKept) {
     {"type": "Probe", "spawn": "Right", "target": "Nowhere"}]}})");
   Write("prefabs", "Right",
         R"({"format": 1, "root": {"name": "Right", "components": [{"type": "Probe", "spawn": "Left"}]}})");
-  const std::string leftError = FileName(scratch.path(), "prefabs", "Left") +
+  const std::string leftError = FileName(scratch.Path(), "prefabs", "Left") +
                                 ": object 'Left', component 'Probe', field 'target': no object at 'Nowhere'";
   EXPECT_EQ(Refusal("Left"), leftError);
-  EXPECT_EQ(Refusal("Right"), leftError + " (used by " + FileName(scratch.path(), "prefabs", "Right") +
+  EXPECT_EQ(Refusal("Right"), leftError + " (used by " + FileName(scratch.Path(), "prefabs", "Right") +
                                   ": object 'Right', component 'Probe', field 'spawn')");
 }
 
@@ -160,10 +160,10 @@ TEST_F(PrefabTest, ABrokenPrefabIsReportedWhereItIsUsed) {
         R"({"format": 1, "objects": [{"name": "Holder", "children": [{"prefab": "Broken"}]}]})");
   const auto prepared = source.Prepare("UsesBroken");
   EXPECT_FALSE(prepared);
-  EXPECT_EQ(prepared.Message(), FileName(scratch.path(), "prefabs", "Broken") +
+  EXPECT_EQ(prepared.Message(), FileName(scratch.Path(), "prefabs", "Broken") +
                        ": object 'Broken', component 'SpriteRenderer', field 'sprite': no asset named "
                        "'no-such-sprite' (used by " +
-                       FileName(scratch.path(), "scenes", "UsesBroken") + ": object 'Holder/#1', field 'prefab')");
+                       FileName(scratch.Path(), "scenes", "UsesBroken") + ": object 'Holder/#1', field 'prefab')");
   EXPECT_EQ(Refusal("Nope"), "there is no prefab document named 'Nope'");
 }
 

@@ -17,7 +17,7 @@ struct Plain : Component {
 class Hooked : public Component {
  public:
   static void Describe(Fields<Hooked>& fields) { fields.Field("hidden", &Hooked::hidden_); }
-  int hidden() const { return hidden_; }
+  int Hidden() const { return hidden_; }
 
  private:
   int hidden_ = 0;
@@ -61,8 +61,8 @@ TEST_F(DocumentTest, AHookDeclaresFieldsThatAreNotPublic) {
   Write("scenes", "Hooked",
         R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Hooked", "hidden": 9}]}]})");
   ASSERT_TRUE(engine.LoadScene("Hooked"));
-  ASSERT_EQ(engine.lastSceneError(), "");
-  EXPECT_EQ(Get<Hooked>("A")->hidden(), 9);
+  ASSERT_EQ(engine.LastSceneError(), "");
+  EXPECT_EQ(Get<Hooked>("A")->Hidden(), 9);
 }
 
 TEST_F(DocumentTest, AnAssetTypeWithoutAResolverSaysSo) {

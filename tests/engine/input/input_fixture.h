@@ -23,8 +23,8 @@ class InputTest : public ::testing::Test {
  protected:
   InputTest() {
     RegisterTestSortingLayers();
-    engine.screen().width = 1920;
-    engine.screen().height = 1080;
+    engine.Screen().width = 1920;
+    engine.Screen().height = 1080;
   }
 
   // A world item: a box collider of `size` at `position`, drawn on `layer` unless the layer is empty.
@@ -56,10 +56,10 @@ class InputTest : public ::testing::Test {
     return object;
   }
   Vec2 ScreenOf(Vec2 world) { return Camera::Main(engine).WorldToScreenPoint(world); }
-  InputSystem& input() { return engine.System<InputSystem>(); }
+  InputSystem& Input() { return engine.System<InputSystem>(); }
   void Tap(Vec2 screen) {
-    input().InjectPointerDown(screen);
-    input().InjectPointerUp(screen);
+    Input().InjectPointerDown(screen);
+    Input().InjectPointerUp(screen);
     engine.RunFrame();
   }
 

@@ -14,11 +14,11 @@ class RaycastTest : public InputTest {
  protected:
   std::string TopAt(Vec2 world) {
     const RaycastHit hit = Raycast(engine, ScreenOf(world));
-    return hit ? hit.object->name() : "";
+    return hit ? hit.object->Name() : "";
   }
   std::vector<std::string> CollidersAt(Vec2 world) {
     std::vector<std::string> names;
-    for (Collider2D* c : CollidersByDrawingOrder(engine, world)) names.push_back(c->GetGameObject().name());
+    for (Collider2D* c : CollidersByDrawingOrder(engine, world)) names.push_back(c->GetGameObject().Name());
     return names;
   }
 };

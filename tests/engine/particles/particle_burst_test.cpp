@@ -180,10 +180,10 @@ TEST_F(ParticleTest, DisablingEndsTheBurstAndBoundsFollowTheParticles) {
   burst.speed = 0;
   burst.startSize = 0.5f;
   burst.Play();
-  EXPECT_EQ(burst.bounds(), (Rect{2.75f, 2.75f, 0.5f, 0.5f}));
+  EXPECT_EQ(burst.Bounds(), (Rect{2.75f, 2.75f, 0.5f, 0.5f}));
   burst.GetGameObject().SetActive(false);
   EXPECT_FALSE(burst.IsPlaying());
-  EXPECT_EQ(burst.bounds(), (Rect{3, 3, 0, 0}));
+  EXPECT_EQ(burst.Bounds(), (Rect{3, 3, 0, 0}));
 }
 
 TEST_F(ParticleTest, PlayOnAwakeThrowsWhenTheObjectAwakes) {

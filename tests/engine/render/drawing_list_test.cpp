@@ -37,7 +37,7 @@ class DrawingListTest : public ::testing::Test {
   }
   std::vector<std::string> Drawn() {
     std::vector<std::string> names;
-    for (Renderer* r : DrawingList::Collect(engine).renderers()) names.push_back(r->GetGameObject().name());
+    for (Renderer* r : DrawingList::Collect(engine).Renderers()) names.push_back(r->GetGameObject().Name());
     return names;
   }
   Engine engine;
@@ -133,7 +133,7 @@ TEST_P(SpriteBounds, FollowSizePivotAndTransform) {
   object->GetTransform().SetPosition(c.position);
   object->GetTransform().SetLocalRotation(c.rotation);
   object->GetTransform().SetLocalScale(c.scale);
-  const Rect b = renderer->bounds();
+  const Rect b = renderer->Bounds();
   EXPECT_NEAR(b.x, c.expected.x, 1e-4);
   EXPECT_NEAR(b.y, c.expected.y, 1e-4);
   EXPECT_NEAR(b.width, c.expected.width, 1e-4);
@@ -156,7 +156,7 @@ TEST(SpriteBoundsEdge, WithoutSpriteIsAnEmptyBoxAtThePosition) {
   Engine engine;
   GameObject* object = engine.CreateObject("empty");
   object->GetTransform().SetPosition({2, 3, 0});
-  EXPECT_EQ(object->AddComponent<SpriteRenderer>()->bounds(), (Rect{2, 3, 0, 0}));
+  EXPECT_EQ(object->AddComponent<SpriteRenderer>()->Bounds(), (Rect{2, 3, 0, 0}));
 }
 
 TEST(SpriteBoundsEdge, FollowTheParentChain) {
@@ -168,7 +168,7 @@ TEST(SpriteBoundsEdge, FollowTheParentChain) {
   child->GetTransform().SetLocalPosition({1, 1, 0});
   auto* renderer = child->AddComponent<SpriteRenderer>();
   renderer->sprite = MakeSprite("dot", {1, 1});
-  EXPECT_EQ(renderer->bounds(), (Rect{11, 1, 2, 2}));
+  EXPECT_EQ(renderer->Bounds(), (Rect{11, 1, 2, 2}));
 }
 
 }  // namespace

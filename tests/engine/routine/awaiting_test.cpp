@@ -30,7 +30,7 @@ Routine Parent(Journal& journal) {
 TEST_F(RoutineTest, ChildRunsAtOnceAndTheParentGoesOnRightAfterItInTheSamePhase) {
   owner->journal = &journal;
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 1) Start(Parent(journal));
+    if (engine.Time().frameCount == 1) Start(Parent(journal));
   };
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(),
@@ -95,7 +95,7 @@ TEST_F(RoutineTest, AStoppedRoutineCountsAsEnded) {
   const RoutineHandle other = Start(Child(journal, "other", 100));
   Start(AwaitHandle(journal, other));
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 2) other.Stop();
+    if (engine.Time().frameCount == 2) other.Stop();
   };
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"other starts@0/between", "other is over@2/Routines"}));
@@ -119,7 +119,7 @@ TEST_F(RoutineTest, AwaitingAnOperationResumesInTheFirstRoutinesPhaseAfterItIsDo
   auto inUpdate = std::make_shared<AsyncOperation>();
   auto betweenFrames = std::make_shared<AsyncOperation>();
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 2) inUpdate->Complete();
+    if (engine.Time().frameCount == 2) inUpdate->Complete();
   };
   Start(AwaitOperation(journal, inUpdate));
   Start(AwaitOperation(journal, betweenFrames));
@@ -148,7 +148,7 @@ class CodeScenes : public SceneSource {
 
 Routine LoadMeadow(Journal& journal, Engine& engine) {
   co_await engine.LoadSceneAsync("Meadow");
-  journal.Note(engine.activeScene().name() + " loaded");
+  journal.Note(engine.ActiveScene().Name() + " loaded");
 }
 
 TEST_F(RoutineTest, AwaitsAnAsynchronousSceneLoad) {
@@ -156,7 +156,7 @@ TEST_F(RoutineTest, AwaitsAnAsynchronousSceneLoad) {
   engine.SetSceneSource(&scenes);
   engine.DontDestroyOnLoad(object);
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 1) Start(LoadMeadow(journal, engine));
+    if (engine.Time().frameCount == 1) Start(LoadMeadow(journal, engine));
   };
   engine.RunFrames(4);
   // Asked in frame 1, the scene is replaced at the end of frame 2.

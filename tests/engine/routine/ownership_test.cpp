@@ -54,7 +54,7 @@ class OwnerEventTest : public OwnershipTest, public ::testing::WithParamInterfac
 TEST_P(OwnerEventTest, EndsTheRoutinesOfTheOwnersItConcerns) {
   const OwnerCase& c = GetParam();
   bystander->onUpdate = [&] {
-    if (engine.time().frameCount == 2) c.act(*this, engine, *owner, *parent);
+    if (engine.Time().frameCount == 2) c.act(*this, engine, *owner, *parent);
   };
   engine.RunFrames(4);
   EXPECT_EQ(mine.ticks, c.ownerTicks);
@@ -85,7 +85,7 @@ TEST_F(OwnershipTest, ReactivatingDoesNotBringRoutinesBack) {
   parent->SetActive(true);
   engine.RunFrames(2);
   EXPECT_EQ(mine.ticks, 0);
-  EXPECT_EQ(scheduler().RunningCount(), 1u);
+  EXPECT_EQ(Scheduler().RunningCount(), 1u);
 }
 
 Routine Noting(Journal& journal) {
@@ -97,7 +97,7 @@ TEST_F(RoutineTest, InactiveOwnerRefusesToStartWithALogLine) {
   GameObject* parent = engine.CreateObject("parent");
   object->GetTransform().SetParent(&parent->GetTransform());
   for (GameObject* inactive : {object, parent}) {
-    SCOPED_TRACE(inactive->name());
+    SCOPED_TRACE(inactive->Name());
     inactive->SetActive(false);
     LogCapture log;
     const RoutineHandle handle = Start(Noting(journal));

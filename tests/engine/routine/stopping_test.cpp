@@ -23,7 +23,7 @@ TEST_F(RoutineTest, StopByHandleEndsTheRoutineAndRunsItsLocalsDestructors) {
   engine.RunFrames(2);
   EXPECT_EQ(journal.Take(), (Lines{"tick@1/Routines", "tick@2/Routines"}));
   EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(scheduler().RunningCount(), 0u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
 
 TEST_F(RoutineTest, EmptyHandleIsSafeToStop) {
@@ -37,7 +37,7 @@ TEST_F(RoutineTest, StopFromAnUpdateSkipsThatFramesResumption) {
   int destroyed = 0;
   const RoutineHandle handle = Start(Ticking(journal, destroyed));
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 2) handle.Stop();
+    if (engine.Time().frameCount == 2) handle.Stop();
   };
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"tick@1/Routines"}));
@@ -61,7 +61,7 @@ TEST_P(SelfStopTest, RoutineStoppingItselfEndsAtItsNextAwait) {
   EXPECT_EQ(journal.Take(), (Lines{"stopped@1/Routines"}));
   EXPECT_FALSE(self.IsAlive());
   EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(scheduler().RunningCount(), 0u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
 
 template <class Wait>
@@ -166,7 +166,7 @@ TEST_F(RoutineTest, StoppingAndStartingOthersWhileTheSchedulerIterates) {
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"before@1/Routines", "conductor@1/Routines", "conductor@2/Routines",
                                    "late@2/Routines", "late@3/Routines"}));
-  EXPECT_EQ(scheduler().RunningCount(), 1u);
+  EXPECT_EQ(Scheduler().RunningCount(), 1u);
 }
 
 TEST_F(RoutineTest, StopAllRoutinesFromInsideOneOfThem) {
@@ -177,7 +177,7 @@ TEST_F(RoutineTest, StopAllRoutinesFromInsideOneOfThem) {
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"tick@1/Routines", "conductor@1/Routines"}));
   EXPECT_EQ(destroyed, 2);
-  EXPECT_EQ(scheduler().RunningCount(), 0u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
 
 Routine WithDestructorAction(int& destroyed, std::function<void()> onDestroyed) {

@@ -21,12 +21,12 @@ TEST(TransformTest, WorldValuesComposeThroughParents) {
   child->GetTransform().SetLocalPosition({1, 0, 0});
   child->GetTransform().SetLocalRotation(10);
 
-  ExpectNear(child->GetTransform().position(), {1, 4, 0});
-  EXPECT_FLOAT_EQ(child->GetTransform().rotation(), 100);
-  ExpectNear(child->GetTransform().lossyScale(), {2, 2, 1});
+  ExpectNear(child->GetTransform().Position(), {1, 4, 0});
+  EXPECT_FLOAT_EQ(child->GetTransform().Rotation(), 100);
+  ExpectNear(child->GetTransform().LossyScale(), {2, 2, 1});
 
   child->GetTransform().SetPosition({3, 2, 0});
-  ExpectNear(child->GetTransform().localPosition(), {0, -1, 0});
+  ExpectNear(child->GetTransform().LocalPosition(), {0, -1, 0});
   ExpectNear(child->GetTransform().InverseTransformPoint(child->GetTransform().TransformPoint({0.5f, 0.25f, 0})),
              {0.5f, 0.25f, 0});
 }
@@ -40,12 +40,12 @@ TEST(TransformTest, ReparentingKeepsTheWorldPoseWhenAsked) {
   b->GetTransform().SetPosition({6, 1, 0});
 
   b->GetTransform().SetParent(&a->GetTransform());
-  ExpectNear(b->GetTransform().position(), {6, 1, 0});
-  ExpectNear(b->GetTransform().localPosition(), {0.5f, 0.5f, 0});
-  ExpectNear(b->GetTransform().lossyScale(), {1, 1, 1});
+  ExpectNear(b->GetTransform().Position(), {6, 1, 0});
+  ExpectNear(b->GetTransform().LocalPosition(), {0.5f, 0.5f, 0});
+  ExpectNear(b->GetTransform().LossyScale(), {1, 1, 1});
 
   b->GetTransform().SetParent(nullptr, false);
-  ExpectNear(b->GetTransform().position(), {0.5f, 0.5f, 0});
+  ExpectNear(b->GetTransform().Position(), {0.5f, 0.5f, 0});
 }
 
 TEST(TransformTest, ChildrenKeepOrderAndSiblingIndexMoves) {
@@ -59,11 +59,11 @@ TEST(TransformTest, ChildrenKeepOrderAndSiblingIndexMoves) {
   c[2]->GetTransform().SetSiblingIndex(1);
   EXPECT_EQ(root->GetTransform().GetChild(1), &c[2]->GetTransform());
   EXPECT_EQ(root->GetTransform().Find("c1"), &c[1]->GetTransform());
-  EXPECT_EQ(engine.activeScene().FindPath("root/c1"), c[1]);
-  EXPECT_EQ(engine.activeScene().FindPath("root/missing"), nullptr);
+  EXPECT_EQ(engine.ActiveScene().FindPath("root/c1"), c[1]);
+  EXPECT_EQ(engine.ActiveScene().FindPath("root/missing"), nullptr);
   // A cycle is refused.
   root->GetTransform().SetParent(&c[0]->GetTransform());
-  EXPECT_EQ(root->GetTransform().parent(), nullptr);
+  EXPECT_EQ(root->GetTransform().Parent(), nullptr);
 }
 
 TEST(FindTest, FindsActiveObjectsByNameAndTag) {

@@ -50,7 +50,7 @@ class LibraryTest : public SkeletonTest {
     testing::WriteFile(folder / "skeletons/main-menu/space/skeleton.json", kTinySkeleton);
     testing::WriteFile(folder / "skeletons/broken.json",
                        R"({"format": 1, "bones": [{"name": "root", "parent": "x"}]})");
-    library.AddAssetFolder(folder.path());
+    library.AddAssetFolder(folder.Path());
     library.SetImageResolver(Images());
   }
   testing::TempFolder folder;
@@ -100,7 +100,7 @@ TEST_F(LibraryTest, EarlierFoldersWin) {
   std::filesystem::create_directories(later / "skeletons");
   testing::WriteFile(later / "skeletons/broken.json", kTinySkeleton);
   testing::WriteFile(later / "skeletons/only-later.json", kTinySkeleton);
-  library.AddAssetFolder(later.path());
+  library.AddAssetFolder(later.Path());
   LogCapture log;
   EXPECT_EQ(library.Get("broken"), nullptr);
   EXPECT_NE(library.Get("only-later"), nullptr);

@@ -77,7 +77,7 @@ class SkeletonTest : public ::testing::Test {
   SkeletonAnimation& Spawn() { return Spawn(Data()); }
   void Frames(int count) { engine.RunFrames(count); }
 
-  static float ArmRotation(const SkeletonAnimation& s) { return s.GetSkeleton().bones()[1].rotation; }
+  static float ArmRotation(const SkeletonAnimation& s) { return s.GetSkeleton().Bones()[1].rotation; }
 
   Engine engine{std::make_unique<VirtualClock>(kStep)};
   std::map<std::string, SpriteRef> sprites;
@@ -98,7 +98,7 @@ class Journal {
   }
 
  private:
-  void Write(const std::string& what) { lines_.push_back(what + "@" + std::to_string(engine_.time().frameCount)); }
+  void Write(const std::string& what) { lines_.push_back(what + "@" + std::to_string(engine_.Time().frameCount)); }
   Engine& engine_;
   std::vector<std::string> lines_;
 };

@@ -20,7 +20,7 @@ TEST_F(TweenControlTest, KillLeavesTheValueAndRunsNoCallback) {
   Frames(3);
   tween.Kill();
   Frames(3);
-  EXPECT_NEAR(target.position().x, 3, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 3, 1e-4f);
   EXPECT_EQ(completions, 0);
   EXPECT_FALSE(tween.IsAlive());
   tween.Kill(true);  // a stale handle does nothing
@@ -38,7 +38,7 @@ TEST_F(TweenControlTest, StaleHandleDoesNotReachTheTweenThatReusesItsSlot) {
   EXPECT_FALSE(old.IsAlive());
   EXPECT_TRUE(fresh.IsPlaying());
   Frames(10);
-  EXPECT_EQ(target.position().x, 5);
+  EXPECT_EQ(target.Position().x, 5);
 }
 
 TEST_F(TweenControlTest, CompleteJumpsToTheEndAndRunsTheCallbackOnce) {
@@ -47,7 +47,7 @@ TEST_F(TweenControlTest, CompleteJumpsToTheEndAndRunsTheCallbackOnce) {
   int completions = 0;
   Tween delayed = tweens.MoveX(target, 2, 1).SetRelative().SetDelay(5).OnComplete([&] { ++completions; });
   delayed.Complete();
-  EXPECT_NEAR(target.position().x, 3, 1e-6f) << "the start is read, then the end written";
+  EXPECT_NEAR(target.Position().x, 3, 1e-6f) << "the start is read, then the end written";
   EXPECT_EQ(completions, 1);
   Frames(60);
   EXPECT_EQ(completions, 1);
@@ -56,7 +56,7 @@ TEST_F(TweenControlTest, CompleteJumpsToTheEndAndRunsTheCallbackOnce) {
   Tween endless = tweens.MoveX(looping, 4, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
   Frames(15);
   endless.Complete();  // endless: the end of the loop in progress
-  EXPECT_NEAR(looping.position().x, 8, 1e-4f);
+  EXPECT_NEAR(looping.Position().x, 8, 1e-4f);
 }
 
 TEST_F(TweenControlTest, KillByTargetTouchesOnlyThatTarget) {
@@ -101,7 +101,7 @@ TEST_F(TweenControlTest, KillAndCompleteById) {
   EXPECT_EQ(tweens.Kill(TweenId{}), 0) << "no id matches nothing";
   EXPECT_EQ(tweens.Complete(Uid128{0, 7}), 1);
   EXPECT_TRUE(completed);
-  EXPECT_EQ(item.localScale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(item.LocalScale(), (Vec3{2, 2, 2}));
 }
 
 TEST_F(TweenControlTest, DestroyedTargetEndsTheTweenSilently) {
@@ -183,12 +183,12 @@ TEST_F(TweenControlTest, CallbacksMayCreateTweensThatMoveFromTheNextFrame) {
     for (int i = 0; i < 600; ++i) tweens.MoveY(NewTransform(), 1, 0.1f);
   });
   Frames(2);
-  EXPECT_NEAR(target.position().x, 1, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 1, 1e-4f);
   EXPECT_TRUE(second.IsAlive());
   Frames(1);
-  EXPECT_NEAR(target.position().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 0.5f, 1e-4f);
   Frames(1);
-  EXPECT_NEAR(target.position().x, 0, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 0, 1e-4f);
   Frames(1);
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
@@ -205,9 +205,9 @@ TEST_F(TweenControlTest, CallbacksMayKillAndCompleteTweensIncludingTheirOwn) {
   Tween self;
   self = tweens.MoveX(c, 4, 1).OnUpdate([&] { self.Complete(); }).OnComplete([&] { ++selfCompletions; });
   Frames(1);
-  EXPECT_NEAR(b.position().x, 1, 1e-4f) << "it moved once, before the killer's step";
+  EXPECT_NEAR(b.Position().x, 1, 1e-4f) << "it moved once, before the killer's step";
   EXPECT_FALSE(later.IsAlive());
-  EXPECT_EQ(c.position().x, 4);
+  EXPECT_EQ(c.Position().x, 4);
   EXPECT_EQ(selfCompletions, 1);
   EXPECT_FALSE(self.IsAlive());
 
@@ -234,7 +234,7 @@ TEST_F(TweenControlTest, KillingASequenceFromItsOwnCallbackStopsIt) {
       .Append(tweens.MoveY(target, 1, 0.1f));
   Frames(3);
   EXPECT_FALSE(after);
-  EXPECT_EQ(target.position().y, 0);
+  EXPECT_EQ(target.Position().y, 0);
   EXPECT_FALSE(sequence.IsAlive());
 }
 
@@ -246,10 +246,10 @@ TEST_F(TweenControlTest, PauseHoldsTheTweenUntilPlay) {
   EXPECT_TRUE(tween.IsAlive());
   EXPECT_FALSE(tween.IsPlaying());
   Frames(5);
-  EXPECT_NEAR(target.position().x, 2, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 2, 1e-4f);
   tween.Play();
   Frames(3);
-  EXPECT_NEAR(target.position().x, 5, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 5, 1e-4f);
   EXPECT_TRUE(tween.IsPlaying());
 }
 
@@ -286,10 +286,10 @@ TEST_F(TweenControlTest, TweensCreatedInLateUpdateFirstMoveNextFrame) {
   GameObject& object = NewObject();
   object.AddComponent<Starter>();
   Frames(1);
-  EXPECT_NEAR(object.GetTransform().position().x, 1, 1e-4f) << "created in Update: moves in the same frame";
-  EXPECT_EQ(object.GetTransform().position().y, 0) << "created in LateUpdate: waits for the next frame";
+  EXPECT_NEAR(object.GetTransform().Position().x, 1, 1e-4f) << "created in Update: moves in the same frame";
+  EXPECT_EQ(object.GetTransform().Position().y, 0) << "created in LateUpdate: waits for the next frame";
   Frames(1);
-  EXPECT_NEAR(object.GetTransform().position().y, 1, 1e-4f);
+  EXPECT_NEAR(object.GetTransform().Position().y, 1, 1e-4f);
 }
 
 TEST_F(TweenControlTest, TweensOutliveNothing) {

@@ -31,7 +31,7 @@ class GridTest : public UiTest {
     grid->Apply();
     std::vector<std::pair<int, int>> placed;
     for (RectTransform* cell : cells) {
-      if (!cell->GetGameObject().activeSelf()) continue;
+      if (!cell->GetGameObject().ActiveSelf()) continue;
       const Rect r = CanvasRectOf(*cell);
       EXPECT_NEAR(r.width, 100, 1e-3);
       EXPECT_NEAR(r.height, 50, 1e-3);

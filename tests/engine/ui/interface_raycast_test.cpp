@@ -19,11 +19,11 @@ class InterfaceRaycastTest : public UiTest {
   InterfaceRaycastTest() { eventSystem = AddEventSystem(); }
   std::string TopAt(Vec2 point = {960, 540}) {
     Graphic* hit = RaycastInterface(engine, point);
-    return hit ? hit->GetGameObject().name() : "";
+    return hit ? hit->GetGameObject().Name() : "";
   }
   std::vector<std::string> AllAt(Vec2 point = {960, 540}) {
     std::vector<std::string> names;
-    for (Graphic* g : RaycastInterfaceAll(engine, point)) names.push_back(g->GetGameObject().name());
+    for (Graphic* g : RaycastInterfaceAll(engine, point)) names.push_back(g->GetGameObject().Name());
     return names;
   }
   GameObject* eventSystem;

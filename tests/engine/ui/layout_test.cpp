@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
 class LayoutTest : public UiTest {
  protected:
   LayoutTest() {
-    engine.screen().width = 3840;
-    engine.screen().height = 2160;
+    engine.Screen().width = 3840;
+    engine.Screen().height = 2160;
     auto* scaler = canvas->GetGameObject().AddComponent<CanvasScaler>();
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920, 1080};
@@ -154,11 +154,11 @@ TEST_F(LayoutTest, NestedCanvasesLayOutAsElementsOfTheRoot) {
   const auto frame = LayoutElement(child->GetGameObject());
   EXPECT_EQ(frame->canvas, canvas);
   ExpectRectNear(frame->CanvasBounds(), {955, 535, 10, 10});
-  EXPECT_EQ(&inner->rootCanvas(), canvas);
-  EXPECT_EQ(inner->effectiveSortingOrder(), 100);
+  EXPECT_EQ(&inner->RootCanvas(), canvas);
+  EXPECT_EQ(inner->EffectiveSortingOrder(), 100);
   inner->overrideSorting = false;
-  EXPECT_EQ(inner->effectiveSortingOrder(), 0);
-  EXPECT_FLOAT_EQ(inner->scaleFactor(), 2);
+  EXPECT_EQ(inner->EffectiveSortingOrder(), 0);
+  EXPECT_FLOAT_EQ(inner->ScaleFactor(), 2);
 }
 
 TEST_F(LayoutTest, NativeSizeIsTheSpritePixels) {

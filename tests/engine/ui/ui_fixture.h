@@ -17,8 +17,8 @@ namespace qe {
 class UiTest : public ::testing::Test {
  protected:
   UiTest() {
-    engine.screen().width = 1920;
-    engine.screen().height = 1080;
+    engine.Screen().width = 1920;
+    engine.Screen().height = 1080;
     canvas = MakeCanvas("Canvas", 0);
   }
 

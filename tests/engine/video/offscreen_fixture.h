@@ -80,7 +80,7 @@ class OffscreenTest : public ::testing::Test {
   // Draws the scene as it is and reads the picture back.
   SurfacePtr Drawn() {
     video_->Draw();
-    SurfacePtr pixels = video_->target().ReadPixels();
+    SurfacePtr pixels = video_->Target().ReadPixels();
     EXPECT_TRUE(pixels);
     return pixels;
   }

@@ -175,11 +175,11 @@ TEST(SdlInputTest, FocusPausesAndResumesOnlyOnChange) {
   Engine engine;
   auto* listener = engine.CreateObject("listener")->AddComponent<Listener>();
   Deliver({Kind::Pause, {}}, engine);
-  EXPECT_TRUE(engine.applicationPaused());
+  EXPECT_TRUE(engine.ApplicationPaused());
   Deliver({Kind::Pause, {}}, engine);  // minimised after losing focus: still one pause
   EXPECT_EQ(listener->pauses, 1);
   Deliver({Kind::Resume, {}}, engine);
-  EXPECT_FALSE(engine.applicationPaused());
+  EXPECT_FALSE(engine.ApplicationPaused());
   EXPECT_EQ(listener->pauses, 2);
 }
 

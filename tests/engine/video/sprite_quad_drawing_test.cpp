@@ -10,7 +10,7 @@ namespace {
 class QuadMade : public Renderer {
  public:
   std::vector<SpriteQuad> quads;
-  Rect bounds() const override { return BoundsOfQuads(quads, {}); }
+  Rect Bounds() const override { return BoundsOfQuads(quads, {}); }
   void CollectQuads(std::vector<SpriteQuad>& out) const override { out.insert(out.end(), quads.begin(), quads.end()); }
 };
 

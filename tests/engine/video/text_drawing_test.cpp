@@ -105,10 +105,10 @@ TEST_F(TextDrawingTest, RightToLeftScriptsAreShapedAndDrawn) {
 TEST_F(TextDrawingTest, RenderedStretchesAreReused) {
   AddText("Hello");
   video_->Draw();
-  const int renders = video_->texts().renders();
+  const int renders = video_->Texts().Renders();
   video_->Draw();
   EXPECT_GT(renders, 0);
-  EXPECT_EQ(video_->texts().renders(), renders);
+  EXPECT_EQ(video_->Texts().Renders(), renders);
 }
 
 TEST(FontFinderTest, FindsTheDefaultFamilyAndAFontForMissingCharacters) {

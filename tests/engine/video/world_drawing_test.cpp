@@ -12,11 +12,11 @@ using WorldDrawingTest = OffscreenTest;
 const Color kRedColor{1, 0, 0}, kBlueColor{0, 0, 1};
 
 TEST_F(WorldDrawingTest, EngineScreenFollowsTheOffscreenPicture) {
-  EXPECT_EQ(engine_.screen().width, 200);
-  EXPECT_EQ(engine_.screen().height, 200);
+  EXPECT_EQ(engine_.Screen().width, 200);
+  EXPECT_EQ(engine_.Screen().height, 200);
   ASSERT_TRUE(video_->ResizeOffscreen(320, 180));
-  EXPECT_EQ(engine_.screen().width, 320);
-  EXPECT_EQ(engine_.screen().height, 180);
+  EXPECT_EQ(engine_.Screen().width, 320);
+  EXPECT_EQ(engine_.Screen().height, 180);
   EXPECT_EQ(Drawn()->w, 320);
 }
 
@@ -45,7 +45,7 @@ TEST_F(WorldDrawingTest, TheSolidSpriteFillsItsScaledRectangleWithItsTintAndNeed
   EXPECT_TRUE(Near(PixelAt(pixels.get(), 62, 82), {128, 0, 127}));
   EXPECT_EQ(PixelAt(pixels.get(), 57, 100), kBlue);
   EXPECT_EQ(PixelAt(pixels.get(), 100, 77), kBlue);
-  EXPECT_EQ(video_->textures().loads(), 0);
+  EXPECT_EQ(video_->Textures().Loads(), 0);
 
   cover->GetTransform().SetLocalRotation(45);  // turned, it is a stretched white pixel instead
   cover->color = kRedColor;

@@ -19,13 +19,13 @@ using QuilloryApp::testing::FrameworkTest;
 class OutroRecorder : public BaseGameController {
  public:
   std::vector<double> outroFinished;
-  void OnOutroAnimationFinished() override { outroFinished.push_back(GetEngine().time().time); }
+  void OnOutroAnimationFinished() override { outroFinished.push_back(GetEngine().Time().time); }
 };
 
 class TimedSlot : public qe::Component, public OutroSlot {
  public:
   std::vector<double> outros;
-  void PlayOutro() override { outros.push_back(GetEngine().time().time); }
+  void PlayOutro() override { outros.push_back(GetEngine().Time().time); }
 };
 
 struct OutroCase {

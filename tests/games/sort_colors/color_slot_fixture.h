@@ -50,7 +50,7 @@ inline constexpr const char* kSlotSkeleton = R"({
 class RecordingController : public BaseGameController {
  public:
   std::vector<std::pair<std::string, double>> installed;
-  void ItemInstalled(qe::GameObject& item) override { installed.emplace_back(item.name(), GetEngine().time().time); }
+  void ItemInstalled(qe::GameObject& item) override { installed.emplace_back(item.Name(), GetEngine().Time().time); }
 };
 
 class ColorSlotTest : public FrameworkTest {
@@ -99,10 +99,10 @@ class ColorSlotTest : public FrameworkTest {
     return *skeleton;
   }
   static float Alpha(qe::SkeletonAnimation& skeleton, const char* slotName) {
-    return skeleton.GetSkeleton().FindSlot(slotName)->alpha();
+    return skeleton.GetSkeleton().FindSlot(slotName)->Alpha();
   }
   static std::string Playing(const qe::SkeletonAnimation& skeleton, int track) {
-    const qe::TrackEntry* entry = skeleton.state().GetCurrent(track);
+    const qe::TrackEntry* entry = skeleton.State().GetCurrent(track);
     return entry ? std::string(entry->GetAnimation().name) : std::string();
   }
 

@@ -134,9 +134,9 @@ TEST_F(ColorSlotTest, SpaceThingsPlayTheirIdleOnTracksOfTheirOwnAndOneWithoutIdl
   space.PlayOutro();
   EXPECT_EQ(Playing(planet, 3), "");  // every track cleared first
   EXPECT_EQ(Playing(planet, 1), "out-1");
-  EXPECT_FALSE(planet.state().GetCurrent(1)->loop);
+  EXPECT_FALSE(planet.State().GetCurrent(1)->loop);
   EXPECT_EQ(Playing(planet, 2), "out-2");
-  EXPECT_TRUE(planet.state().GetCurrent(2)->loop);
+  EXPECT_TRUE(planet.State().GetCurrent(2)->loop);
 }
 
 class JungleTapTest : public ColorSlotTest {
@@ -147,8 +147,8 @@ class JungleTapTest : public ColorSlotTest {
     engine.RunFrame();
   }
   void Tap() {
-    Input().InjectPointerDown(ScreenOf(slot.GetTransform().position()));
-    Input().InjectPointerUp(ScreenOf(slot.GetTransform().position()));
+    Input().InjectPointerDown(ScreenOf(slot.GetTransform().Position()));
+    Input().InjectPointerUp(ScreenOf(slot.GetTransform().Position()));
     engine.RunFrame();
   }
   GameSortColorsJungleSlot& jungle = AddSlot<GameSortColorsJungleSlot>();
@@ -187,9 +187,9 @@ TEST_F(JungleTapTest, TheEatenPictureFliesOntoTheMouthAndFadesToTransparentWhite
   EXPECT_TRUE(Sounding("right"));
   EXPECT_EQ(Playing(animal, 1), "eat");
   RunUntil(start, 0.52);
-  const qe::Vec3 mouth = item.GetComponent<BaseDragableObject>()->objectOnScene->GetTransform().Find("item-1")->position();
-  EXPECT_NEAR(picture.GetTransform().position().x, mouth.x, 1e-3);
-  EXPECT_NEAR(picture.GetTransform().position().y, mouth.y, 1e-3);
+  const qe::Vec3 mouth = item.GetComponent<BaseDragableObject>()->objectOnScene->GetTransform().Find("item-1")->Position();
+  EXPECT_NEAR(picture.GetTransform().Position().x, mouth.x, 1e-3);
+  EXPECT_NEAR(picture.GetTransform().Position().y, mouth.y, 1e-3);
   QuilloryApp::testing::ExpectNear(picture.GetComponent<qe::SpriteRenderer>()->color, {1, 1, 1, 0});
   RunUntil(start, 1.0);
   EXPECT_EQ(Playing(animal, 1), "idle");  // back to waiting after the meal
@@ -214,11 +214,11 @@ TEST_P(SeaBobbingTest, TheHolderGoesByTheOffsetInHalfAPeriodAndBackWithoutEnd) {
   const double start = Now() - 0.01;  // the bobbing began in that frame
   const double half = GetParam().halfPeriod;
   RunUntil(start, half);
-  EXPECT_NEAR(holder.GetTransform().localPosition().y, 1 + GetParam().offset, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().LocalPosition().y, 1 + GetParam().offset, 2e-3);
   RunUntil(start, half * 2);
-  EXPECT_NEAR(holder.GetTransform().localPosition().y, 1, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().LocalPosition().y, 1, 2e-3);
   RunUntil(start, half * 5);
-  EXPECT_NEAR(holder.GetTransform().localPosition().y, 1 + GetParam().offset, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().LocalPosition().y, 1 + GetParam().offset, 2e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, SeaBobbingTest,
@@ -239,14 +239,14 @@ TEST_F(ColorSlotTest, TheSeaHatchSwingsOpenForTheItemAndShutsAfterwards) {
   sea.InstallItem(item);
   EXPECT_TRUE(Sounding("open"));
   RunUntil(start, 0.22);
-  EXPECT_NEAR(hinge.GetTransform().localRotation(), 120, 1e-2);
+  EXPECT_NEAR(hinge.GetTransform().LocalRotation(), 120, 1e-2);
   RunUntil(start, 0.45);
-  EXPECT_FALSE(picture.activeSelf());  // gone inside
+  EXPECT_FALSE(picture.ActiveSelf());  // gone inside
   EXPECT_FALSE(Sounding("close"));
   RunUntil(start, 0.62);
   EXPECT_TRUE(Sounding("close"));
   RunUntil(start, 0.82);
-  EXPECT_NEAR(hinge.GetTransform().localRotation(), 0, 1e-2);
+  EXPECT_NEAR(hinge.GetTransform().LocalRotation(), 0, 1e-2);
 }
 
 TEST_F(ColorSlotTest, TheAsiaLidStaysOpenUntilHalfASecondAfterTheLastItemAndTheItemsStay) {
@@ -262,18 +262,18 @@ TEST_F(ColorSlotTest, TheAsiaLidStaysOpenUntilHalfASecondAfterTheLastItemAndTheI
   qe::GameObject& firstPicture = PictureOf(first);
   const double start = Now();
   asia.InstallItem(first);
-  EXPECT_TRUE(opened.activeSelf());
-  EXPECT_FALSE(closed.activeSelf());
+  EXPECT_TRUE(opened.ActiveSelf());
+  EXPECT_FALSE(closed.ActiveSelf());
   RunUntil(start, 0.3);
   asia.InstallItem(second);
   RunUntil(start, 0.6);
-  EXPECT_TRUE(opened.activeSelf());  // the first item's close would have come at 0.5 s
+  EXPECT_TRUE(opened.ActiveSelf());  // the first item's close would have come at 0.5 s
   RunUntil(start, 0.82);
-  EXPECT_FALSE(opened.activeSelf());
-  EXPECT_TRUE(closed.activeSelf());
-  EXPECT_TRUE(firstPicture.activeSelf());  // it stays in the box
+  EXPECT_FALSE(opened.ActiveSelf());
+  EXPECT_TRUE(closed.ActiveSelf());
+  EXPECT_TRUE(firstPicture.ActiveSelf());  // it stays in the box
   asia.PlayOutro();
-  EXPECT_TRUE(opened.activeSelf());
+  EXPECT_TRUE(opened.ActiveSelf());
 }
 
 TEST_F(ColorSlotTest, TheCityLidJumpsShutOntoItsClosedPlaceAndSoundsAsItLands) {
@@ -290,12 +290,12 @@ TEST_F(ColorSlotTest, TheCityLidJumpsShutOntoItsClosedPlaceAndSoundsAsItLands) {
   const double start = Now();
   city.PlayOutro();
   RunUntil(start, 0.22);
-  EXPECT_NEAR(lid.GetTransform().localRotation(), 0, 1e-2);
+  EXPECT_NEAR(lid.GetTransform().LocalRotation(), 0, 1e-2);
   EXPECT_FALSE(Sounding("lid"));
   RunUntil(start, 0.42);
   EXPECT_TRUE(Sounding("lid"));
-  EXPECT_NEAR(lid.GetTransform().localPosition().x, 0, 1e-3);
-  EXPECT_NEAR(lid.GetTransform().localPosition().y, 1.2f, 1e-3);
+  EXPECT_NEAR(lid.GetTransform().LocalPosition().x, 0, 1e-3);
+  EXPECT_NEAR(lid.GetTransform().LocalPosition().y, 1.2f, 1e-3);
 }
 
 }  // namespace
