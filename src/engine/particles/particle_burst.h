@@ -6,7 +6,7 @@
 // scaled time while the component is enabled on an active object; disabling it ends them.
 //
 //   burst->startColor = balloonColor;
-//   burst->GetTransform().SetPosition(balloon.position());
+//   burst->GetTransform().SetPosition(balloon.Position());
 //   burst->Play();
 #pragma once
 

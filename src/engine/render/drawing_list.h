@@ -17,7 +17,7 @@ class DrawingList {
   static DrawingList Collect(Engine& engine);
 
   const std::vector<Renderer*>& Renderers() const& { return renderers_; }
-  // From a temporary list (`for (Renderer* r : DrawingList::Collect(engine).renderers())`).
+  // From a temporary list (`for (Renderer* r : DrawingList::Collect(engine).Renderers())`).
   std::vector<Renderer*> Renderers() && { return std::move(renderers_); }
   // The renderer's place in the list (a larger index is drawn later, on top), or -1 when not drawn.
   int IndexOf(const Renderer* renderer) const;

@@ -59,7 +59,7 @@ void RoutineTask::Stop() {
   scheduler->Stop(*this);
 }
 
-void RoutineTask::LogException(std::exception_ptr exception) const {
+void RoutineTask::LogException(const std::exception_ptr& exception) const {
   std::string what = "an unknown exception";
   try {
     std::rethrow_exception(exception);

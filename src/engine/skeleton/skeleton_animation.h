@@ -3,7 +3,7 @@
 //
 //   auto* rocket = object->AddComponent<SkeletonAnimation>();
 //   rocket->SetSkeletonData(Engine::Current().System<SkeletonLibrary>().Get("sample-rocket"));
-//   rocket->state().SetAnimation(1, "out", false);
+//   rocket->State().SetAnimation(1, "out", false);
 //   rocket->GetSkeleton().color.a = 0.5f;   // the skeleton's alpha
 //
 // It initialises itself from its fields when it awakes, and advances while enabled on an active

@@ -15,7 +15,7 @@ class SequenceTest : public TweenFixture {
  protected:
   std::vector<std::string> events;
   // Records what happened and when (in tenths of a second of engine time).
-  std::function<void()> Record(std::string what) {
+  std::function<void()> Record(const std::string& what) {
     return [this, what] { events.push_back(what + "@" + std::to_string(std::lround(engine.Time().time * 10))); };
   }
 };

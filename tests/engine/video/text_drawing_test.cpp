@@ -128,7 +128,8 @@ TEST(TextScriptsTest, DecodesUtf8AndRejectsBrokenBytes) {
   EXPECT_EQ(DecodeUtf8("\xE7\x8C"), U"\uFFFD\uFFFD");
   std::string encoded;
   for (char32_t c : U"aé猫😀") AppendUtf8(encoded, c);
-  EXPECT_EQ(DecodeUtf8(encoded), std::u32string(U"aé猫😀", 5));
+  // The loop encodes the terminating zero too, so the five code points include it.
+  EXPECT_EQ(DecodeUtf8(encoded), std::u32string(U"aé猫😀", 5));  // NOLINT(bugprone-string-constructor)
 }
 
 TEST(TextScriptsTest, ScriptsAndDirections) {
