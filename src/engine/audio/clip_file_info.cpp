@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/little_endian.h"
@@ -102,8 +104,10 @@ Result<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path) {
   std::optional<ClipFileInfo> info;
   if (StartsWith(head, 0, "OggS")) {
     info = ReadOggInfo(file, size, head, error);
-  } else if (const auto layout = ParseWavLayout(head, size, error)) {
+  } else if (const auto layout = ParseWavLayout(head, size)) {
     info = ClipFileInfo{layout->GetSeconds(), layout->channels, layout->sampleRate};
+  } else {
+    error = layout.Message();
   }
   if (!info) return Failure{path.string() + ": " + error};
   return *info;

@@ -63,9 +63,8 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 TEST(WavTest, EncodesAndDecodesSixteenBitClips) {
   for (int channels : {1, 2}) {
     const PcmData pcm = Tone(0.01, 440, 22050, channels);
-    std::string error;
-    auto decoded = DecodeWav(EncodeWav(pcm), error);
-    ASSERT_TRUE(decoded) << error;
+    auto decoded = DecodeWav(EncodeWav(pcm));
+    ASSERT_TRUE(decoded) << decoded.Message();
     EXPECT_EQ(decoded->sampleRate, 22050);
     EXPECT_EQ(decoded->channels, channels);
     EXPECT_EQ(decoded->samples, pcm.samples);
@@ -77,14 +76,16 @@ TEST(WavTest, ReadsChunksBeforeTheSamplesAndRefusesOtherFormats) {
   // A LIST chunk of odd size (padded) between the format and the samples.
   const Bytes list{'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
   wav.insert(wav.begin() + 36, list.begin(), list.end());
-  std::string error;
-  ASSERT_TRUE(DecodeWav(wav, error)) << error;
+  const auto decoded = DecodeWav(wav);
+  ASSERT_TRUE(decoded) << decoded.Message();
 
   wav[34] = 8;  // bits per sample
-  EXPECT_FALSE(DecodeWav(wav, error));
-  EXPECT_NE(error.find("only 16-bit PCM"), std::string::npos) << error;
-  EXPECT_FALSE(DecodeWav(Bytes{'R', 'I', 'F', 'F'}, error));
-  EXPECT_EQ(error, "not a RIFF WAVE file");
+  const auto eightBits = DecodeWav(wav);
+  EXPECT_FALSE(eightBits);
+  EXPECT_NE(eightBits.Message().find("only 16-bit PCM"), std::string::npos) << eightBits.Message();
+  const auto cut = DecodeWav(Bytes{'R', 'I', 'F', 'F'});
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(cut.Message(), "not a RIFF WAVE file");
 }
 
 class ClipLibraryTest : public ::testing::Test {

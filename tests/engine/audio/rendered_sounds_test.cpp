@@ -20,10 +20,9 @@ const std::filesystem::path kRecipes = std::filesystem::path(QUILLORY_SOURCE_DIR
 const std::filesystem::path kClips = QUILLORY_SOUNDS_DIR;
 
 qe::PcmData ReadClip(const std::string& name) {
-  std::string error;
-  auto clip = qe::ReadWavFile(kClips / (name + ".wav"), error);
-  EXPECT_TRUE(clip) << name << ": " << error;
-  return clip.value_or(qe::PcmData{});
+  auto clip = qe::ReadWavFile(kClips / (name + ".wav"));
+  EXPECT_TRUE(clip) << clip.Message();
+  return clip.ValueOr({});
 }
 
 std::vector<std::string> VoiceLines() {

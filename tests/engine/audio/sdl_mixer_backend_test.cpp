@@ -126,8 +126,8 @@ TEST(SdlMixerBackendTest, AddsChannelsThenTheLeastImportantSoundGivesWay) {
 
 TEST(SdlMixerBackendTest, PlaysClipFilesAndSkipsUndecodableOnes) {
   testing::TempFolder folder;
-  std::string error;
-  ASSERT_TRUE(WriteWavFile(folder / "beep.wav", testing::Tone(0.1, 660, 22050), error)) << error;
+  const Status written = WriteWavFile(folder / "beep.wav", testing::Tone(0.1, 660, 22050));
+  ASSERT_TRUE(written) << written.Message();
   testing::WriteFile(folder / "noise.wav", std::string(EncodeWav(testing::Tone(0.1)).size(), 'x'));
   ClipLibrary library;
   library.AddFolder(folder.Path());
