@@ -67,12 +67,9 @@ int SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error) {
+Result<std::string> ReadWholeFile(const std::filesystem::path& file) {
   Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valid()) {
-    error = Cause(errno);
-    return false;
-  }
+  if (!fd.Valid()) return Failure{Cause(errno)};
   std::string read;
   char buffer[16384];
   while (true) {
@@ -80,13 +77,11 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
-      error = Cause(errno);
-      return false;
+      return Failure{Cause(errno)};
     }
     read.append(buffer, static_cast<std::size_t>(count));
   }
-  contents = std::move(read);
-  return true;
+  return read;
 }
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
