@@ -6,9 +6,8 @@ namespace QuilloryHelpers {
 
 void RegisterSortingLayers() {
   using Names = SortingLayerNames;
-  qe::SortingLayers::Register({std::string(Names::Background), std::string(Names::Default),
-                               std::string(Names::Shelf), std::string(Names::Hint), std::string(Names::Drag),
-                               std::string(Names::Top)});
+  qe::SortingLayers::Register({std::string(Names::Background), std::string(Names::Default), std::string(Names::Shelf),
+                               std::string(Names::Hint), std::string(Names::Drag), std::string(Names::Top)});
 }
 
 }  // namespace QuilloryHelpers

@@ -45,7 +45,9 @@ class ReentrantList {
     Item item;
     bool removed = false;
   };
-  void Compact() { std::erase_if(entries_, [](const Entry& e) { return e.removed; }); }
+  void Compact() {
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+  }
 
   std::vector<Entry> entries_;
   int walking_ = 0;

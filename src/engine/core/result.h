@@ -18,7 +18,7 @@ struct Failure {
 template <class T>
 class Result {
  public:
-  Result(T value) : outcome_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: a value reads as success
+  Result(T value) : outcome_(std::in_place_index<0>, std::move(value)) {}            // NOLINT: a value reads as success
   Result(Failure failure) : outcome_(std::in_place_index<1>, std::move(failure)) {}  // NOLINT: so does a failure
 
   bool IsOk() const { return outcome_.index() == 0; }

@@ -1,6 +1,6 @@
 // Base of every component drawn in the scene (sprite renderers, skeleton animations, particle bursts):
-// a place in the drawing order (sorting layer, then order in layer) and world bounds. The drawing list and the pointer ray-cast read renderers only
-// through this interface.
+// a place in the drawing order (sorting layer, then order in layer) and world bounds. The drawing list and the pointer
+// ray-cast read renderers only through this interface.
 #pragma once
 
 #include <string>
