@@ -25,7 +25,6 @@ namespace qe {
 template <class A>
 class AssetLibrary {
  public:
-  using Asset = A;
   using Ref = std::shared_ptr<const A>;
 
   virtual ~AssetLibrary() = default;
