@@ -21,8 +21,9 @@ void BM_GameFrameBalloons(benchmark::State& state) {
   options.headless = true;
   std::string error;
   auto video = qe::VideoFrontEnd::Open(engine, options, error);
-  if (!video || !engine.LoadScene("FixtureDragAndDrop")) {
-    state.SkipWithError(("the fixture scene does not open: " + error + engine.LastSceneError()).c_str());
+  const qe::Status loaded = video ? engine.LoadScene("FixtureDragAndDrop") : qe::Status(qe::Failure{error});
+  if (!loaded) {
+    state.SkipWithError(("the fixture scene does not open: " + loaded.Message()).c_str());
     return;
   }
   const auto popupPrefab = services.Documents().LoadPrefab("EndPopup");

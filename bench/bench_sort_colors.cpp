@@ -52,13 +52,13 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
     game->video->Draw();
     state.ResumeTiming();
 
-    const bool loaded = game->engine.LoadScene(scene);
+    const qe::Status loaded = game->engine.LoadScene(scene);
     game->engine.RunFrame();
     game->video->Draw();
 
     state.PauseTiming();
     if (!loaded) {
-      state.SkipWithError(("the scene does not open: " + game->engine.LastSceneError()).c_str());
+      state.SkipWithError(("the scene does not open: " + loaded.Message()).c_str());
       return;
     }
     game.reset();
@@ -68,8 +68,9 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
 
 void BM_GameFrame(benchmark::State& state, const std::string& scene) {
   Game game;
-  if (!game.video || !game.engine.LoadScene(scene)) {
-    state.SkipWithError(("the scene does not open: " + game.error + game.engine.LastSceneError()).c_str());
+  const qe::Status loaded = game.video ? game.engine.LoadScene(scene) : qe::Status(qe::Failure{game.error});
+  if (!loaded) {
+    state.SkipWithError(("the scene does not open: " + loaded.Message()).c_str());
     return;
   }
   for (int i = 0; i < 180; ++i) {

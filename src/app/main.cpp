@@ -118,9 +118,8 @@ int main(int argc, char** argv) {
   }
 
   quillory::ChooseSessionFor(scene);
-  if (!engine.LoadScene(scene) || engine.ActiveScene().Name() != scene) {
-    std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(),
-                 engine.LastSceneError().c_str());
+  if (const qe::Status loaded = engine.LoadScene(scene); !loaded || engine.ActiveScene().Name() != scene) {
+    std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(), loaded.Message().c_str());
     return 1;
   }
 

@@ -41,8 +41,9 @@ TEST(DragGestureTest, PressesMovesInStepsHoldsAndReleases) {
 class AutoplaySceneTest : public ::testing::Test {
  protected:
   void Load(const char* scene) {
-    ASSERT_TRUE(engine.LoadScene(scene));
-    ASSERT_EQ(engine.ActiveScene().Name(), scene) << engine.LastSceneError();
+    const qe::Status loaded = engine.LoadScene(scene);
+    ASSERT_TRUE(loaded) << loaded.Message();
+    ASSERT_EQ(engine.ActiveScene().Name(), scene);
   }
 
   qe::Engine engine;

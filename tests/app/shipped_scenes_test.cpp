@@ -48,8 +48,9 @@ TEST_P(ShippedSceneTest, LoadsAndRuns) {
   qe::LogCapture log;
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
-  ASSERT_TRUE(engine.LoadScene(GetParam()));
-  ASSERT_EQ(engine.ActiveScene().Name(), GetParam()) << engine.LastSceneError();
+  const qe::Status loaded = engine.LoadScene(GetParam());
+  ASSERT_TRUE(loaded) << loaded.Message();
+  ASSERT_EQ(engine.ActiveScene().Name(), GetParam());
   engine.RunFor(3);
   const std::vector<std::string> complaints = Complaints(log);
   EXPECT_TRUE(complaints.empty()) << complaints.front();

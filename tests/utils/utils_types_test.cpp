@@ -75,7 +75,8 @@ TEST(UtilsTypesTest, DocumentsPlaceTheLayoutComponentsWithTheirFields) {
   {
     qe::Engine engine;
     engine.SetSceneSource(&source);
-    ASSERT_TRUE(engine.LoadScene("Layout")) << engine.LastSceneError();
+    const qe::Status loaded = engine.LoadScene("Layout");
+    ASSERT_TRUE(loaded) << loaded.Message();
     qe::Scene& scene = engine.ActiveScene();
     const auto* frame = scene.FindPath("Canvas/Frame")->GetComponent<qe::RectTransform>();
     const auto* stretch = scene.FindPath("Canvas/Picture")->GetComponent<StrechImage>();

@@ -221,15 +221,15 @@ std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const 
 
 bool Engine::SceneExists(std::string_view name) const { return sceneSource_ && sceneSource_->Has(name); }
 
-bool Engine::LoadScene(std::string_view name) {
+Status Engine::LoadScene(std::string_view name) {
   if (!SceneExists(name)) {
     Log("Scene '" + std::string(name) + "' couldn't be loaded: there is no such scene");
-    return false;
+    return Failure{"there is no such scene"};
   }
   pendingScene_ = name;
   pendingDelayFrames_ = 0;
-  if (!inFrame_) ApplyPendingLoad();
-  return true;
+  if (!inFrame_) return ApplyPendingLoad();
+  return Done{};
 }
 
 AsyncOperationPtr Engine::LoadSceneAsync(std::string_view name) {
@@ -245,12 +245,12 @@ AsyncOperationPtr Engine::LoadSceneAsync(std::string_view name) {
   return pendingOperation_;
 }
 
-void Engine::ApplyPendingLoad() {
-  if (pendingScene_.empty()) return;
+Status Engine::ApplyPendingLoad() {
+  if (pendingScene_.empty()) return Done{};
   if (pendingDelayFrames_ > 0) {
     --pendingDelayFrames_;
     if (pendingOperation_) pendingOperation_->SetProgress(0.9f);
-    return;
+    return Done{};
   }
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();
@@ -258,11 +258,10 @@ void Engine::ApplyPendingLoad() {
   pendingOperation_.reset();
 
   auto build = sceneSource_->Prepare(name);
-  lastSceneError_ = build.Message();
   if (!build) {
-    Log("Scene '" + name + "' couldn't be loaded: " + lastSceneError_);
+    Log("Scene '" + name + "' couldn't be loaded: " + build.Message());
     if (operation) operation->Complete();
-    return;
+    return Failure{build.Message()};
   }
   DestroyAllObjects(*activeScene_);
   activeScene_->EraseDestroyed();
@@ -270,6 +269,7 @@ void Engine::ApplyPendingLoad() {
   (*build)(*activeScene_);
   onSceneLoaded.Invoke(*activeScene_);
   if (operation) operation->Complete();
+  return Done{};
 }
 
 void Engine::SetApplicationPaused(bool paused) {

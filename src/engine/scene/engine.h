@@ -103,15 +103,14 @@ class Engine {
   void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
   SceneSource* GetSceneSource() const { return sceneSource_; }
   bool SceneExists(std::string_view name) const;
-  // Replaces the active scene at the end of the current frame (at once outside a frame).
-  // An unknown scene is logged and refused, and the current scene stays.
-  bool LoadScene(std::string_view name);
+  // Replaces the active scene at the end of the current frame (at once outside a frame). An unknown
+  // scene, and outside a frame a refused one, is logged and refused with its message, and the current
+  // scene stays. A refusal at the end of the frame is logged only.
+  Status LoadScene(std::string_view name);
   // Replaces the active scene at the end of the next frame; the operation is done from then on.
   // Returns null for an unknown scene.
   AsyncOperationPtr LoadSceneAsync(std::string_view name);
   Event<Scene&> onSceneLoaded;
-  // The last scene build error (empty when the last load worked).
-  const std::string& LastSceneError() const { return lastSceneError_; }
 
   // Application focus (true: going to the background).
   void SetApplicationPaused(bool paused);
@@ -148,7 +147,7 @@ class Engine {
   void DestroyNow(Component& component);
   // Every object of the scene, the last root first.
   void DestroyAllObjects(Scene& scene);
-  void ApplyPendingLoad();
+  Status ApplyPendingLoad();
   void CompactComponents();
 
   std::unique_ptr<Clock> clock_;
@@ -172,7 +171,6 @@ class Engine {
   std::string pendingScene_;
   AsyncOperationPtr pendingOperation_;
   int pendingDelayFrames_ = 0;
-  std::string lastSceneError_;
 };
 
 // Shorthands on the current engine.

@@ -98,8 +98,9 @@ TEST_P(BadDocumentTest, IsRefusedWithOneMessageWhileTheCurrentSceneRuns) {
   const std::string expected = FileName(scratch.Path(), "scenes", "Bad") + ": " + GetParam().message;
 
   LogCapture log;
-  EXPECT_TRUE(engine.LoadScene("Bad"));  // the document exists; reading it fails
-  EXPECT_EQ(engine.LastSceneError(), expected);
+  const Status loaded = engine.LoadScene("Bad");  // the document exists; reading it fails
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.Message(), expected);
   EXPECT_THAT(log.Lines(), ::testing::ElementsAre("Scene 'Bad' couldn't be loaded: " + expected));
 
   EXPECT_EQ(engine.ActiveScene().Name(), "Menu");

@@ -60,8 +60,8 @@ TEST_F(DocumentTest, AHookDeclaresFieldsThatAreNotPublic) {
   registry.Register<Hooked>("Hooked");
   Write("scenes", "Hooked",
         R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Hooked", "hidden": 9}]}]})");
-  ASSERT_TRUE(engine.LoadScene("Hooked"));
-  ASSERT_EQ(engine.LastSceneError(), "");
+  const Status loaded = engine.LoadScene("Hooked");
+  ASSERT_TRUE(loaded) << loaded.Message();
   EXPECT_EQ(Get<Hooked>("A")->Hidden(), 9);
 }
 

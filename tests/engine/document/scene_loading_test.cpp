@@ -12,13 +12,15 @@ namespace {
 
 class SceneLoadingTest : public DocumentTest {
  protected:
-  void LoadDemo() { ASSERT_TRUE(engine.LoadScene("Demo")) << engine.LastSceneError(); }
+  void LoadDemo() {
+    const Status loaded = engine.LoadScene("Demo");
+    ASSERT_TRUE(loaded) << loaded.Message();
+  }
   Probe& Controller() { return *Find("Controller")->GetComponents<Probe>().at(0); }
 };
 
 TEST_F(SceneLoadingTest, ObjectsKeepTheirNamesTagsTransformsAndOrder) {
   LoadDemo();
-  ASSERT_TRUE(engine.LastSceneError().empty()) << engine.LastSceneError();
   std::vector<std::string> roots;
   for (GameObject* root : engine.ActiveScene().RootObjects()) roots.push_back(root->Name());
   EXPECT_THAT(roots, ::testing::ElementsAre("Canvas", "Controller", "Sky"));
@@ -153,8 +155,8 @@ TEST_F(SceneLoadingTest, ColoursReadInEveryForm) {
     Write("scenes", "Colour",
           std::string(R"({"format": 1, "objects": [{"name": "A", "components": [)") + R"({"type": "Probe", "tint": )" +
               c.value + "}]}]}");
-    ASSERT_TRUE(engine.LoadScene("Colour"));
-    ASSERT_EQ(engine.LastSceneError(), "") << c.value;
+    const Status loaded = engine.LoadScene("Colour");
+    ASSERT_TRUE(loaded) << c.value << ": " << loaded.Message();
     EXPECT_EQ(Get<Probe>("A")->tint, c.expected) << c.value;
   }
 }

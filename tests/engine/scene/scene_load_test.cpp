@@ -96,7 +96,9 @@ TEST_F(SceneLoadTest, UnknownOrBrokenScenesLeaveTheCurrentSceneRunning) {
   EXPECT_EQ(engine.LoadSceneAsync("Nowhere"), nullptr);
   EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded: there is no such scene"));
 
-  EXPECT_TRUE(engine.LoadScene("Broken"));
+  const Status broken = engine.LoadScene("Broken");  // loads at once, outside a frame: the refusal comes back
+  EXPECT_FALSE(broken);
+  EXPECT_EQ(broken.Message(), "broken on purpose");
   EXPECT_EQ(engine.ActiveScene().Name(), "A");
   EXPECT_NE(engine.Find("A-root"), nullptr);
   EXPECT_TRUE(log.Contains("Scene 'Broken' couldn't be loaded: broken on purpose"));
