@@ -23,12 +23,16 @@ void BM_GameFrameBalloons(benchmark::State& state) {
   options.headless = true;
   std::string error;
   auto video = qe::VideoFrontEnd::Open(engine, options, error);
-  if (!video || !engine.LoadScene("FixtureDragAndDrop")) {
-    state.SkipWithError(("the fixture scene does not open: " + error + engine.lastSceneError()).c_str());
+  const qe::Status loaded = video ? engine.LoadScene("FixtureDragAndDrop") : qe::Status(qe::Failure{error});
+  if (!loaded) {
+    state.SkipWithError(("the fixture scene does not open: " + loaded.Message()).c_str());
     return;
   }
-  qe::GameObject* popup = qe::Instantiate(services.documents().LoadPrefab("EndPopup", error));
-  qe::GameObject* layer = qe::Instantiate(services.documents().LoadPrefab("EndBalloons", error));
+  const auto popupPrefab = services.Documents().LoadPrefab("EndPopup");
+  const auto layerPrefab = services.Documents().LoadPrefab("EndBalloons");
+  error = popupPrefab.Message() + layerPrefab.Message();
+  qe::GameObject* popup = qe::Instantiate(popupPrefab.ValueOr({}));
+  qe::GameObject* layer = qe::Instantiate(layerPrefab.ValueOr({}));
   auto* balloons = layer ? layer->GetComponentInChildren<QuilloryApp::Balloons>() : nullptr;
   if (!popup || !balloons) {
     state.SkipWithError(("the reward templates do not open: " + error).c_str());
@@ -41,8 +45,8 @@ void BM_GameFrameBalloons(benchmark::State& state) {
     engine.RunFrame();
     video->Draw();
   }
-  state.counters["balloons"] = static_cast<double>(balloons->transform().childCount());
-  state.counters["drawn"] = static_cast<double>(qe::DrawingList::Collect(engine).renderers().size());
+  state.counters["balloons"] = static_cast<double>(balloons->GetTransform().ChildCount());
+  state.counters["drawn"] = static_cast<double>(qe::DrawingList::Collect(engine).Renderers().size());
 }
 BENCHMARK(BM_GameFrameBalloons)->Name("BM_GameFrame/balloons")->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,7 @@ class Busy : public qe::Component {
  protected:
   void Start() override {
     qe::StartRoutine(*this, Tick());
-    engine().System<qe::TweenManager>().MoveLocal(transform(), {1, 1, 0}, 2).SetLoops(-1, qe::LoopType::Yoyo);
+    GetEngine().System<qe::TweenManager>().MoveLocal(GetTransform(), {1, 1, 0}, 2).SetLoops(-1, qe::LoopType::Yoyo);
   }
   void Update() override { ++updates_; }
 

@@ -44,23 +44,22 @@ std::string BenchSkeleton() {
 
 void BM_SkeletonUpdate(benchmark::State& state) {
   qe::Engine engine;
-  const qe::SpriteRef part = qe::MakeSprite("part", {0.4f, 0.2f});
-  std::string error;
-  const qe::SkeletonDataRef data = qe::ReadSkeletonData(
-      BenchSkeleton(), "bench", "bench.json", [&](std::string_view) { return part; }, error);
-  if (!data) {
-    state.SkipWithError(error.c_str());
+  qe::SpriteRef part = qe::MakeSprite("part", {0.4f, 0.2f});
+  const auto read = qe::ReadSkeletonData(BenchSkeleton(), "bench", "bench.json", [&](std::string_view) { return part; });
+  if (!read) {
+    state.SkipWithError(read.Message().c_str());
     return;
   }
+  const qe::SkeletonDataRef& data = *read;
   const int count = static_cast<int>(state.range(0));
   int events = 0;
   for (int i = 0; i < count; ++i) {
     auto* skeleton = engine.CreateObject("skeleton")->AddComponent<qe::SkeletonAnimation>();
     skeleton->SetSkeletonData(data);
-    skeleton->state().SetAnimation(0, "idle", true)->onEvent.Add([&events](qe::TrackEntry&, const qe::AnimationEvent&) {
+    skeleton->State().SetAnimation(0, "idle", true)->onEvent.Add([&events](qe::TrackEntry&, const qe::AnimationEvent&) {
       ++events;
     });
-    skeleton->state().timeScale = 0.5f + static_cast<float>(i % 7) / 7;  // out of step with each other
+    skeleton->State().timeScale = 0.5f + static_cast<float>(i % 7) / 7;  // out of step with each other
   }
   for (auto _ : state) engine.RunFrame();
   state.SetItemsProcessed(state.iterations() * count);

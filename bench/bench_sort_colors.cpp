@@ -54,13 +54,13 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
     game->video->Draw();
     state.ResumeTiming();
 
-    const bool loaded = game->engine.LoadScene(scene);
+    const qe::Status loaded = game->engine.LoadScene(scene);
     game->engine.RunFrame();
     game->video->Draw();
 
     state.PauseTiming();
     if (!loaded) {
-      state.SkipWithError(("the scene does not open: " + game->engine.lastSceneError()).c_str());
+      state.SkipWithError(("the scene does not open: " + loaded.Message()).c_str());
       return;
     }
     game.reset();
@@ -70,8 +70,9 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
 
 void BM_GameFrame(benchmark::State& state, const std::string& scene) {
   Game game;
-  if (!game.video || !game.engine.LoadScene(scene)) {
-    state.SkipWithError(("the scene does not open: " + game.error + game.engine.lastSceneError()).c_str());
+  const qe::Status loaded = game.video ? game.engine.LoadScene(scene) : qe::Status(qe::Failure{game.error});
+  if (!loaded) {
+    state.SkipWithError(("the scene does not open: " + loaded.Message()).c_str());
     return;
   }
   for (int i = 0; i < 180; ++i) {
@@ -84,7 +85,7 @@ void BM_GameFrame(benchmark::State& state, const std::string& scene) {
   }
 }
 
-const bool registered = [] {
+const bool kRegistered = [] {
   // The game's settings are written on its first frame: not into the user's own data folder.
   qe::SetDataFolder(std::filesystem::temp_directory_path() / "quillory-bench-data");
   for (const char* scene : kScenes)

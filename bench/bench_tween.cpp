@@ -19,7 +19,7 @@ void BM_TweenUpdate(benchmark::State& state) {
   auto& tweens = engine.System<qe::TweenManager>();
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
-    qe::Transform& target = engine.CreateObject("item")->transform();
+    qe::Transform& target = engine.CreateObject("item")->GetTransform();
     target.SetPosition({static_cast<float>(i), 0, 0});
     // Long enough never to finish while measured.
     tweens.Move(target, {0, static_cast<float>(i), 0}, 1e6f).SetEase(g_benchEase);

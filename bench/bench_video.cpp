@@ -52,10 +52,10 @@ std::vector<qe::SpriteRenderer*> AddSprites(qe::Engine& engine, int count) {
     sprite->color = {qe::Random::Range(0.3f, 1.0f), qe::Random::Range(0.3f, 1.0f), qe::Random::Range(0.3f, 1.0f),
                      qe::Random::Range(0.5f, 1.0f)};
     sprite->sortingOrder = i % 7;
-    sprite->transform().SetPosition({qe::Random::Range(-8.0f, 8.0f), qe::Random::Range(-4.5f, 4.5f), 0});
-    sprite->transform().SetRotation(qe::Random::Range(0.0f, 360.0f));
+    sprite->GetTransform().SetPosition({qe::Random::Range(-8.0f, 8.0f), qe::Random::Range(-4.5f, 4.5f), 0});
+    sprite->GetTransform().SetRotation(qe::Random::Range(0.0f, 360.0f));
     const float scale = qe::Random::Range(0.5f, 1.0f);
-    sprite->transform().SetLocalScale({scale, scale, 1});
+    sprite->GetTransform().SetLocalScale({scale, scale, 1});
     sprites.push_back(sprite);
   }
   return sprites;
@@ -78,7 +78,7 @@ void BM_RawSDLCopy(benchmark::State& state) {
   if (!video) return state.SkipWithError("no offscreen target");
   const auto sprites = AddSprites(engine, static_cast<int>(state.range(0)));
   video->Draw();
-  const int loads = video->textures().loads();
+  const int loads = video->Textures().Loads();
   // The same textures at the same places, worked out once.
   struct Copy {
     SDL_Texture* texture;
@@ -88,14 +88,14 @@ void BM_RawSDLCopy(benchmark::State& state) {
   const qe::Affine2 toScreen = qe::MainCameraView(engine).toScreen;
   std::vector<Copy> copies;
   for (const qe::SpriteRenderer* sprite : sprites) {
-    const float step = qe::ScaleStep(sprite->transform().localScale().x);
+    const float step = qe::ScaleStep(sprite->GetTransform().LocalScale().x);
     const SDL_Point raster = qe::RasterSize(sprite->sprite->PixelSize(), kHeight / 10.0f / qe::kPixelsPerUnit * step);
     const qe::Rect local{-0.5f, -0.5f, 1, 1};
-    copies.push_back({video->textures().Get(*sprite->sprite, raster),
-                      qe::PlaceQuad(toScreen * sprite->transform().LocalToWorld(), local), sprite->color});
+    copies.push_back({video->Textures().Get(*sprite->sprite, raster),
+                      qe::PlaceQuad(toScreen * sprite->GetTransform().LocalToWorld(), local), sprite->color});
   }
-  if (video->textures().loads() != loads) return state.SkipWithError("not the textures the front end drew");
-  SDL_Renderer* renderer = video->target().renderer();
+  if (video->Textures().Loads() != loads) return state.SkipWithError("not the textures the front end drew");
+  SDL_Renderer* renderer = video->Target().GetRenderer();
   for (auto _ : state) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -118,12 +118,12 @@ void BM_SvgRasterise(benchmark::State& state) {
   if (!video) return state.SkipWithError("no offscreen target");
   const qe::Sprite sprite{"art", ArtFile(0), {1, 1}};
   const bool cached = state.range(0) == 1;
-  qe::SpriteTextures textures(video->target().renderer());
+  qe::SpriteTextures textures(video->Target().GetRenderer());
   for (auto _ : state) {
     if (cached) {
       benchmark::DoNotOptimize(textures.Get(sprite, {200, 200}));
     } else {
-      qe::SpriteTextures fresh(video->target().renderer());
+      qe::SpriteTextures fresh(video->Target().GetRenderer());
       benchmark::DoNotOptimize(fresh.Get(sprite, {200, 200}));
     }
   }

@@ -3,26 +3,25 @@
 #include <cstdlib>
 
 #include "app/game_types.h"
-#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
 #include "engine/document/engine_types.h"
 #include "engine/render/sprite_library.h"
 #include "engine/skeleton/skeleton_library.h"
+#include "session/sorting_layer_names.h"
 
 namespace quillory {
 
 GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder,
                            const std::filesystem::path& soundsFolder)
     : engine_(engine) {
+  QuilloryHelpers::RegisterSortingLayers();
   qe::RegisterEngineTypes(registry_);
   registry_.Register<GameTypes>();
   documents_ = std::make_unique<qe::DocumentSceneSource>(registry_);
-  auto& sprites = engine.System<qe::SpriteLibrary>();
-  documents_->SetAssetResolver<qe::Sprite>(sprites.Resolver());
-  auto& skeletons = engine.System<qe::SkeletonLibrary>();
-  documents_->SetAssetResolver<qe::SkeletonData>(skeletons.Resolver());
-  auto& clips = engine.System<qe::AudioSystem>().clips();
-  clips.AddFolder(soundsFolder);
-  documents_->SetAssetResolver<qe::AudioClip>([&clips](std::string_view name) { return clips.Find(name); });
+  engine.System<qe::ClipLibrary>().AddFolder(soundsFolder);  // rendered at build time, outside the assets
+  documents_->UseAssets(engine.System<qe::SpriteLibrary>());
+  documents_->UseAssets(engine.System<qe::SkeletonLibrary>());
+  documents_->UseAssets(engine.System<qe::ClipLibrary>());
   AddAssetsFolder(assetsFolder);
   engine.SetSceneSource(documents_.get());
 }
@@ -30,7 +29,7 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
 void GameServices::AddAssetsFolder(const std::filesystem::path& folder) {
   engine_.System<qe::SpriteLibrary>().AddAssetFolder(folder);
   engine_.System<qe::SkeletonLibrary>().AddAssetFolder(folder);
-  documents_->AddFolder(folder);
+  documents_->AddAssetFolder(folder);
 }
 
 std::filesystem::path DefaultAssetsFolder() {

@@ -22,8 +22,8 @@ class GameServices {
   // the ones added before it.
   void AddAssetsFolder(const std::filesystem::path& folder);
 
-  qe::ComponentRegistry& registry() { return registry_; }
-  qe::DocumentSceneSource& documents() { return *documents_; }
+  qe::ComponentRegistry& Registry() { return registry_; }
+  qe::DocumentSceneSource& Documents() { return *documents_; }
 
  private:
   qe::Engine& engine_;

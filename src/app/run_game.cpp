@@ -63,7 +63,7 @@ std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options
       quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames, afterFrame);
   if (!outcome.rewarded) {
     std::fprintf(stderr, "autoplay: no reward after %lld frames\n",
-                 static_cast<long long>(engine.time().frameCount));
+                 static_cast<long long>(engine.Time().frameCount));
     return kAutoplayFailed;
   }
   std::printf("autoplay: reward at %.2f s\n", outcome.rewardTime);
@@ -121,9 +121,8 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   }
 
   quillory::ChooseSessionFor(scene);
-  if (!engine.LoadScene(scene) || engine.activeScene().name() != scene) {
-    std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(),
-                 engine.lastSceneError().c_str());
+  if (const qe::Status loaded = engine.LoadScene(scene); !loaded || engine.ActiveScene().Name() != scene) {
+    std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(), loaded.Message().c_str());
     return 1;
   }
 
@@ -144,10 +143,10 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   } else if (!options->headless) {
     RunWindowed(engine, *video, options->frames);
   }
-  while (timed && !timed->taken()) runFrame();  // up to the picture's moment, whatever ran before
+  while (timed && !timed->Taken()) runFrame();  // up to the picture's moment, whatever ran before
 
   if (timed) {
-    if (!timed->written()) {
+    if (!timed->Written()) {
       std::fprintf(stderr, "quillory: the screenshot could not be written to '%s'\n", options->screenshot.c_str());
       return 1;
     }

@@ -15,7 +15,7 @@ TimedScreenshot::TimedScreenshot(qe::Engine& engine, qe::VideoFrontEnd& video, d
     : engine_(engine), video_(video), atSeconds_(atSeconds), file_(std::move(file)) {}
 
 void TimedScreenshot::AfterFrame() {
-  if (taken_ || engine_.time().time + kTimeSlack < atSeconds_) return;
+  if (taken_ || engine_.Time().time + kTimeSlack < atSeconds_) return;
   taken_ = true;
   video_.Draw();
   written_ = video_.SaveScreenshot(file_);

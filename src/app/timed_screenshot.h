@@ -15,9 +15,9 @@ class TimedScreenshot {
 
   // Call after every frame: draws and writes the picture once its time has come.
   void AfterFrame();
-  bool taken() const { return taken_; }
+  bool Taken() const { return taken_; }
   // False when writing the file failed.
-  bool written() const { return written_; }
+  bool Written() const { return written_; }
 
  private:
   qe::Engine& engine_;

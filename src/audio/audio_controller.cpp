@@ -105,7 +105,7 @@ float AudioController::HeardVolume(const AudioSourceData& record) const {
 
 void AudioController::Dispose() {
   sourceMedia.clear();
-  if (AudioPresenter* live = presenter.Get()) engine_.Destroy(&live->gameObject());
+  if (AudioPresenter* live = presenter.Get()) engine_.Destroy(&live->GetGameObject());
   presenter = nullptr;
 }
 
@@ -136,7 +136,7 @@ std::int32_t AudioController::Play(const PlayRequest& request) {
   record.RequestedVolume = proportion;
   if (record.Is3Dsound) {
     record.SourceRequestedPos = request.position;
-    record.CachedTransform = &source.transform();
+    record.CachedTransform = &source.GetTransform();
   }
   if (record.IsMusic) qe::Log("musicVolume.Value: " + FormatNumber(MusicVolume()));
   source.volume = HeardVolume(record);
@@ -146,11 +146,11 @@ std::int32_t AudioController::Play(const PlayRequest& request) {
 }
 
 qe::AudioSource& AudioController::NewSource(const PlayRequest& request) {
-  qe::GameObject& home = Presenter().gameObject();
+  qe::GameObject& home = Presenter().GetGameObject();
   qe::AudioSource* source = nullptr;
   if (request.kind == Kind::Sound3D) {
-    qe::GameObject* object = engine_.CreateObject(k3DSourceName, &home.transform());
-    object->transform().SetPosition(request.position);
+    qe::GameObject* object = engine_.CreateObject(k3DSourceName, &home.GetTransform());
+    object->GetTransform().SetPosition(request.position);
     source = object->AddComponent<qe::AudioSource>();
     source->spatialBlend = 1;
     source->pitch = 1 + qe::Random::Range(-k3DPitchSpread, k3DPitchSpread);
@@ -182,14 +182,14 @@ bool AudioController::HasEnded(const AudioSourceData& record) const {
   const qe::AudioSource* source = record.Source.Get();
   if (!source) return true;
   // In the background every sound reads as paused; none of them is over for that.
-  return !source->isPlaying() && !engine_.System<qe::AudioSystem>().applicationPaused();
+  return !source->IsPlaying() && !engine_.System<qe::AudioSystem>().ApplicationPaused();
 }
 
 void AudioController::Release(const AudioSourceData& record) {
   qe::AudioSource* source = record.Source.Get();
   if (source) source->Stop();
   if (qe::Transform* own = record.CachedTransform.Get(); record.Is3Dsound && own)
-    engine_.Destroy(&own->gameObject());
+    engine_.Destroy(&own->GetGameObject());
   else if (source)
     engine_.Destroy(source);
 }
@@ -222,7 +222,7 @@ bool AudioController::IsAudioClipCodePlaying(std::int32_t audioCode) const {
   const auto found = sourceMedia.find(audioCode);
   if (found == sourceMedia.end()) return false;
   const qe::AudioSource* source = found->second.Source.Get();
-  return source && source->isPlaying();
+  return source && source->IsPlaying();
 }
 
 bool AudioController::IsMusicClipCodePlaying(std::int32_t audioCode) const { return IsAudioClipCodePlaying(audioCode); }
@@ -230,7 +230,7 @@ bool AudioController::IsMusicClipCodePlaying(std::int32_t audioCode) const { ret
 void AudioController::SetAudioListenerToPosition(qe::Vec3 position) {
   AudioPresenter& home = Presenter();
   if (!home.AudioListener) home.AudioListener = MainCameraListener(engine_);
-  if (AudioListener* listener = home.AudioListener.Get()) listener->transform().SetPosition(position);
+  if (AudioListener* listener = home.AudioListener.Get()) listener->GetTransform().SetPosition(position);
 }
 
 void AudioController::SetSourcePositionTo(std::int32_t audioCode, qe::Vec3 destinationPos) {

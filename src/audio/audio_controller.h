@@ -101,6 +101,7 @@ class AudioController final : public IAudioController, public IAudioPlayer, publ
   void ApplyVolumes(bool music, bool enabled, float volume);
 
   qe::Engine& engine_;
+  // NOLINTBEGIN(readability-identifier-naming): the names the game's design gives these members
   SavableValue<bool> soundEnabled;
   SavableValue<bool> musicEnabled;
   SavableValue<float> soundVolume;
@@ -108,6 +109,7 @@ class AudioController final : public IAudioController, public IAudioPlayer, publ
   std::map<std::int32_t, AudioSourceData> sourceMedia;
   qe::Weak<AudioPresenter> presenter;
   std::int32_t audioCodeIndex = 0;
+  // NOLINTEND(readability-identifier-naming)
 };
 
 }  // namespace StageUtils::SoundManager::Audio

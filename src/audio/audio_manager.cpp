@@ -10,8 +10,8 @@ namespace StageUtils::SoundManager::Audio {
 qe::Weak<AudioController> AudioManager::audioController;
 
 void AudioManager::Awake() {
-  auto& keeper = engine().System<AudioControllerKeeper>();
-  audioController = &keeper.Keep(std::make_unique<AudioController>(engine()));
+  auto& keeper = GetEngine().System<AudioControllerKeeper>();
+  audioController = &keeper.Keep(std::make_unique<AudioController>(GetEngine()));
 }
 
 }  // namespace StageUtils::SoundManager::Audio

@@ -4,6 +4,6 @@
 
 namespace StageUtils::SoundManager::Audio {
 
-void AudioPresenter::Awake() { engine().DontDestroyOnLoad(&gameObject()); }
+void AudioPresenter::Awake() { GetEngine().DontDestroyOnLoad(&GetGameObject()); }
 
 }  // namespace StageUtils::SoundManager::Audio

@@ -2,6 +2,7 @@
 
 #include "audio/audio_manager.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
 #include "engine/scene/engine.h"
 
 namespace StageUtils::SoundManager::Audio {
@@ -24,7 +25,7 @@ void BackgroundMusic::Start() {
 qe::AudioClipRef BackgroundMusic::LoadClip(std::string_view path) {
   if (!qe::Engine::HasCurrent()) return nullptr;
   const std::string_view name = path.substr(path.find_last_of('/') + 1);
-  return qe::Engine::Current().System<qe::AudioSystem>().clips().Find(name);
+  return qe::Engine::Current().System<qe::ClipLibrary>().Get(name);
 }
 
 void BackgroundMusic::PlayMainMenuBackgroundMusic(std::string_view pathToMenuMelodyFromResources) {
@@ -39,8 +40,8 @@ void BackgroundMusic::PlayMainMenuBackgroundMusic(std::string_view pathToMenuMel
   menuBgMusicID = player->PlayMusicClip(menuMelody, 1);
 }
 
-void BackgroundMusic::PlayGameBackgroundMusic(const qe::AudioClipRef& g_melody) {
-  if (g_melody) gameMelody = g_melody;
+void BackgroundMusic::PlayGameBackgroundMusic(const qe::AudioClipRef& melody) {
+  if (melody) gameMelody = melody;
   IMusicPlayer* player = iMusicPlayer.Get();
   if (!gameMelody || !player) return;
   if (menuBgMusicID != kNoMusic) player->PausePlayingClip(menuBgMusicID);

@@ -39,7 +39,7 @@ class BackgroundMusic : public qe::Component {
   static qe::Event<bool> SoundEndableSwitched;
 
   static void PlayMainMenuBackgroundMusic(std::string_view pathToMenuMelodyFromResources);
-  static void PlayGameBackgroundMusic(const qe::AudioClipRef& g_melody);
+  static void PlayGameBackgroundMusic(const qe::AudioClipRef& melody);
   static void PlayGameBackgroundMusic(std::string_view pathToGameMelodyFromResources);
   static void PauseAllBackgroundMusics();
   // Music off (mute) or on, for good: the setting is stored.

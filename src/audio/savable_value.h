@@ -49,7 +49,7 @@ class SavableValue {
   }
   // The value before the last SetValue (the default until the first).
   const T& PrevValue() const { return prevValue; }
-  const std::string& key() const { return playerPrefsPath; }
+  const std::string& GetKey() const { return playerPrefsPath; }
 
   qe::Event<> OnChanged;
 
@@ -75,9 +75,11 @@ class SavableValue {
   }
 
   qe::Preferences& preferences_;
+  // NOLINTBEGIN(readability-identifier-naming): the names the game's design gives these members
   std::string playerPrefsPath;
   T value;
   T prevValue;
+  // NOLINTEND(readability-identifier-naming)
 };
 
 }  // namespace StageUtils::SoundManager::Audio

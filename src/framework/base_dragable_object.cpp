@@ -32,7 +32,7 @@ void Hide(const qe::Weak<qe::GameObject>& object) {
 void FillFromPool(qe::AudioClipRef& sound, std::string_view name, const std::vector<qe::AudioClipRef>& pool) {
   if (sound) return;
   for (const auto& clip : pool)
-    if (clip && clip->name() == name) {
+    if (clip && clip->Name() == name) {
       sound = clip;
       return;
     }
@@ -41,7 +41,7 @@ void FillFromPool(qe::AudioClipRef& sound, std::string_view name, const std::vec
 bool InsideBox(const qe::Weak<qe::GameObject>& slot, qe::Vec2 point) {
   const qe::GameObject* object = slot.Get();
   const auto* box = object ? object->GetComponent<qe::BoxCollider2D>() : nullptr;
-  return box && box->bounds().Contains(point);
+  return box && box->Bounds().Contains(point);
 }
 
 }  // namespace
@@ -63,20 +63,20 @@ void BaseDragableObject::ShowShadow() { SetShadowsOpacity(1); }
 
 void BaseDragableObject::SetShadowsOpacity(float opacity) {
   for (int n = 1; n <= kShadowedChildren; ++n) {
-    qe::Transform* shadow = transform().Find("item-" + std::to_string(n) + "/shadow");
-    if (shadow) GameObjectExtension::SetOpacity(shadow->gameObject(), opacity, true);
+    qe::Transform* shadow = GetTransform().Find("item-" + std::to_string(n) + "/shadow");
+    if (shadow) GameObjectExtension::SetOpacity(shadow->GetGameObject(), opacity, true);
   }
 }
 
 CheckResult BaseDragableObject::CheckOnMove() {
   const qe::GameObject* slot = rightSlot.Get();
   if (!slot) return CheckResult::None;
-  const float distance = qe::Distance(transform().position().xy(), slot->transform().position().xy());
+  const float distance = qe::Distance(GetTransform().Position().Xy(), slot->GetTransform().Position().Xy());
   return distance < ScreenUtils::GetDistanceToPutOnMove() ? CheckResult::Rigth : CheckResult::None;
 }
 
 CheckResult BaseDragableObject::CheckOnRelease() {
-  const qe::Vec2 point = transform().position().xy();
+  const qe::Vec2 point = GetTransform().Position().Xy();
   if (InsideBox(rightSlot, point)) return CheckResult::Rigth;
   for (const auto& slot : wrongSlots)
     if (InsideBox(slot, point)) return CheckResult::Wrong;
@@ -84,25 +84,25 @@ CheckResult BaseDragableObject::CheckOnRelease() {
 }
 
 void BaseDragableObject::StartDrag(qe::Vec3 /*position*/) {
-  if (const auto* renderer = gameObject().GetComponent<qe::Renderer>()) {
+  if (const auto* renderer = GetGameObject().GetComponent<qe::Renderer>()) {
     orderInLayer = renderer->OrderInLayer();
     layerName = std::string(renderer->LayerName());
   }
-  GameObjectExtension::SetSortingLayer(gameObject(), QuilloryHelpers::SortingLayerNames::Drag, true);
-  auto& tweens = engine().System<qe::TweenManager>();
-  tweens.Kill(transform());
+  GameObjectExtension::SetSortingLayer(GetGameObject(), QuilloryHelpers::SortingLayerNames::Drag, true);
+  auto& tweens = GetEngine().System<qe::TweenManager>();
+  tweens.Kill(GetTransform());
   tweens.Kill(qe::TweenId{uid});
-  DragLift::Lift(gameObject(), objectOnScene.Get());
+  DragLift::Lift(GetGameObject(), objectOnScene.Get());
   SoundEffect::PlaySound(GameAudio(), soundGet, 1);
-  gameObject().SetTag(ItemTags::kDragging);
+  GetGameObject().SetTag(ItemTags::kDragging);
 }
 
-void BaseDragableObject::Drag(qe::Vec3 position) { DragLift::Follow(gameObject(), position, delta); }
+void BaseDragableObject::Drag(qe::Vec3 position) { DragLift::Follow(GetGameObject(), position, delta); }
 
 qe::Sequence BaseDragableObject::WrongAnimation() {
   SoundEffect::PlaySound(GameAudio(), soundWrong, 1);
-  auto& tweens = engine().System<qe::TweenManager>();
-  qe::Transform& t = transform();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
+  qe::Transform& t = GetTransform();
   qe::Sequence shake = tweens.NewSequence();
   shake.Append(tweens.RotateLocal(t, 10, 0.1f).SetEase(qe::Ease::OutSine))
       .Append(tweens.RotateLocal(t, -10, 0.2f).SetEase(qe::Ease::OutSine))
@@ -116,10 +116,10 @@ qe::Sequence BaseDragableObject::WrongAnimation() {
 
 void BaseDragableObject::CancelDrag(qe::Vec3 /*position*/) {
   if (const qe::GameObject* home = initObject.Get())
-    DragLift::ReturnHome(gameObject(), *home, [item = qe::Weak<qe::GameObject>(&gameObject()), layer = layerName] {
+    DragLift::ReturnHome(GetGameObject(), *home, [item = qe::Weak<qe::GameObject>(&GetGameObject()), layer = layerName] {
       if (qe::GameObject* landed = item.Get()) GameObjectExtension::SetSortingLayer(*landed, layer, true);
     });
-  gameObject().SetTag(ItemTags::kFree);
+  GetGameObject().SetTag(ItemTags::kFree);
 }
 
 }  // namespace QuilloryApp

@@ -53,7 +53,7 @@ bool BaseGameController::PlayAnimation(const qe::Weak<qe::GameObject>& animation
 qe::AudioClipRef BaseGameController::ReturnAudio(std::string_view audioName,
                                                  const std::vector<qe::AudioClipRef>& clips) {
   for (const auto& clip : clips)
-    if (clip && clip->name() == audioName) return clip;
+    if (clip && clip->Name() == audioName) return clip;
   return nullptr;
 }
 

@@ -25,11 +25,11 @@ constexpr float kPressedScale = 0.85f;
 
 void BaseGameController::CreateHint() {
   if (hintSprite) return;
-  qe::GameObject* finger = engine().CreateObject("hint-sprite");
+  qe::GameObject* finger = GetEngine().CreateObject("hint-sprite");
   finger->AddComponent<qe::SpriteRenderer>()->sprite = hintActualSprite;
   GameObjectExtension::SetSortingLayerAndOrderInLayer(*finger, QuilloryHelpers::SortingLayerNames::Drag, kFingerOrder,
                                                       true);
-  finger->transform().SetPosition(kParkedFinger);
+  finger->GetTransform().SetPosition(kParkedFinger);
   hintSprite = finger;
 }
 
@@ -62,7 +62,7 @@ void BaseGameController::CancelHint() {
   qe::GameObject* finger = hintSprite.Get();
   auto* renderer = finger ? finger->GetComponent<qe::SpriteRenderer>() : nullptr;
   if (!renderer) return;
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   tweens.Kill(*renderer);
   tweens.ChangeColor(*renderer, qe::Color::White().WithAlpha(0), fadeAnimaitonTime);
 }
@@ -85,17 +85,17 @@ qe::Routine BaseGameController::TouchDown(qe::Vec3 startPos, float delay) {
   co_await qe::Seconds(delay);
   qe::GameObject* finger = hintSprite.Get();
   if (!finger) co_return;
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   auto* renderer = finger->GetComponent<qe::SpriteRenderer>();
-  tweens.Kill(finger->transform());
-  finger->transform().SetPosition(startPos);
-  finger->transform().SetLocalScale({1, 1, 1});
+  tweens.Kill(finger->GetTransform());
+  finger->GetTransform().SetPosition(startPos);
+  finger->GetTransform().SetLocalScale({1, 1, 1});
   if (renderer) {
     tweens.Kill(*renderer);
     renderer->color = qe::Color::White().WithAlpha(0);
     tweens.Fade(*renderer, 1, fadeAnimaitonTime);
   }
-  tweens.Scale(finger->transform(), kPressedScale, kPressSeconds)
+  tweens.Scale(finger->GetTransform(), kPressedScale, kPressSeconds)
       .SetEase(qe::Ease::InSine)
       .SetDelay(tapAniamtionTime - kPressSeconds);
 }
@@ -103,9 +103,9 @@ qe::Routine BaseGameController::TouchDown(qe::Vec3 startPos, float delay) {
 qe::Routine BaseGameController::MoveFinger(qe::Vec3 startPos, qe::Vec3 endPos, float delay) {
   co_await qe::Seconds(delay);
   if (qe::GameObject* finger = hintSprite.Get())
-    engine()
+    GetEngine()
         .System<qe::TweenManager>()
-        .Move(finger->transform(), endPos, AnimationDuration::GetDefault(startPos, endPos))
+        .Move(finger->GetTransform(), endPos, AnimationDuration::GetDefault(startPos, endPos))
         .SetEase(qe::Ease::InOutSine);
 }
 
@@ -113,8 +113,8 @@ qe::Routine BaseGameController::TouchUp(float delay) {
   co_await qe::Seconds(delay);
   qe::GameObject* finger = hintSprite.Get();
   if (!finger) co_return;
-  auto& tweens = engine().System<qe::TweenManager>();
-  tweens.Scale(finger->transform(), 1, kPressSeconds)
+  auto& tweens = GetEngine().System<qe::TweenManager>();
+  tweens.Scale(finger->GetTransform(), 1, kPressSeconds)
       .SetEase(qe::Ease::OutSine)
       .SetDelay(tapAniamtionTime - kPressSeconds);
   if (auto* renderer = finger->GetComponent<qe::SpriteRenderer>())

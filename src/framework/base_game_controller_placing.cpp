@@ -26,20 +26,20 @@ struct Pose {
 };
 
 Pose PlaceholderPose(const qe::GameObject& placeholder) {
-  const qe::Transform& t = placeholder.transform();
-  return {t.localPosition(), t.localRotation(), t.localScale().x};
+  const qe::Transform& t = placeholder.GetTransform();
+  return {t.LocalPosition(), t.LocalRotation(), t.LocalScale().x};
 }
 
 // Tweens the item's local position, z angle and uniform scale together; returns the move.
 qe::Tween TweenTo(qe::TweenManager& tweens, qe::GameObject& item, const Pose& pose, float duration, qe::Ease ease) {
-  qe::Transform& t = item.transform();
+  qe::Transform& t = item.GetTransform();
   tweens.RotateLocal(t, pose.rotation, duration).SetEase(ease);
   tweens.Scale(t, pose.scale, duration).SetEase(ease);
   return tweens.MoveLocal(t, pose.position, duration).SetEase(ease);
 }
 
 void EnterPlaceholderSpace(qe::GameObject& item, const qe::GameObject& placeholder) {
-  item.transform().SetParent(placeholder.transform().parent(), true);
+  item.GetTransform().SetParent(placeholder.GetTransform().Parent(), true);
 }
 
 void TakeLayerOf(qe::GameObject& item, const qe::Renderer* renderer) {
@@ -51,7 +51,7 @@ void TakeLayerOf(qe::GameObject& item, const qe::Renderer* renderer) {
 void BaseGameController::InsertItemAnimation(qe::GameObject& item, qe::GameObject& itemOnScene, float duration,
                                              const qe::AudioClipRef& auidoClip) {
   EnterPlaceholderSpace(item, itemOnScene);
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   const Pose final = PlaceholderPose(itemOnScene);
   Pose small = final;
   small.scale -= kInsertShrink;
@@ -69,11 +69,11 @@ void BaseGameController::InsertItemAnimation(qe::GameObject& item, qe::GameObjec
 void BaseGameController::JumpInItemAnimation(qe::GameObject& item, qe::GameObject& itemOnScene, float duration,
                                              float jumpHeight, const qe::AudioClipRef& auidoClip, bool disappear) {
   EnterPlaceholderSpace(item, itemOnScene);
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   const Pose final = PlaceholderPose(itemOnScene);
   const Pose above{{final.position.x, final.position.y + jumpHeight, 0},
                    final.rotation,
-                   (final.scale + item.transform().localScale().x) / 2};
+                   (final.scale + item.GetTransform().LocalScale().x) / 2};
   const float half = duration * 0.5f;
   TweenTo(tweens, item, above, half, qe::Ease::OutSine)
       .OnComplete([&tweens, final, half, auidoClip, disappear, item = qe::Weak<qe::GameObject>(&item),

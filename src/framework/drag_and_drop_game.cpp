@@ -19,7 +19,7 @@ BaseDragableObject* DragableOf(const qe::Weak<qe::GameObject>& item) {
 }  // namespace
 
 void DragAndDropGame::Start() {
-  engine().System<qe::InputSystem>().ListenToPointer(*this, [this](const qe::PointerEventData& eventData) {
+  GetEngine().System<qe::InputSystem>().ListenToPointer(*this, [this](const qe::PointerEventData& eventData) {
     switch (eventData.type) {
       case qe::PointerEventType::Down:
         OnPointerDown(eventData);
@@ -53,13 +53,13 @@ void DragAndDropGame::OnDrag(const qe::PointerEventData& eventData) {
   BaseDragableObject* dragable = DragableOf(currentItem);
   if (!dragable) return;
   dragable->Drag(eventData.worldPosition);
-  if (dragable->CheckOnMove() == CheckResult::Rigth) InstallItem(dragable->gameObject());
+  if (dragable->CheckOnMove() == CheckResult::Rigth) InstallItem(dragable->GetGameObject());
 }
 
 void DragAndDropGame::OnPointerUp(const qe::PointerEventData& /*eventData*/) {
   BaseDragableObject* dragable = DragableOf(currentItem);
   if (!dragable) return;
-  qe::GameObject& item = dragable->gameObject();
+  qe::GameObject& item = dragable->GetGameObject();
   switch (dragable->CheckOnRelease()) {
     case CheckResult::Wrong:
       item.SetTag(ItemTags::kFree);
@@ -113,7 +113,7 @@ void DragAndDropGame::ShowHint() {
     if (!object || object->CompareTag(ItemTags::kInstalled)) continue;
     const auto* dragable = object->GetComponent<BaseDragableObject>();
     const qe::GameObject* placeholder = dragable ? dragable->objectOnScene.Get() : nullptr;
-    if (placeholder) HintDrag(object->transform().position(), placeholder->transform().position());
+    if (placeholder) HintDrag(object->GetTransform().Position(), placeholder->GetTransform().Position());
     return;
   }
 }

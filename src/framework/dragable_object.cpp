@@ -25,30 +25,30 @@ void DragableObject::Start() {
 }
 
 void DragableObject::StartDrag(qe::Vec3 /*position*/) {
-  if (const auto* renderer = gameObject().GetComponent<qe::Renderer>()) {
+  if (const auto* renderer = GetGameObject().GetComponent<qe::Renderer>()) {
     orderInLayer = renderer->OrderInLayer();
     layerName = std::string(renderer->LayerName());
   }
-  GameObjectExtension::SetSortingLayerAndOrderInLayer(gameObject(), QuilloryHelpers::SortingLayerNames::Drag,
+  GameObjectExtension::SetSortingLayerAndOrderInLayer(GetGameObject(), QuilloryHelpers::SortingLayerNames::Drag,
                                                       kDragOrder, true);
-  engine().System<qe::TweenManager>().Kill(transform());
-  DragLift::Lift(gameObject(), objectOnScene.Get());
+  GetEngine().System<qe::TweenManager>().Kill(GetTransform());
+  DragLift::Lift(GetGameObject(), objectOnScene.Get());
 }
 
-void DragableObject::Drag(qe::Vec3 position) { DragLift::Follow(gameObject(), position, delta); }
+void DragableObject::Drag(qe::Vec3 position) { DragLift::Follow(GetGameObject(), position, delta); }
 
 void DragableObject::CancelDrag(qe::Vec3 /*position*/) {
   const qe::GameObject* home = initObject.Get();
   if (!home) return;
-  engine().System<qe::TweenManager>().Kill(transform());
-  DragLift::ReturnHome(gameObject(), *home,
-                       [piece = qe::Weak<qe::GameObject>(&gameObject()), layer = layerName, order = orderInLayer] {
+  GetEngine().System<qe::TweenManager>().Kill(GetTransform());
+  DragLift::ReturnHome(GetGameObject(), *home,
+                       [piece = qe::Weak<qe::GameObject>(&GetGameObject()), layer = layerName, order = orderInLayer] {
                          if (qe::GameObject* landed = piece.Get())
                            GameObjectExtension::SetSortingLayerAndOrderInLayer(*landed, layer, order, true);
                        });
 }
 
-float DragableObject::DistanceToEnd() const { return qe::Distance(transform().position().xy(), endPosition); }
+float DragableObject::DistanceToEnd() const { return qe::Distance(GetTransform().Position().Xy(), endPosition); }
 
 bool DragableObject::ShouldPutOnMove() const { return DistanceToEnd() < ScreenUtils::GetDistanceToPutOnMove(); }
 

@@ -28,7 +28,7 @@ qe::SpriteRef GameBackgroundPrefab::FindBackground(const std::vector<qe::SpriteR
 
 void GameBackgroundPrefab::Start() {
   const std::string key = QuilloryHelpers::GameManager::GetCurrentPackString() + "-background";
-  if (auto* renderer = gameObject().GetComponent<qe::SpriteRenderer>())
+  if (auto* renderer = GetGameObject().GetComponent<qe::SpriteRenderer>())
     renderer->sprite = FindBackground(backgroundImages, key);
 }
 

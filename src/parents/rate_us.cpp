@@ -17,7 +17,7 @@ void RateUs::IncreamentScore(std::int64_t increment) { SetScore(GetScore() + inc
 void RateUs::Start() {
   if (instance) return;
   instance = this;
-  engine().DontDestroyOnLoad(&gameObject());
+  GetEngine().DontDestroyOnLoad(&GetGameObject());
 }
 
 std::int64_t RateUs::GetScore() { return Prefs().GetInt(RateUsDialoguePreferencesKey_Score, 0); }

@@ -15,10 +15,12 @@ class RateUs : public qe::Component {
  public:
   static constexpr qe::DocumentType kDocumentType{"RateUs"};
 
+  // NOLINTBEGIN(readability-identifier-naming): the names the game's design gives these keys
   static constexpr const char* RateUsDialoguePreferencesKey_Score = "RateUsDialogue_Score";
   static constexpr const char* RateUsDialoguePreferencesKey_Rated = "RateUsDialogue_Rated";
   static constexpr const char* RateUsDialoguePreferencesKey_LastShownTime =
       "RateUsDialoguePreferencesKey_LastShownTime";
+  // NOLINTEND(readability-identifier-naming)
 
   // The first RateUs started; it keeps its object across scene loads.
   static qe::Weak<RateUs> instance;

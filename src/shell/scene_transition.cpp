@@ -42,8 +42,11 @@ SceneTransition* SceneTransition::_instance() {
   if (!qe::Engine::HasCurrent()) return nullptr;
   std::string error = "the engine's scenes do not come from documents";
   qe::PrefabRef prefab;
-  if (auto* documents = dynamic_cast<qe::DocumentSceneSource*>(qe::Engine::Current().sceneSource()))
-    prefab = documents->LoadPrefab(kTemplateName, error);
+  if (auto* documents = dynamic_cast<qe::DocumentSceneSource*>(qe::Engine::Current().GetSceneSource())) {
+    auto loaded = documents->LoadPrefab(kTemplateName);
+    error = loaded.Message();
+    if (loaded) prefab = *loaded;
+  }
   qe::GameObject* copy = qe::Instantiate(prefab);
   SceneTransition* transition = copy ? copy->GetComponent<SceneTransition>() : nullptr;
   if (!transition) {
@@ -59,8 +62,8 @@ SceneTransition* SceneTransition::_instance() {
 
 void SceneTransition::Awake() {
   _internalInstance = this;
-  if (auto* canvas = gameObject().GetComponent<qe::Canvas>()) canvas->sortingOrder = kSortingOrder;
-  engine().DontDestroyOnLoad(&gameObject());
+  if (auto* canvas = GetGameObject().GetComponent<qe::Canvas>()) canvas->sortingOrder = kSortingOrder;
+  GetEngine().DontDestroyOnLoad(&GetGameObject());
   if (qe::Image* image = imageForTransition()) {
     switch (originColorToFade) {
       case OriginColorToFade::Black:
@@ -81,24 +84,24 @@ void SceneTransition::Awake() {
 }
 
 qe::Image* SceneTransition::imageForTransition() const {
-  qe::Transform* child = transform().Find(kImageName);
-  return child ? child->gameObject().GetComponent<qe::Image>() : nullptr;
+  qe::Transform* child = GetTransform().Find(kImageName);
+  return child ? child->GetGameObject().GetComponent<qe::Image>() : nullptr;
 }
 
 void SceneTransition::SetEnabled(bool enabled) {
   if (qe::Image* image = imageForTransition()) image->raycastTarget = enabled;
   // The cover's own event system keeps interface input on for the change, so the cover catches
   // touches even in a scene that has switched its own input off.
-  if (auto* input = gameObject().GetComponent<qe::EventSystem>()) input->SetEnabled(enabled);
+  if (auto* input = GetGameObject().GetComponent<qe::EventSystem>()) input->SetEnabled(enabled);
 }
 
 bool SceneTransition::Refuses(const std::string& nameOfScene) const {
-  if (engine().SceneExists(nameOfScene)) return false;
+  if (GetEngine().SceneExists(nameOfScene)) return false;
   qe::Log("Scene transition: there is no scene named '" + nameOfScene + "'; '" + ActiveSceneName() + "' goes on");
   return true;
 }
 
-std::string SceneTransition::ActiveSceneName() const { return engine().activeScene().name(); }
+std::string SceneTransition::ActiveSceneName() const { return GetEngine().ActiveScene().Name(); }
 
 void SceneTransition::PrepareCover(std::optional<qe::Color> transitionColor) {
   SetEnabled(true);
@@ -106,7 +109,7 @@ void SceneTransition::PrepareCover(std::optional<qe::Color> transitionColor) {
 }
 
 void SceneTransition::FadeCover(float alpha, float seconds) {
-  if (qe::Image* image = imageForTransition()) engine().System<qe::TweenManager>().Fade(*image, alpha, seconds);
+  if (qe::Image* image = imageForTransition()) GetEngine().System<qe::TweenManager>().Fade(*image, alpha, seconds);
 }
 
 void SceneTransition::Uncover(float seconds) {
@@ -115,7 +118,7 @@ void SceneTransition::Uncover(float seconds) {
     SetEnabled(false);
     return;
   }
-  engine().System<qe::TweenManager>().Fade(*image, 0, seconds).OnComplete([self = qe::Weak<SceneTransition>(this)] {
+  GetEngine().System<qe::TweenManager>().Fade(*image, 0, seconds).OnComplete([self = qe::Weak<SceneTransition>(this)] {
     if (SceneTransition* transition = self.Get()) transition->SetEnabled(false);
   });
 }
@@ -124,7 +127,7 @@ void SceneTransition::Uncover(float seconds) {
 void SceneTransition::LoadScene(std::string nameOfScene) {
   if (Refuses(nameOfScene)) return;
   previouSceneName = ActiveSceneName();
-  engine().LoadScene(nameOfScene);
+  GetEngine().LoadScene(nameOfScene);
 }
 
 void SceneTransition::LoadSceneWithTransition(std::string nameOfScene, bool transparent, float duration,
@@ -138,7 +141,7 @@ void SceneTransition::LoadSceneWithTransition(std::string nameOfScene, bool tran
   previouSceneName = ActiveSceneName();
   PrepareCover(transitionColor);
   const float half = duration * 0.5f;
-  engine()
+  GetEngine()
       .System<qe::TweenManager>()
       .Fade(*image, transparent ? 0.0f : 1.0f, half)
       .OnComplete([self = qe::Weak<SceneTransition>(this), nameOfScene = std::move(nameOfScene), half] {
@@ -171,7 +174,7 @@ qe::Routine SceneTransition::LoadSceneAsync(std::string nameOfScene, float durat
   const qe::Weak<SceneTransition> self(this);
   previouSceneName = ActiveSceneName();
   SetEnabled(true);
-  co_await engine().LoadSceneAsync(nameOfScene);
+  co_await GetEngine().LoadSceneAsync(nameOfScene);
   if (!self) co_return;
   qe::Log("fading out white");
   self->FadeCover(0, half);

@@ -59,7 +59,7 @@ class SceneTransition : public qe::Component {
   std::string previouSceneName;
 
   // The image of the child "Image", or null when the object has none.
-  qe::Image* imageForTransition() const;
+  qe::Image* imageForTransition() const;  // NOLINT(readability-identifier-naming): the design's name
   // The live transition; made from the template "SceneTransitionCanvas" of the engine's scene
   // documents when there is none. Null, after a log line, when the template can't be made.
   static SceneTransition* _instance();

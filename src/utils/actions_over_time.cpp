@@ -19,7 +19,7 @@ struct Property {
   std::function<void(T)> set;
 };
 
-float FrameTime() { return qe::Engine::Current().time().deltaTime; }
+float FrameTime() { return qe::Engine::Current().Time().deltaTime; }
 
 template <class T>
 T Blend(T start, T end, float fraction) {
@@ -57,19 +57,19 @@ qe::Routine ColorOverTime(Property<qe::Color> property, std::function<qe::Color(
 }
 
 Property<qe::Vec3> WorldPosition(const qe::Weak<qe::GameObject>& object) {
-  return {[object] { return static_cast<bool>(object); }, [object] { return object->transform().position(); },
-          [object](qe::Vec3 p) { object->transform().SetPosition(p); }};
+  return {[object] { return static_cast<bool>(object); }, [object] { return object->GetTransform().Position(); },
+          [object](qe::Vec3 p) { object->GetTransform().SetPosition(p); }};
 }
 
 Property<qe::Vec3> LocalScale(const qe::Weak<qe::GameObject>& object) {
-  return {[object] { return static_cast<bool>(object); }, [object] { return object->transform().localScale(); },
-          [object](qe::Vec3 s) { object->transform().SetLocalScale(s); }};
+  return {[object] { return static_cast<bool>(object); }, [object] { return object->GetTransform().LocalScale(); },
+          [object](qe::Vec3 s) { object->GetTransform().SetLocalScale(s); }};
 }
 
 Property<Quaternion> LocalRotation(const qe::Weak<qe::GameObject>& object) {
   return {[object] { return static_cast<bool>(object); },
-          [object] { return Quaternion::EulerZ(object->transform().localRotation()); },
-          [object](Quaternion q) { object->transform().SetLocalRotation(q.ZDegrees()); }};
+          [object] { return Quaternion::EulerZ(object->GetTransform().LocalRotation()); },
+          [object](Quaternion q) { object->GetTransform().SetLocalRotation(q.ZDegrees()); }};
 }
 
 Property<qe::Vec2> AnchoredPosition(const qe::Weak<qe::RectTransform>& rect) {
@@ -111,13 +111,13 @@ qe::Routine Actions::MoveOverSpeed(qe::Weak<qe::GameObject> object, qe::Vec3 end
   constexpr float kArrived = 1e-10f;  // squared distance
   for (;;) {
     if (!object) co_return;
-    qe::Transform& transform = object->transform();
-    const qe::Vec3 toEnd = end - transform.position();
+    qe::Transform& transform = object->GetTransform();
+    const qe::Vec3 toEnd = end - transform.Position();
     const float squared = toEnd.x * toEnd.x + toEnd.y * toEnd.y + toEnd.z * toEnd.z;
     if (squared < kArrived) co_return;
     const float distance = std::sqrt(squared);
     const float step = speed * FrameTime();
-    transform.SetPosition(step >= distance ? end : transform.position() + toEnd * (step / distance));
+    transform.SetPosition(step >= distance ? end : transform.Position() + toEnd * (step / distance));
     co_await qe::EndOfFrame{};
   }
 }
@@ -125,7 +125,7 @@ qe::Routine Actions::MoveOverSpeed(qe::Weak<qe::GameObject> object, qe::Vec3 end
 qe::Routine Actions::MoveOverSecondsByRectTransform(const qe::Weak<qe::GameObject>& object, qe::Vec3 end,
                                                     float seconds) {
   qe::Weak<qe::RectTransform> rect = object ? object->GetComponent<qe::RectTransform>() : nullptr;
-  return OverSeconds(AnchoredPosition(rect), end.xy(), seconds);
+  return OverSeconds(AnchoredPosition(rect), end.Xy(), seconds);
 }
 
 qe::Routine Actions::ScaleOverSeconds(const qe::Weak<qe::GameObject>& object, qe::Vec3 scaleTo, float seconds) {
@@ -135,7 +135,7 @@ qe::Routine Actions::ScaleOverSeconds(const qe::Weak<qe::GameObject>& object, qe
 qe::Routine Actions::RotateOverSeconds(qe::Weak<qe::GameObject> object, float z, float seconds) {
   co_await OverSeconds(LocalRotation(object), Quaternion::EulerZ(z), seconds);
   // The blend ends on the same rotation, written as an angle it may give differently (270 as -90).
-  if (object) object->transform().SetLocalRotation(z);
+  if (object) object->GetTransform().SetLocalRotation(z);
 }
 
 qe::Routine Actions::RotateOverSeconds(const qe::Weak<qe::GameObject>& object, Quaternion rotateTo, float seconds) {

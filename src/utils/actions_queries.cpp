@@ -38,7 +38,7 @@ float Actions::AnimationTime(const qe::SkeletonOwner& animator, std::string_view
 
 std::vector<qe::GameObject*> Actions::ChildrenOfGameobject(const qe::GameObject& object) {
   std::vector<qe::GameObject*> children;
-  for (qe::Transform* child : object.transform().children()) children.push_back(&child->gameObject());
+  for (qe::Transform* child : object.GetTransform().Children()) children.push_back(&child->GetGameObject());
   return children;
 }
 
@@ -47,13 +47,13 @@ void Actions::LoadScene(std::string_view nameOfScene) { qe::Engine::Current().Lo
 qe::Vec2 Actions::getScreenSizeInPoints(float percentage) {
   const qe::Vec2 pixels = qe::ScreenPixels(qe::Engine::Current());
   // Screen pixels count from the top-left corner here.
-  return qe::Camera::Main().ScreenToWorldPoint({pixels.x * percentage, pixels.y * (1 - percentage)}).xy();
+  return qe::Camera::Main().ScreenToWorldPoint({pixels.x * percentage, pixels.y * (1 - percentage)}).Xy();
 }
 
 bool Actions::IsObjectInCollider(const qe::GameObject& obj, const qe::GameObject& colliderObject) {
   const auto* own = colliderObject.GetComponent<qe::Collider2D>();
   if (!own) return false;
-  const qe::Collider2D* hit = obj.engine().System<qe::Physics2D>().OverlapPoint(obj.transform().position().xy());
+  const qe::Collider2D* hit = obj.GetEngine().System<qe::Physics2D>().OverlapPoint(obj.GetTransform().Position().Xy());
   return hit == own;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // The long side over the short side of the current engine's screen.
 double LongOverShortSide() {
-  const qe::ScreenInfo& screen = qe::Engine::Current().screen();
+  const qe::ScreenInfo& screen = qe::Engine::Current().Screen();
   const double longSide = std::max(screen.width, screen.height);
   const double shortSide = std::min(screen.width, screen.height);
   return longSide / shortSide;
@@ -20,7 +20,7 @@ double LongOverShortSide() {
 bool DeviceInfo::IsIpad() { return LongOverShortSide() <= kTabletLimit; }
 
 bool DeviceInfo::IsDeviceLandscape() {
-  const qe::ScreenInfo& screen = qe::Engine::Current().screen();
+  const qe::ScreenInfo& screen = qe::Engine::Current().Screen();
   return screen.width > screen.height;
 }
 

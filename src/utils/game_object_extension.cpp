@@ -72,20 +72,20 @@ void GameObjectExtension::SetSortingLayerAndOrderInLayer(qe::GameObject& obj, st
 }
 
 void GameObjectExtension::SetScaleX2D(qe::GameObject& obj, float scale) {
-  SetScale2D(obj, scale, obj.transform().localScale().y);
+  SetScale2D(obj, scale, obj.GetTransform().LocalScale().y);
 }
 
 void GameObjectExtension::SetScaleY2D(qe::GameObject& obj, float scale) {
-  SetScale2D(obj, obj.transform().localScale().x, scale);
+  SetScale2D(obj, obj.GetTransform().LocalScale().x, scale);
 }
 
 void GameObjectExtension::SetScale2D(qe::GameObject& obj, float scaleX, float scaleY) {
-  obj.transform().SetLocalScale({scaleX, scaleY, 0});
+  obj.GetTransform().SetLocalScale({scaleX, scaleY, 0});
 }
 
 void GameObjectExtension::SetScale2D(qe::GameObject& obj, float scale) { SetScale2D(obj, scale, scale); }
 
-void GameObjectExtension::SetRotation2D(qe::GameObject& obj, float rotation) { obj.transform().SetRotation(rotation); }
+void GameObjectExtension::SetRotation2D(qe::GameObject& obj, float rotation) { obj.GetTransform().SetRotation(rotation); }
 
 void GameObjectExtension::SetSize2D(qe::GameObject& obj, float width, float height) {
   if (auto* rect = obj.GetComponent<qe::RectTransform>()) rect->sizeDelta = {width, height};
@@ -105,12 +105,12 @@ qe::SpriteRenderer* GameObjectExtension::GetSpriteRenderer(const qe::GameObject&
 }
 
 void GameObjectExtension::SetToWorldPosition(qe::GameObject& obj, qe::Vec3 position) {
-  obj.transform().SetPosition(
+  obj.GetTransform().SetPosition(
       {position.x - ScreenUtils::ScreenWidth(0.5f), position.y - ScreenUtils::ScreenHeight(0.5f), position.z});
 }
 
 void GameObjectExtension::SetToWorldPosition(qe::GameObject& obj, qe::Vec2 position) {
-  SetToWorldPosition(obj, {position.x, position.y, obj.transform().position().z});
+  SetToWorldPosition(obj, {position.x, position.y, obj.GetTransform().Position().z});
 }
 
 void GameObjectExtension::SetToWorldPosition(qe::GameObject& obj, float x, float y) {

@@ -45,12 +45,12 @@ class GameObjectExtension {
   static void SetScaleY2D(qe::GameObject& obj, float scale);
   static void SetScale2D(qe::GameObject& obj, float scaleX, float scaleY);
   static void SetScale2D(qe::GameObject& obj, float scale);
-  static float GetScaleX2D(const qe::GameObject& obj) { return obj.transform().localScale().x; }
-  static float GetScaleY2D(const qe::GameObject& obj) { return obj.transform().localScale().y; }
+  static float GetScaleX2D(const qe::GameObject& obj) { return obj.GetTransform().LocalScale().x; }
+  static float GetScaleY2D(const qe::GameObject& obj) { return obj.GetTransform().LocalScale().y; }
 
   // World rotation about z, degrees.
   static void SetRotation2D(qe::GameObject& obj, float rotation);
-  static float GetRotation2D(const qe::GameObject& obj) { return obj.transform().rotation(); }
+  static float GetRotation2D(const qe::GameObject& obj) { return obj.GetTransform().Rotation(); }
 
   // The size of the object's interface rectangle (its size delta); without a RectTransform the setters
   // do nothing and the getters give 0.

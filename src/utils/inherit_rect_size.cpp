@@ -3,7 +3,7 @@
 #include "engine/scene/game_object.h"
 
 void InheritRectSize::Awake() {
-  rectTransform = gameObject().GetComponent<qe::RectTransform>();
+  rectTransform = GetGameObject().GetComponent<qe::RectTransform>();
   Apply();
 }
 

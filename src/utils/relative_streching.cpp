@@ -6,14 +6,14 @@
 namespace StageUtils {
 
 void RelativeStreching::Start() {
-  if (const auto* rect = gameObject().GetComponent<qe::RectTransform>()) {
+  if (const auto* rect = GetGameObject().GetComponent<qe::RectTransform>()) {
     initWidth = rect->sizeDelta.x;
     initHeight = rect->sizeDelta.y;
   }
 }
 
 void RelativeStreching::Update() {
-  auto* rect = gameObject().GetComponent<qe::RectTransform>();
+  auto* rect = GetGameObject().GetComponent<qe::RectTransform>();
   // A side that started at 0 gives no aspect to keep.
   if (!rect || initWidth == 0 || initHeight == 0) return;
   if (width != 0)

@@ -13,7 +13,7 @@ void ChangeSkeletonGraphicColors(qe::GameObject& obj, bool recursively, const st
 
 void ChangeSkeletonAnimationAlphas(qe::GameObject& obj, bool recursively, const std::function<void(float&)>& change) {
   ForEachComponent<qe::SkeletonAnimation>(
-      obj, recursively, [&change](qe::SkeletonAnimation& animation) { change(animation.skeleton().color.a); });
+      obj, recursively, [&change](qe::SkeletonAnimation& animation) { change(animation.GetSkeleton().color.a); });
 }
 
 }  // namespace StageUtils::CustomGameObjectExtension

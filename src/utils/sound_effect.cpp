@@ -57,11 +57,11 @@ void SoundEffect::StopAllVoice(IAudioPlayer* player) {
 std::int32_t SoundEffect::PlayMusic(IMusicPlayer* player, const qe::AudioClipRef& clip, float volume) {
   if (!player || !clip) return kNoCode;
   if (lastPlayingMusicId != kNoCode) {
-    if (!lastPlayingMusicName.empty() && lastPlayingMusicName == clip->name()) return kNoCode;
+    if (!lastPlayingMusicName.empty() && lastPlayingMusicName == clip->Name()) return kNoCode;
     StopMusic(player, lastPlayingMusicId);
   }
   const std::int32_t code = player->PlayMusicClip(clip, volume);
-  lastPlayingMusicName = clip->name();
+  lastPlayingMusicName = clip->Name();
   lastPlayingMusicId = code;
   allPlayingMusicIds.push_back(code);
   return code;

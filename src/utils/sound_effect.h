@@ -2,7 +2,7 @@
 // player passed first (AudioManager::audioController; a null player plays nothing).
 //
 //     SoundEffect::PlaySound(AudioManager::audioController.Get(), clickClip);
-//     SoundEffect::PlayMusic(AudioManager::audioController.Get(), clips.Find("game-bg-space"));
+//     SoundEffect::PlayMusic(AudioManager::audioController.Get(), clips.Get("game-bg-space"));
 //
 // It keeps the codes it started in three lists. Voices: a new voice first stops the previous one,
 // so one voice sounds at a time. Music: one melody at a time, known by its clip's name; asking for

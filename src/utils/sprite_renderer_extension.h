@@ -9,7 +9,7 @@ namespace StageUtils::CustomSpriteRendererExtension {
 class SpriteRendererExtension {
  public:
   static qe::Vec2 GetSize(const qe::SpriteRenderer& spriteRenderer) {
-    const qe::Rect bounds = spriteRenderer.bounds();
+    const qe::Rect bounds = spriteRenderer.Bounds();
     return {bounds.width, bounds.height};
   }
   static float GetWidth(const qe::SpriteRenderer& spriteRenderer) { return GetSize(spriteRenderer).x; }

@@ -4,13 +4,13 @@
 #include "engine/scene/game_object.h"
 
 bool StrechImage::IsDeviceRatioBiggerThan2() {
-  const qe::ScreenInfo& screen = qe::Engine::Current().screen();
+  const qe::ScreenInfo& screen = qe::Engine::Current().Screen();
   return static_cast<float>(screen.width) / static_cast<float>(screen.height) > 2;
 }
 
 void StrechImage::Start() {
-  imageToStrech = gameObject().GetComponent<qe::Image>();
-  if (const auto* rect = gameObject().GetComponent<qe::RectTransform>()) {
+  imageToStrech = GetGameObject().GetComponent<qe::Image>();
+  if (const auto* rect = GetGameObject().GetComponent<qe::RectTransform>()) {
     imageWidth = rect->sizeDelta.x;
     imageHeight = rect->sizeDelta.y;
   }
@@ -18,7 +18,7 @@ void StrechImage::Start() {
 
 void StrechImage::Update() {
   qe::Image* image = imageToStrech.Get();
-  auto* imageRect = image ? image->gameObject().GetComponent<qe::RectTransform>() : nullptr;
+  auto* imageRect = image ? image->GetGameObject().GetComponent<qe::RectTransform>() : nullptr;
   if (!imageRect) return;
   // An image that started without width has no aspect to keep.
   if (strechRelativeToWidth > 0 && imageWidth > 0) {

@@ -4,7 +4,7 @@
 
 void StrechRectRelativeTo::Update() {
   const qe::RectTransform* reference = relativeRect.Get();
-  auto* own = gameObject().GetComponent<qe::RectTransform>();
+  auto* own = GetGameObject().GetComponent<qe::RectTransform>();
   if (!reference || !own) return;
   own->sizeDelta = reference->sizeDelta - qe::Vec2{offsetX, offsetY};
 }

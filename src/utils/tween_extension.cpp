@@ -6,41 +6,41 @@
 namespace StageUtils::CustomTweenExtension {
 namespace {
 
-qe::TweenManager& TweensOf(qe::GameObject& obj) { return obj.engine().System<qe::TweenManager>(); }
+qe::TweenManager& TweensOf(qe::GameObject& obj) { return obj.GetEngine().System<qe::TweenManager>(); }
 
 qe::Tween& Timed(qe::Tween& tween, qe::Ease ease, float startDelay) { return tween.SetEase(ease).SetDelay(startDelay); }
 
 }  // namespace
 
-void TweenExtension::DoKill(qe::GameObject& obj) { TweensOf(obj).Kill(obj.transform()); }
+void TweenExtension::DoKill(qe::GameObject& obj) { TweensOf(obj).Kill(obj.GetTransform()); }
 
 qe::Tween TweenExtension::DoMove2D(qe::GameObject& obj, qe::Vec2 position, bool isLocalPosition, float duration,
                                    qe::Ease ease, float startDelay) {
   const qe::Vec3 end{position.x, position.y, 0};
-  qe::Tween tween = isLocalPosition ? TweensOf(obj).MoveLocal(obj.transform(), end, duration)
-                                    : TweensOf(obj).Move(obj.transform(), end, duration);
+  qe::Tween tween = isLocalPosition ? TweensOf(obj).MoveLocal(obj.GetTransform(), end, duration)
+                                    : TweensOf(obj).Move(obj.GetTransform(), end, duration);
   return Timed(tween, ease, startDelay);
 }
 
 qe::Tween TweenExtension::DoRotate2D(qe::GameObject& obj, float rotation, bool isLocalRotation, float duration,
                                      qe::Ease ease, float startDelay) {
-  qe::Tween tween = isLocalRotation ? TweensOf(obj).RotateLocal(obj.transform(), rotation, duration)
-                                    : TweensOf(obj).Rotate(obj.transform(), rotation, duration);
+  qe::Tween tween = isLocalRotation ? TweensOf(obj).RotateLocal(obj.GetTransform(), rotation, duration)
+                                    : TweensOf(obj).Rotate(obj.GetTransform(), rotation, duration);
   return Timed(tween, ease, startDelay);
 }
 
 qe::Tween TweenExtension::DoScale2D(qe::GameObject& obj, float scale, float duration, qe::Ease ease, float startDelay) {
-  qe::Tween tween = TweensOf(obj).Scale(obj.transform(), scale, duration);
+  qe::Tween tween = TweensOf(obj).Scale(obj.GetTransform(), scale, duration);
   return Timed(tween, ease, startDelay);
 }
 
 qe::Tween TweenExtension::DoTransform2D(qe::GameObject& obj, const qe::Transform& transform, float duration,
                                         bool isLocalMove, bool isLocalRotation, qe::Ease ease, float startDelay) {
-  DoScale2D(obj, transform.localScale().x, duration, ease, startDelay);
-  DoRotate2D(obj, isLocalRotation ? transform.localRotation() : transform.rotation(), isLocalRotation, duration, ease,
+  DoScale2D(obj, transform.LocalScale().x, duration, ease, startDelay);
+  DoRotate2D(obj, isLocalRotation ? transform.LocalRotation() : transform.Rotation(), isLocalRotation, duration, ease,
              startDelay);
-  const qe::Vec3 target = isLocalMove ? transform.localPosition() : transform.position();
-  return DoMove2D(obj, target.xy(), isLocalMove, duration, ease, startDelay);
+  const qe::Vec3 target = isLocalMove ? transform.LocalPosition() : transform.Position();
+  return DoMove2D(obj, target.Xy(), isLocalMove, duration, ease, startDelay);
 }
 
 }  // namespace StageUtils::CustomTweenExtension

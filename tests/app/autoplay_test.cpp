@@ -43,8 +43,9 @@ class AutoplaySceneTest : public ::testing::Test {
  protected:
   AutoplaySceneTest() { AddFixtures(services); }
   void Load(const char* scene) {
-    ASSERT_TRUE(engine.LoadScene(scene));
-    ASSERT_EQ(engine.activeScene().name(), scene) << engine.lastSceneError();
+    const qe::Status loaded = engine.LoadScene(scene);
+    ASSERT_TRUE(loaded) << loaded.Message();
+    ASSERT_EQ(engine.ActiveScene().Name(), scene);
   }
 
   qe::Engine engine;
@@ -60,16 +61,16 @@ TEST_F(AutoplaySceneTest, PlaysTheFixtureSceneToItsReward) {
   const AutoplayOutcome outcome = RunAutoplay(engine, 3000);
 
   ASSERT_TRUE(outcome.rewarded);
-  EXPECT_DOUBLE_EQ(outcome.rewardTime, engine.time().time);
+  EXPECT_DOUBLE_EQ(outcome.rewardTime, engine.Time().time);
   EXPECT_NE(engine.FindObjectOfType<QuilloryApp::EndPopupPrefab>(), nullptr);
   EXPECT_NE(engine.FindObjectOfType<QuilloryApp::Balloons>(), nullptr);
   for (const auto* item : items) {
-    const qe::GameObject& object = item->gameObject();
-    EXPECT_TRUE(object.CompareTag(QuilloryApp::ItemTags::kInstalled)) << object.name();
-    const qe::Vec3 at = object.transform().position();
-    const qe::Vec3 place = item->objectOnScene.Get()->transform().position();
-    EXPECT_NEAR(at.x, place.x, 0.01f) << object.name();
-    EXPECT_NEAR(at.y, place.y, 0.01f) << object.name();
+    const qe::GameObject& object = item->GetGameObject();
+    EXPECT_TRUE(object.CompareTag(QuilloryApp::ItemTags::kInstalled)) << object.Name();
+    const qe::Vec3 at = object.GetTransform().Position();
+    const qe::Vec3 place = item->objectOnScene.Get()->GetTransform().Position();
+    EXPECT_NEAR(at.x, place.x, 0.01f) << object.Name();
+    EXPECT_NEAR(at.y, place.y, 0.01f) << object.Name();
   }
 }
 
@@ -77,14 +78,14 @@ TEST_F(AutoplaySceneTest, RunsOutOfFramesWithoutAGameAndTouchesNothing) {
   Load("Demo");
   qe::GameObject* block = engine.Find("Block");
   ASSERT_NE(block, nullptr);
-  const qe::Vec3 start = block->transform().position();
+  const qe::Vec3 start = block->GetTransform().Position();
 
   const AutoplayOutcome outcome = RunAutoplay(engine, 120);
 
   EXPECT_FALSE(outcome.rewarded);
-  EXPECT_EQ(engine.time().frameCount, 120);
-  EXPECT_FLOAT_EQ(block->transform().position().x, start.x);
-  EXPECT_FLOAT_EQ(block->transform().position().y, start.y);
+  EXPECT_EQ(engine.Time().frameCount, 120);
+  EXPECT_FLOAT_EQ(block->GetTransform().Position().x, start.x);
+  EXPECT_FLOAT_EQ(block->GetTransform().Position().y, start.y);
 }
 
 }  // namespace

@@ -34,14 +34,14 @@ TEST_F(DemoSceneTest, TheBlockFollowsTheFingerOnTheDragLayerAndSettlesBack) {
   qe::GameObject* block = engine.Find("Block");
   ASSERT_NE(block, nullptr);
   auto* renderer = block->GetComponent<qe::SpriteRenderer>();
-  const qe::Vec3 start = block->transform().position();
+  const qe::Vec3 start = block->GetTransform().Position();
 
   input.InjectPointerDown(ScreenPointOf(start + qe::Vec3{0.3f, 0, 0}));
   engine.RunFrame();
   EXPECT_EQ(renderer->sortingLayerName, "Drag");
   input.InjectPointerMove(ScreenPointOf(start + qe::Vec3{2.3f, 1, 0}));
   engine.RunFrame();
-  const qe::Vec3 moved = block->transform().position();
+  const qe::Vec3 moved = block->GetTransform().Position();
   EXPECT_NEAR(moved.x, start.x + 2, 0.02f);  // the grab point stays under the finger
   EXPECT_NEAR(moved.y, start.y + 1, 0.02f);
   input.InjectPointerUp(ScreenPointOf(start + qe::Vec3{2.3f, 1, 0}));
@@ -55,7 +55,7 @@ TEST_F(DemoSceneTest, TheSoundButtonPlaysItsClip) {
   const auto frame = qe::LayoutElement(*button);
   ASSERT_TRUE(frame.has_value());
   const qe::Vec2 centre = frame->ScreenBounds().Center();
-  auto& silent = dynamic_cast<qe::SilentAudioBackend&>(engine.System<qe::AudioSystem>().backend());
+  auto& silent = dynamic_cast<qe::SilentAudioBackend&>(engine.System<qe::AudioSystem>().Backend());
   EXPECT_TRUE(silent.PlayingClips().empty());
 
   input.InjectPointerDown(centre);

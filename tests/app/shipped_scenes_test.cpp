@@ -59,8 +59,9 @@ TEST_P(ShippedSceneTest, LoadsAndRuns) {
   qe::LogCapture log;
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
-  ASSERT_TRUE(engine.LoadScene(GetParam()));
-  ASSERT_EQ(engine.activeScene().name(), GetParam()) << engine.lastSceneError();
+  const qe::Status loaded = engine.LoadScene(GetParam());
+  ASSERT_TRUE(loaded) << loaded.Message();
+  ASSERT_EQ(engine.ActiveScene().Name(), GetParam());
   engine.RunFor(3);
   const std::vector<std::string> complaints = Complaints(log);
   EXPECT_TRUE(complaints.empty()) << complaints.front();
@@ -73,8 +74,8 @@ class ShippedPrefabTest : public ::testing::TestWithParam<std::string> {};
 TEST_P(ShippedPrefabTest, IsAccepted) {
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
-  std::string error;
-  EXPECT_TRUE(services.documents().LoadPrefab(GetParam(), error)) << error;
+  const auto prefab = services.Documents().LoadPrefab(GetParam());
+  EXPECT_TRUE(prefab) << prefab.Message();
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedPrefabTest, ::testing::ValuesIn(ShippedDocuments("prefabs")), TestName);
@@ -104,7 +105,7 @@ void CollectComponentNames(const qe::Json& node, std::set<std::string>& names) {
 TEST(ShippedDocumentsTest, EveryComponentTypeAndFieldTheyNameIsRegistered) {
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
-  const qe::ComponentRegistry& registry = services.registry();
+  const qe::ComponentRegistry& registry = services.Registry();
   std::set<std::string> names;
   for (const char* kind : {"scenes", "prefabs"})
     for (const std::string& document : ShippedDocuments(kind))
@@ -132,8 +133,9 @@ TEST_P(FixtureSceneTest, LoadsAndRunsWithTheFixturesAndIsUnknownWithout) {
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
   AddFixtures(services);
-  ASSERT_TRUE(engine.LoadScene(GetParam()));
-  ASSERT_EQ(engine.activeScene().name(), GetParam()) << engine.lastSceneError();
+  const qe::Status loaded = engine.LoadScene(GetParam());
+  ASSERT_TRUE(loaded) << loaded.Message();
+  ASSERT_EQ(engine.ActiveScene().Name(), GetParam());
   engine.RunFor(3);
   const std::vector<std::string> complaints = Complaints(log);
   EXPECT_TRUE(complaints.empty()) << complaints.front();
@@ -145,9 +147,9 @@ TEST(GameServicesTest, TheGameRegistersNoFixtureComponent) {
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
   for (const char* fixture : {"DemoBob", "DemoHop", "DemoSoundButton", "DemoDraggable", "FixtureSlot"})
-    EXPECT_EQ(services.registry().FindComponent(fixture), nullptr) << fixture;
+    EXPECT_EQ(services.Registry().FindComponent(fixture), nullptr) << fixture;
   AddFixtures(services);
-  EXPECT_NE(services.registry().FindComponent("FixtureSlot"), nullptr);
+  EXPECT_NE(services.Registry().FindComponent("FixtureSlot"), nullptr);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST_F(AudioControllerTest, NothingCountsAsOverWhileTheApplicationIsInTheBackgro
   EXPECT_EQ(SourcesOnAudioObject().size(), 3u);
   engine.SetApplicationPaused(false);
   engine.RunFrame();
-  EXPECT_EQ(silent().PlayingClips(), (std::vector<std::string>{"menu-melody", "click", "pop"}));
+  EXPECT_EQ(Silent().PlayingClips(), (std::vector<std::string>{"menu-melody", "click", "pop"}));
 }
 
 TEST_F(AudioControllerTest, MusicLoopsFirstInPriorityAndLogsItsVolume) {
@@ -181,7 +181,7 @@ TEST_F(AudioControllerTest, MusicLoopsFirstInPriorityAndLogsItsVolume) {
   EXPECT_EQ(source->priority, 0);
   EXPECT_EQ(source->spatialBlend, 0);
   engine.RunFor(5);
-  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST_F(AudioControllerTest, UnknownCodesAreIgnored) {
@@ -200,16 +200,16 @@ TEST_F(AudioControllerTest, AMissingClipGetsACodeAndPlaysNothing) {
   const std::int32_t code = player->PlayAudioClip2D(nullptr, 1, false);
   EXPECT_EQ(code, 1);
   EXPECT_FALSE(player->IsAudioClipCodePlaying(code));
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_TRUE(Silent().Voices().empty());
 }
 
 TEST_F(AudioControllerTest, A3DSoundHasItsOwnObjectThatFollowsTheRequestedPosition) {
   const std::int32_t code = player->PlayAudioClip3D(Clip("menu-melody"), {2, -1, 0}, 12, 0.5f, true);
   qe::GameObject* audioObject = engine.Find(AudioPresenter::kObjectName);
-  ASSERT_EQ(audioObject->transform().childCount(), 1);
-  qe::GameObject& own = audioObject->transform().GetChild(0)->gameObject();
-  EXPECT_EQ(own.name(), "Audio 3D source");
-  EXPECT_EQ(own.transform().position(), (qe::Vec3{2, -1, 0}));
+  ASSERT_EQ(audioObject->GetTransform().ChildCount(), 1);
+  qe::GameObject& own = audioObject->GetTransform().GetChild(0)->GetGameObject();
+  EXPECT_EQ(own.Name(), "Audio 3D source");
+  EXPECT_EQ(own.GetTransform().Position(), (qe::Vec3{2, -1, 0}));
   const auto* source = own.GetComponent<qe::AudioSource>();
   EXPECT_EQ(source->spatialBlend, 1);
   EXPECT_EQ(source->minDistance, 0.4f);
@@ -219,16 +219,16 @@ TEST_F(AudioControllerTest, A3DSoundHasItsOwnObjectThatFollowsTheRequestedPositi
   EXPECT_FLOAT_EQ(VolumeHeard("menu-melody"), 0.5f);
 
   player->SetSourcePositionTo(code, {3, 4, 0});
-  EXPECT_EQ(own.transform().position(), (qe::Vec3{3, 4, 0}));
-  own.transform().SetPosition({0, 0, 0});
+  EXPECT_EQ(own.GetTransform().Position(), (qe::Vec3{3, 4, 0}));
+  own.GetTransform().SetPosition({0, 0, 0});
   player->SetSourcePositionTo(code, {3, 4.000001f, 0});  // within 1e-5 of the last request: ignored
-  EXPECT_EQ(own.transform().position(), (qe::Vec3{0, 0, 0}));
+  EXPECT_EQ(own.GetTransform().Position(), (qe::Vec3{0, 0, 0}));
 
   const qe::Weak<qe::GameObject> weakOwn = &own;
   player->StopPlayingMusicClip(code);  // stopped as music, the whole object still goes
   engine.RunFrame();
   EXPECT_FALSE(weakOwn);
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_TRUE(Silent().Voices().empty());
 }
 
 TEST_F(AudioControllerTest, A2DSoundCannotBeMovedAs3D) {
@@ -244,7 +244,7 @@ TEST_F(AudioControllerTest, TheListenerIsTheMainCamerasAndCanBeMoved) {
   camera->AddComponent<qe::Camera>();
   player->SetAudioListenerToPosition({1, 2, -10});
   ASSERT_NE(camera->GetComponent<AudioListener>(), nullptr);
-  EXPECT_EQ(camera->transform().position(), (qe::Vec3{1, 2, -10}));
+  EXPECT_EQ(camera->GetTransform().Position(), (qe::Vec3{1, 2, -10}));
   EXPECT_EQ(engine.Find(AudioPresenter::kObjectName)->GetComponent<AudioPresenter>()->AudioListener.Get(),
             camera->GetComponent<AudioListener>());
 }
@@ -257,7 +257,7 @@ TEST_F(AudioObjectTest, AMissingAudioObjectIsLoggedAndMadeAndKeptAcrossScenes) {
   EXPECT_TRUE(log.Contains("AUDIO NOT FOUND"));
   qe::GameObject* audioObject = engine.Find(AudioPresenter::kObjectName);
   ASSERT_NE(audioObject, nullptr);
-  EXPECT_EQ(&audioObject->scene(), &engine.persistentScene());
+  EXPECT_EQ(&audioObject->GetScene(), &engine.PersistentScene());
   EXPECT_NE(audioObject->GetComponent<AudioPresenter>(), nullptr);
 }
 
@@ -277,12 +277,12 @@ TEST_F(AudioObjectTest, DisposeDestroysTheAudioObjectAndALaterPlayMakesItAgain) 
   const qe::Weak<qe::GameObject> first = engine.Find(AudioPresenter::kObjectName);
   player.Dispose();
   EXPECT_FALSE(first);
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_TRUE(Silent().Voices().empty());
   EXPECT_FALSE(player.IsMusicClipCodePlaying(code));
 
   player.PlayAudioClip2D(Clip("click"), 1, false);
   EXPECT_EQ(SourcesOnAudioObject().size(), 1u);
-  EXPECT_EQ(silent().PlayingClips(), (std::vector<std::string>{"click"}));
+  EXPECT_EQ(Silent().PlayingClips(), (std::vector<std::string>{"click"}));
 }
 
 TEST_F(AudioObjectTest, AFreshStoreGetsTheFourSettingsInTheirStoredForm) {
@@ -329,7 +329,7 @@ TEST_F(AudioObjectTest, ANewAudioManagerReplacesThePlayerWhichTakesItsSoundsWith
   engine.RunFrame();
   EXPECT_FALSE(firstHandle);
   EXPECT_EQ(AudioManager::audioController.Get(), &second);
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_TRUE(Silent().Voices().empty());
   EXPECT_EQ(second.PlayAudioClip2D(Clip("click"), 1, false), 1);
 }
 

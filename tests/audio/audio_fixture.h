@@ -14,6 +14,7 @@
 #include "audio/background_music.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/audio/test_clips.h"
 #include "engine/scene/engine.h"
@@ -72,8 +73,8 @@ class AudioTest : public ::testing::Test {
     AddClip("other-melody", 2);
   }
 
-  void AddClip(const std::string& name, double seconds) { audio.clips().Add(qe::testing::ToneClip(name, seconds)); }
-  qe::AudioClipRef Clip(const std::string& name) { return audio.clips().Find(name); }
+  void AddClip(const std::string& name, double seconds) { engine.System<qe::ClipLibrary>().Add(qe::testing::ToneClip(name, seconds)); }
+  qe::AudioClipRef Clip(const std::string& name) { return engine.System<qe::ClipLibrary>().Get(name); }
 
   // Adds an AudioManager, which makes the audio player.
   AudioController& StartAudioPlayer() {
@@ -81,11 +82,11 @@ class AudioTest : public ::testing::Test {
     return *AudioManager::audioController.Get();
   }
 
-  const qe::SilentAudioBackend& silent() const { return dynamic_cast<const qe::SilentAudioBackend&>(audio.backend()); }
+  const qe::SilentAudioBackend& Silent() const { return dynamic_cast<const qe::SilentAudioBackend&>(audio.Backend()); }
   // The voice of the backend playing `clip`, or null.
   const qe::SilentVoice* VoiceOf(const std::string& clip) const {
-    for (const qe::SilentVoice& voice : silent().voices())
-      if (voice.clip->name() == clip) return &voice;
+    for (const qe::SilentVoice& voice : Silent().Voices())
+      if (voice.clip->Name() == clip) return &voice;
     return nullptr;
   }
   std::vector<qe::AudioSource*> SourcesOnAudioObject() const {

@@ -23,7 +23,7 @@ class BackgroundMusicTest : public AudioTest {
   }
   int VoicesOf(const std::string& clip) const {
     int count = 0;
-    for (const qe::SilentVoice& voice : silent().voices()) count += voice.clip->name() == clip;
+    for (const qe::SilentVoice& voice : Silent().Voices()) count += voice.clip->Name() == clip;
     return count;
   }
 
@@ -63,7 +63,7 @@ TEST_F(BackgroundMusicTest, AGameMelodyThatPlaysIsNotRestartedButTheNewClipIsKep
   BackgroundMusic::PlayGameBackgroundMusic(Clip("game-melody"));
   engine.RunFrames(12);
   BackgroundMusic::PlayGameBackgroundMusic(Clip("other-melody"));
-  EXPECT_EQ(silent().PlayingClips(), (std::vector<std::string>{"game-melody"}));
+  EXPECT_EQ(Silent().PlayingClips(), (std::vector<std::string>{"game-melody"}));
   EXPECT_NEAR(VoiceOf("game-melody")->position, 0.2, 1e-9);
   EXPECT_EQ(BackgroundMusic::gameMelody, Clip("other-melody"));
 
@@ -95,9 +95,9 @@ TEST_F(BackgroundMusicTest, MutingKeepsTheMelodyRunningSilentlyAndIsStored) {
 
 TEST_F(BackgroundMusicTest, AMelodyThatDoesNotLoadLeavesThePreviousOne) {
   BackgroundMusic::PlayMainMenuBackgroundMusic("sounds/no-such-melody");
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_TRUE(Silent().Voices().empty());
   BackgroundMusic::PlayGameBackgroundMusic("sounds/no-such-melody");
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_TRUE(Silent().Voices().empty());
 
   BackgroundMusic::PlayGameBackgroundMusic("sounds/game-melody");
   BackgroundMusic::PlayMainMenuBackgroundMusic("sounds/menu-melody");
@@ -109,8 +109,8 @@ TEST_F(BackgroundMusicTest, PauseAllPausesBothMelodies) {
   BackgroundMusic::PlayMainMenuBackgroundMusic("sounds/menu-melody");
   BackgroundMusic::PlayGameBackgroundMusic("sounds/game-melody");
   BackgroundMusic::PauseAllBackgroundMusics();
-  EXPECT_TRUE(silent().PlayingClips().empty());
-  EXPECT_EQ(silent().voices().size(), 2u);
+  EXPECT_TRUE(Silent().PlayingClips().empty());
+  EXPECT_EQ(Silent().Voices().size(), 2u);
 }
 
 TEST_F(BackgroundMusicTest, TheVolumesGoToTheAudioPlayer) {

@@ -22,14 +22,14 @@ class LongLivedAudioServicesTest : public ::testing::Test {
     qe::testing::WriteFile(root / "scenes" / "Empty.json", R"({"format": 1, "objects": []})");
     qe::RegisterEngineTypes(registry);
     registry.Register<OriginColorToFade, SceneTransition>();
-    documents.AddFolder(root.path());
-    documents.AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
+    documents.AddAssetFolder(root.Path());
+    documents.AddAssetFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
     engine.SetSceneSource(&documents);
   }
 
   bool KeptObject(const char* name) {
     qe::GameObject* object = engine.Find(name);
-    return object && &object->scene() == &engine.persistentScene();
+    return object && &object->GetScene() == &engine.PersistentScene();
   }
 
   CleanAudioStatics clean;

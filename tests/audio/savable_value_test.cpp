@@ -19,7 +19,7 @@ constexpr const char* kKey = "SoundManager.Audio.AudioController.soundVolume";
 class SavableValueTest : public ::testing::Test {
  protected:
   qe::testing::TempFolder folder;
-  qe::Preferences prefs{folder.path()};
+  qe::Preferences prefs{folder.Path()};
 };
 
 TEST_F(SavableValueTest, AFreshKeyGetsTheDefaultWrittenAtOnce) {
@@ -27,7 +27,7 @@ TEST_F(SavableValueTest, AFreshKeyGetsTheDefaultWrittenAtOnce) {
   EXPECT_EQ(volume.Value(), 1.0f);
   EXPECT_EQ(prefs.GetString(kKey), EncodeStoredValue(1.0f));
   prefs.Save();
-  EXPECT_EQ(qe::Preferences(folder.path()).GetString(kKey), EncodeStoredValue(1.0f));
+  EXPECT_EQ(qe::Preferences(folder.Path()).GetString(kKey), EncodeStoredValue(1.0f));
 }
 
 TEST_F(SavableValueTest, LoadsTheStoredValueAndKeepsTheDefaultAsPrevious) {

@@ -20,7 +20,7 @@ namespace {
 class HintCountingController : public BaseGameController {
  public:
   std::vector<double> hints;
-  void ShowHint() override { hints.push_back(engine().time().time); }
+  void ShowHint() override { hints.push_back(GetEngine().Time().time); }
 };
 
 class ControllerTest : public FrameworkTest {
@@ -82,8 +82,8 @@ TEST_F(ControllerTest, RoundsComeInEditorOrderWhenNotShuffledAndTheirItemsAreFre
   EXPECT_NEAR(firstRound - start, 0.5, 2 * kStep);
   ASSERT_EQ(shelf.allItems.size(), 3u);
   for (const auto& item : shelf.allItems) {
-    EXPECT_EQ(item.Get()->name()[0], 'a');
-    EXPECT_EQ(item.Get()->tag(), ItemTags::kFree);
+    EXPECT_EQ(item.Get()->Name()[0], 'a');
+    EXPECT_EQ(item.Get()->Tag(), ItemTags::kFree);
   }
   ASSERT_EQ(shelf.aligns.size(), 1u);  // without a round intro the items slide in
   EXPECT_TRUE(shelf.aligns[0].withAnimation && !shelf.aligns[0].isItemReturn && !shelf.aligns[0].atOnce);
@@ -91,7 +91,7 @@ TEST_F(ControllerTest, RoundsComeInEditorOrderWhenNotShuffledAndTheirItemsAreFre
 
   controller.FinishRound();
   TimeWhen([&] { return shelf.allItems.size() == 2; });
-  EXPECT_EQ(shelf.allItems[0].Get()->name()[0], 'b');
+  EXPECT_EQ(shelf.allItems[0].Get()->Name()[0], 'b');
   EXPECT_EQ(controller.currentRound, 2);
 }
 
@@ -128,8 +128,8 @@ class FingerTest : public ControllerTest {
     finger = controller.hintSprite.Get();
   }
   float Alpha() const { return finger->GetComponent<qe::SpriteRenderer>()->color.a; }
-  float Scale() const { return finger->transform().localScale().x; }
-  qe::Vec3 Position() const { return finger->transform().position(); }
+  float Scale() const { return finger->GetTransform().LocalScale().x; }
+  qe::Vec3 Position() const { return finger->GetTransform().Position(); }
 
   BaseGameController& controller = NewController();
   qe::GameObject* finger = nullptr;
@@ -137,7 +137,7 @@ class FingerTest : public ControllerTest {
 
 TEST_F(FingerTest, TheFingerIsMadeOnTheDragLayerAndParkedOutOfView) {
   ASSERT_NE(finger, nullptr);
-  EXPECT_EQ(finger->name(), "hint-sprite");
+  EXPECT_EQ(finger->Name(), "hint-sprite");
   const auto* renderer = finger->GetComponent<qe::SpriteRenderer>();
   EXPECT_EQ(renderer->sortingLayerName, "Drag");
   EXPECT_EQ(renderer->sortingOrder, 1000);
@@ -185,7 +185,7 @@ TEST_F(FingerTest, StoppingTheHintFadesTheFingerOut) {
   controller.StopGameHint();
   RunUntil(Now(), 0.25);
   EXPECT_NEAR(Alpha(), 0, 1e-4);
-  EXPECT_FALSE(controller.touchUpCorutine.IsRunning());
+  EXPECT_FALSE(controller.touchUpCorutine.IsAlive());
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ class DragAndDropTest : public FrameworkTest {
 
   DragAndDropTest() {
     game.ShulleRounds = false;
-    game.shelf = &shelf.gameObject();
+    game.shelf = &shelf.GetGameObject();
     right.gameController = &game;
-    dragable.rightSlot = &right.gameObject();
-    dragable.allSlots = {&right.gameObject(), &wrong.gameObject()};
+    dragable.rightSlot = &right.GetGameObject();
+    dragable.allSlots = {&right.GetGameObject(), &wrong.GetGameObject()};
     dragable.soundWrong = AddClip("item-wrong", 0.2);
     game.itemsForRounds = {Round{{&item}}};
     engine.RunFrame();
@@ -68,11 +68,11 @@ class DragAndDropTest : public FrameworkTest {
 
 TEST_F(DragAndDropTest, AnItemDraggedNearItsSlotIsInstalledBeforeTheFingerIsLifted) {
   Press({-4, 0, 0});
-  EXPECT_EQ(item.tag(), ItemTags::kDragging);
+  EXPECT_EQ(item.Tag(), ItemTags::kDragging);
   EXPECT_EQ(game.currentItem.Get(), &item);
   DragTo({4.2f, 0.2f, 0});
   EXPECT_EQ(right.installs, 1);
-  EXPECT_EQ(item.tag(), ItemTags::kInstalled);
+  EXPECT_EQ(item.Tag(), ItemTags::kInstalled);
   EXPECT_FALSE(game.currentItem);
   Release({4.2f, 0.2f, 0});
   EXPECT_EQ(right.installs, 1);  // the release finds no current item
@@ -90,17 +90,17 @@ class ReleaseTest : public DragAndDropTest, public ::testing::WithParamInterface
 
 TEST_P(ReleaseTest, TheReleasePlaceDecides) {
   const ReleaseCase& c = GetParam();
-  right.gameObject().GetComponent<qe::BoxCollider2D>()->size = {5, 5};  // far reaches of the box
+  right.GetGameObject().GetComponent<qe::BoxCollider2D>()->size = {5, 5};  // far reaches of the box
   dragable.rightSlot = nullptr;                                         // no put on move: only the release decides
-  dragable.allSlots = {&wrong.gameObject()};
-  dragable.wrongSlots = {&wrong.gameObject()};
+  dragable.allSlots = {&wrong.GetGameObject()};
+  dragable.wrongSlots = {&wrong.GetGameObject()};
   Press({-4, 0, 0});
   DragTo(c.at);
-  dragable.rightSlot = &right.gameObject();
+  dragable.rightSlot = &right.GetGameObject();
   Release(c.at);
   EXPECT_EQ(right.installs, c.rightInstalls);
   EXPECT_EQ(wrong.installs, c.wrongInstalls);
-  EXPECT_EQ(item.tag(), c.tag);
+  EXPECT_EQ(item.Tag(), c.tag);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,10 +119,10 @@ TEST_F(DragAndDropTest, AWrongReleaseShakesWithTheWrongSoundAndThenReturnsToTheS
   EXPECT_TRUE(Sounding("item-wrong"));
   EXPECT_EQ(shelf.Returns(), before);  // not yet: the shake runs first
   RunUntil(Now(), 0.2);
-  EXPECT_NE(item.transform().localRotation(), 0);
+  EXPECT_NE(item.GetTransform().LocalRotation(), 0);
   RunUntil(Now(), 0.3);
   EXPECT_EQ(shelf.Returns(), before + 1);
-  EXPECT_NEAR(item.transform().localRotation(), 0, 1e-4);
+  EXPECT_NEAR(item.GetTransform().LocalRotation(), 0, 1e-4);
 }
 
 TEST_F(DragAndDropTest, AReleaseOutsideReturnsAtOnceWithoutShake) {
@@ -133,7 +133,7 @@ TEST_F(DragAndDropTest, AReleaseOutsideReturnsAtOnceWithoutShake) {
   EXPECT_EQ(shelf.Returns(), before + 1);
   EXPECT_FALSE(Sounding("item-wrong"));
   RunUntil(Now(), 0.2);
-  EXPECT_EQ(item.transform().localRotation(), 0);
+  EXPECT_EQ(item.GetTransform().LocalRotation(), 0);
 }
 
 TEST_F(DragAndDropTest, PickingUpAgainStopsTheShake) {
@@ -142,8 +142,8 @@ TEST_F(DragAndDropTest, PickingUpAgainStopsTheShake) {
   const int before = shelf.Returns();
   Release(kOnlyWrong);
   RunUntil(Now(), 0.1);
-  Press(item.transform().position());
-  EXPECT_EQ(item.tag(), ItemTags::kDragging);
+  Press(item.GetTransform().Position());
+  EXPECT_EQ(item.Tag(), ItemTags::kDragging);
   RunUntil(Now(), 0.6);
   EXPECT_EQ(shelf.Returns(), before);  // the shake's end never came
 }
@@ -156,7 +156,7 @@ TEST_F(DragAndDropTest, PressesOnAnythingButAFreeItemAreIgnored) {
     DragTo({4, 0, 0}, 0.1);
     Release({4, 0, 0});
     EXPECT_EQ(right.installs, 0) << tag;
-    EXPECT_EQ(item.transform().position(), qe::Vec3(-4, 0, 0)) << tag;
+    EXPECT_EQ(item.GetTransform().Position(), qe::Vec3(-4, 0, 0)) << tag;
   }
   item.SetTag(ItemTags::kFree);
   Press({0, -4, 0});  // the background
@@ -164,13 +164,13 @@ TEST_F(DragAndDropTest, PressesOnAnythingButAFreeItemAreIgnored) {
 }
 
 TEST_F(DragAndDropTest, AnItemWithoutPlaceholderIsLiftedAndSettlesUpright) {
-  item.transform().SetLocalRotation(30);
+  item.GetTransform().SetLocalRotation(30);
   Press({-4, 0, 0});
   RunUntil(Now(), 0.19);
-  EXPECT_GT(item.transform().localScale().x, 1.04f);
+  EXPECT_GT(item.GetTransform().LocalScale().x, 1.04f);
   RunUntil(Now(), 0.2);
-  EXPECT_NEAR(item.transform().localScale().x, 1, 1e-4);
-  EXPECT_NEAR(item.transform().localRotation(), 0, 1e-4);
+  EXPECT_NEAR(item.GetTransform().LocalScale().x, 1, 1e-4);
+  EXPECT_NEAR(item.GetTransform().LocalRotation(), 0, 1e-4);
 }
 
 TEST_F(DragAndDropTest, TheLastInstalledItemEndsTheRoundOnce) {

@@ -36,7 +36,7 @@ class RecordingShelf : public Shelf::BaseShelf {
   };
   std::vector<Align> aligns;
   void AlignCurrentItems(bool withAnimation, bool isItemReturn, bool atOnce) override {
-    aligns.push_back({withAnimation, isItemReturn, atOnce, engine().time().time});
+    aligns.push_back({withAnimation, isItemReturn, atOnce, GetEngine().Time().time});
   }
   void SetItems(const Shelf::ItemList& items) override {
     BaseShelf::SetItems(items);
@@ -57,41 +57,40 @@ class FrameworkTest : public ::testing::Test, protected qe::testing::FrameSteppi
     qe::Camera::Main(engine);
     qe::RegisterEngineTypes(registry);
     registry.Register<FrameworkTypes>();
-    documents.AddFolder(root.path());
-    std::filesystem::create_directories(root.path() / "prefabs");
+    documents.AddAssetFolder(root.Path());
+    std::filesystem::create_directories(root.Path() / "prefabs");
     engine.CreateObject("[Audio Manager]")->AddComponent<audio::AudioManager>();
   }
 
   qe::AudioClipRef AddClip(const std::string& name, double seconds = 0.3) {
-    sounds.clips().Add(qe::testing::ToneClip(name, seconds));
-    return sounds.clips().Find(name);
+    engine.System<qe::ClipLibrary>().Add(qe::testing::ToneClip(name, seconds));
+    return engine.System<qe::ClipLibrary>().Get(name);
   }
   // Whether the silent back end is playing a clip of that name now.
   bool Sounding(const std::string& clip) const {
-    const auto& silent = dynamic_cast<const qe::SilentAudioBackend&>(sounds.backend());
-    for (const qe::SilentVoice& voice : silent.voices())
-      if (voice.clip->name() == clip) return true;
+    const auto& silent = dynamic_cast<const qe::SilentAudioBackend&>(sounds.Backend());
+    for (const qe::SilentVoice& voice : silent.Voices())
+      if (voice.clip->Name() == clip) return true;
     return false;
   }
   // A prefab whose root is an empty object named `name`.
   qe::PrefabRef EmptyPrefab(const std::string& name) {
-    std::ofstream(root.path() / "prefabs" / (name + ".json"))
+    std::ofstream(root.Path() / "prefabs" / (name + ".json"))
         << R"({"format": 1, "root": {"name": ")" << name << R"("}})";
-    std::string error;
-    qe::PrefabRef prefab = documents.LoadPrefab(name, error);
-    EXPECT_TRUE(prefab) << error;
-    return prefab;
+    auto prefab = documents.LoadPrefab(name);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    return prefab.ValueOr({});
   }
   int CountNamed(const std::string& name) {
     int n = 0;
-    for (const qe::GameObject* object : engine.activeScene().AllObjects())
-      n += object->name() == name && !object->IsDestroyPending();
+    for (const qe::GameObject* object : engine.ActiveScene().AllObjects())
+      n += object->Name() == name && !object->IsDestroyPending();
     return n;
   }
   // An object with a box collider of `size` (and a sprite of that size) at `position`.
   qe::GameObject& Box(const std::string& name, qe::Vec3 position, qe::Vec2 size, qe::Transform* parent = nullptr) {
     qe::GameObject* object = engine.CreateObject(name, parent);
-    object->transform().SetPosition(position);
+    object->GetTransform().SetPosition(position);
     object->AddComponent<qe::BoxCollider2D>()->size = size;
     object->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite(name, size);
     return *object;
@@ -101,7 +100,7 @@ class FrameworkTest : public ::testing::Test, protected qe::testing::FrameSteppi
 
   audio::testing::CleanAudioStatics clean;
   qe::testing::TempFolder root;
-  audio::testing::ChosenDataFolder chosen{root.path() / "data"};
+  audio::testing::ChosenDataFolder chosen{root.Path() / "data"};
   qe::Engine engine{std::make_unique<qe::VirtualClock>(kStep)};
   qe::AudioSystem& sounds = engine.System<qe::AudioSystem>();
   qe::ComponentRegistry registry;

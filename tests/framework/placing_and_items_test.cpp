@@ -13,20 +13,20 @@ namespace {
 class PlacingTest : public FrameworkTest {
  protected:
   PlacingTest() {
-    slotParent.transform().SetPosition({3, 1, 0});
-    placeholder.transform().SetLocalPosition({1, 1, 0});
-    placeholder.transform().SetLocalRotation(20);
-    placeholder.transform().SetLocalScale({0.8f, 0.8f, 1});
+    slotParent.GetTransform().SetPosition({3, 1, 0});
+    placeholder.GetTransform().SetLocalPosition({1, 1, 0});
+    placeholder.GetTransform().SetLocalRotation(20);
+    placeholder.GetTransform().SetLocalScale({0.8f, 0.8f, 1});
     placeholder.AddComponent<qe::SpriteRenderer>()->sortingLayerName = "Top";
     item.AddComponent<qe::SpriteRenderer>()->sortingLayerName = "Drag";
-    item.transform().SetPosition({-2, -2, 0});
+    item.GetTransform().SetPosition({-2, -2, 0});
     controller.SetEnabled(false);
   }
   void ExpectAtPlaceholder() {
-    EXPECT_EQ(item.transform().parent(), &slotParent.transform());
-    ExpectNear(item.transform().localPosition(), {1, 1, 0});
-    EXPECT_NEAR(item.transform().localRotation(), 20, 1e-3);
-    EXPECT_NEAR(item.transform().localScale().x, 0.8f, 1e-4);
+    EXPECT_EQ(item.GetTransform().Parent(), &slotParent.GetTransform());
+    ExpectNear(item.GetTransform().LocalPosition(), {1, 1, 0});
+    EXPECT_NEAR(item.GetTransform().LocalRotation(), 20, 1e-3);
+    EXPECT_NEAR(item.GetTransform().LocalScale().x, 0.8f, 1e-4);
     EXPECT_EQ(item.GetComponent<qe::SpriteRenderer>()->sortingLayerName, "Top");
   }
   static void ExpectNear(qe::Vec3 a, qe::Vec3 b) {
@@ -36,17 +36,17 @@ class PlacingTest : public FrameworkTest {
 
   BaseGameController& controller = *engine.CreateObject("Controller")->AddComponent<BaseGameController>();
   qe::GameObject& slotParent = *engine.CreateObject("Slot");
-  qe::GameObject& placeholder = *engine.CreateObject("placeholder", &slotParent.transform());
+  qe::GameObject& placeholder = *engine.CreateObject("placeholder", &slotParent.GetTransform());
   qe::GameObject& item = *engine.CreateObject("item");
 };
 
 TEST_F(PlacingTest, InsertSlidesInSlightlySmallThenPopsToFullSizeWithItsSound) {
-  const qe::Vec3 world = item.transform().position();
+  const qe::Vec3 world = item.GetTransform().Position();
   controller.InsertItemAnimation(item, placeholder, 0.5f, AddClip("right"));
-  ExpectNear(item.transform().position(), world);  // moved under the slot where it was
+  ExpectNear(item.GetTransform().Position(), world);  // moved under the slot where it was
   const double start = Now();
   RunUntil(start, 0.48);
-  EXPECT_NEAR(item.transform().localScale().x, 0.7f, 0.03);  // nearly 0.1 below the place's scale
+  EXPECT_NEAR(item.GetTransform().LocalScale().x, 0.7f, 0.03);  // nearly 0.1 below the place's scale
   EXPECT_FALSE(Sounding("right"));
   RunUntil(start, 0.51);
   EXPECT_TRUE(Sounding("right"));
@@ -57,26 +57,26 @@ TEST_F(PlacingTest, InsertSlidesInSlightlySmallThenPopsToFullSizeWithItsSound) {
 TEST_F(PlacingTest, JumpHopsAboveThePlaceAndDropsIn) {
   controller.JumpInItemAnimation(item, placeholder, 1, 2, nullptr, false);
   RunUntil(Now(), 0.5);
-  ExpectNear(item.transform().localPosition(), {1, 3, 0});
-  EXPECT_NEAR(item.transform().localScale().x, 0.9f, 1e-3);  // between the item's 1 and the place's 0.8
+  ExpectNear(item.GetTransform().LocalPosition(), {1, 3, 0});
+  EXPECT_NEAR(item.GetTransform().LocalScale().x, 0.9f, 1e-3);  // between the item's 1 and the place's 0.8
   RunUntil(Now(), 0.52);
   ExpectAtPlaceholder();
-  EXPECT_TRUE(item.activeSelf());
+  EXPECT_TRUE(item.ActiveSelf());
 }
 
 TEST_F(PlacingTest, AJumpThatDisappearsDeactivatesTheItemAtTheEnd) {
   controller.JumpInItemAnimation(item, placeholder, 1, 2, nullptr, true);
   RunUntil(Now(), 0.9);
-  EXPECT_TRUE(item.activeSelf());
+  EXPECT_TRUE(item.ActiveSelf());
   RunUntil(Now(), 0.15);
-  EXPECT_FALSE(item.activeSelf());
+  EXPECT_FALSE(item.ActiveSelf());
 }
 
 TEST_F(FrameworkTest, AnItemStartsWithHiddenMarkersItsWrongSlotsAndSoundsFromThePool) {
   qe::GameObject& item = Box("item", {}, {1, 1});
   qe::GameObject& marker = Box("marker", {}, {1, 1});
-  qe::GameObject& shadowParent = *engine.CreateObject("item-2", &item.transform());
-  qe::GameObject& shadow = Box("shadow", {}, {1, 1}, &shadowParent.transform());
+  qe::GameObject& shadowParent = *engine.CreateObject("item-2", &item.GetTransform());
+  qe::GameObject& shadow = Box("shadow", {}, {1, 1}, &shadowParent.GetTransform());
   auto& dragable = *item.AddComponent<BaseDragableObject>();
   qe::GameObject* slots[] = {engine.CreateObject("a"), engine.CreateObject("b"), engine.CreateObject("c")};
   dragable.objectOnScene = &marker;
@@ -92,8 +92,8 @@ TEST_F(FrameworkTest, AnItemStartsWithHiddenMarkersItsWrongSlotsAndSoundsFromThe
   EXPECT_EQ(dragable.wrongSlots[0].Get(), slots[0]);
   EXPECT_EQ(dragable.wrongSlots[1].Get(), slots[2]);
   EXPECT_EQ(dragable.soundGet, own);  // set in the scene: kept
-  EXPECT_EQ(dragable.soundWrong->name(), "item-wrong");
-  EXPECT_EQ(dragable.soundRight->name(), "item-right-2");
+  EXPECT_EQ(dragable.soundWrong->Name(), "item-wrong");
+  EXPECT_EQ(dragable.soundRight->Name(), "item-right-2");
   EXPECT_EQ(dragable.soundAppear, nullptr);  // no such name in the pool
   dragable.ShowShadow();
   EXPECT_EQ(shadow.GetComponent<qe::SpriteRenderer>()->color.a, 1);
@@ -109,7 +109,7 @@ TEST_F(FrameworkTest, APuzzlePieceIsPutWithinHalfAUnitOnMoveAndWithinOnePointFou
   piece.endPosition = {2, 2};
   for (const PieceCase& c : {PieceCase{{2.3f, 2.3f}, true, true}, PieceCase{{2.5f, 2}, false, true},
                              PieceCase{{3.3f, 2}, false, true}, PieceCase{{3.4f, 2}, false, false}}) {
-    piece.transform().SetPosition({c.at.x, c.at.y, 0});
+    piece.GetTransform().SetPosition({c.at.x, c.at.y, 0});
     EXPECT_EQ(piece.ShouldPutOnMove(), c.onMove) << c.at.x << ", " << c.at.y;
     EXPECT_EQ(piece.ShouldPutOnRelease(), c.onRelease) << c.at.x << ", " << c.at.y;
   }
@@ -122,7 +122,7 @@ TEST_F(FrameworkTest, ACancelledPieceFliesHomeAndGetsItsLayerAndOrderBack) {
   renderer->sortingOrder = 7;
   auto& piece = *object.AddComponent<DragableObject>();
   qe::GameObject& home = *engine.CreateObject("home");
-  home.transform().SetPosition({-1, 2, 0});
+  home.GetTransform().SetPosition({-1, 2, 0});
   piece.initObject = &home;
   engine.RunFrame();
   piece.StartDrag({});
@@ -130,8 +130,8 @@ TEST_F(FrameworkTest, ACancelledPieceFliesHomeAndGetsItsLayerAndOrderBack) {
   EXPECT_EQ(renderer->sortingOrder, 1000);
   piece.CancelDrag({});
   RunUntil(Now(), 2);
-  EXPECT_NEAR(object.transform().position().x, -1, 1e-4);
-  EXPECT_NEAR(object.transform().position().y, 2, 1e-4);
+  EXPECT_NEAR(object.GetTransform().Position().x, -1, 1e-4);
+  EXPECT_NEAR(object.GetTransform().Position().y, 2, 1e-4);
   EXPECT_EQ(renderer->sortingLayerName, "Default");
   EXPECT_EQ(renderer->sortingOrder, 7);
 }

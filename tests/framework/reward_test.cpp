@@ -99,13 +99,12 @@ class BalloonsTest : public FrameworkTest {
  protected:
   // A balloon template: the document "balloon-NAME" whose root is named NAME.
   qe::PrefabRef BalloonPrefab(const std::string& name) {
-    std::ofstream(root.path() / "prefabs" / ("balloon-" + name + ".json"))
+    std::ofstream(root.Path() / "prefabs" / ("balloon-" + name + ".json"))
         << R"({"format": 1, "root": {"name": ")" << name << R"(", "components": [)"
         << R"({"type": "SpriteRenderer"}, {"type": "BoxCollider2D", "size": [1, 1]}]}})";
-    std::string error;
-    qe::PrefabRef prefab = documents.LoadPrefab("balloon-" + name, error);
-    EXPECT_TRUE(prefab) << error;
-    return prefab;
+    auto prefab = documents.LoadPrefab("balloon-" + name);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    return prefab.ValueOr({});
   }
   Balloons& NewBalloons() {
     qe::GameObject* object = engine.CreateObject("Balloons");
@@ -128,11 +127,11 @@ TEST_F(BalloonsTest, BalloonsRiseUnderTheLayerAndTheCoverDarkens) {
   RunUntil(Now(), 0.55);
   EXPECT_EQ(balloons.itemSelected, balloons.itemList[1]);
   ExpectNear(balloons.coverLayer.Get()->GetComponent<qe::SpriteRenderer>()->color, {0, 0, 0, 0.5f});
-  ASSERT_EQ(balloons.transform().childCount(), 1);
-  qe::GameObject& balloon = balloons.transform().GetChild(0)->gameObject();
-  EXPECT_EQ(balloon.name(), "red");  // the template root's name, its colour key
-  EXPECT_GT(balloon.transform().position().y, -8);
-  EXPECT_EQ(balloon.transform().position().x, balloons.lastBalloonX);
+  ASSERT_EQ(balloons.GetTransform().ChildCount(), 1);
+  qe::GameObject& balloon = balloons.GetTransform().GetChild(0)->GetGameObject();
+  EXPECT_EQ(balloon.Name(), "red");  // the template root's name, its colour key
+  EXPECT_GT(balloon.GetTransform().Position().y, -8);
+  EXPECT_EQ(balloon.GetTransform().Position().x, balloons.lastBalloonX);
   RunUntil(Now(), 4.5);
   EXPECT_EQ(CountNamed("asia-item"), 1);
 }
@@ -140,17 +139,17 @@ TEST_F(BalloonsTest, BalloonsRiseUnderTheLayerAndTheCoverDarkens) {
 TEST_F(BalloonsTest, ATappedBalloonPopsOnceWithItsColour) {
   Balloons& balloons = NewBalloons();
   RunUntil(Now(), 0.52);
-  qe::GameObject& balloon = balloons.transform().GetChild(0)->gameObject();
+  qe::GameObject& balloon = balloons.GetTransform().GetChild(0)->GetGameObject();
   balloons.timeToNextBallon = 100;  // no other balloon in the way
   engine.RunFrame();
-  Input().InjectPointerDown(ScreenOf(balloon.transform().position()));
+  Input().InjectPointerDown(ScreenOf(balloon.GetTransform().Position()));
   engine.RunFrame();
   const qe::ParticleBurst& burst = *balloons.particle.Get();
   ExpectNear(burst.startColor, {0.98f, 0.21f, 0.35f, 1});
   EXPECT_TRUE(burst.IsPlaying());
   EXPECT_TRUE(Sounding("bubble"));
-  EXPECT_FALSE(balloon.GetComponent<qe::BoxCollider2D>()->enabled());
-  EXPECT_FALSE(balloon.GetComponent<qe::SpriteRenderer>()->enabled());
+  EXPECT_FALSE(balloon.GetComponent<qe::BoxCollider2D>()->Enabled());
+  EXPECT_FALSE(balloon.GetComponent<qe::SpriteRenderer>()->Enabled());
 }
 
 TEST_F(BalloonsTest, WithoutAStoredBiomeTheFirstItemRises) {

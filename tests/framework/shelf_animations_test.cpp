@@ -31,7 +31,7 @@ class CallbackRecorder : public BaseGameController {
   void OnRoundOutroAnimationFinished() override { Record("round-outro"); }
 
  private:
-  void Record(const char* name) { calls.emplace_back(name, engine().time().time); }
+  void Record(const char* name) { calls.emplace_back(name, GetEngine().Time().time); }
 };
 
 class GroupSlot : public qe::Component, public OutroSlot {
@@ -111,7 +111,7 @@ TEST_F(OutroTest, TheRightShelfOutroHidesTheShelfAndSoundsTheFanfareAfterHalfASe
   EXPECT_FALSE(Sounding("fanfare"));
   RunUntil(start, 0.55);
   EXPECT_TRUE(Sounding("fanfare"));
-  EXPECT_NEAR(shelfObject.transform().position().x, shelf.hiddenPosition.x, 1e-4);
+  EXPECT_NEAR(shelfObject.GetTransform().Position().x, shelf.hiddenPosition.x, 1e-4);
 }
 
 TEST_F(OutroTest, TheMiddleShelfOutroPlaysEveryGroupSlotsOutro) {

@@ -41,8 +41,8 @@ class ShelfTest : public FrameworkTest {
     object->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite("shelf", {2, 10});
     return *object->AddComponent<S>();
   }
-  static float Y(const qe::Weak<qe::GameObject>& item) { return item.Get()->transform().localPosition().y; }
-  static qe::Vec3 Local(const qe::Weak<qe::GameObject>& item) { return item.Get()->transform().localPosition(); }
+  static float Y(const qe::Weak<qe::GameObject>& item) { return item.Get()->GetTransform().LocalPosition().y; }
+  static qe::Vec3 Local(const qe::Weak<qe::GameObject>& item) { return item.Get()->GetTransform().LocalPosition(); }
 };
 
 TEST_F(ShelfTest, AColumnTakesWhatFitsAndSlidesItInOneAfterTheOther) {
@@ -80,7 +80,7 @@ TEST_F(ShelfTest, ADraggedItemKeepsItsGapAndAnInstalledOneTakesNoRoom) {
   const ItemList items = Items(3, {1, 2});
   shelf.SetItems(items);
   items[1].Get()->SetTag(ItemTags::kDragging);
-  items[1].Get()->transform().SetLocalPosition({5, 5, 0});
+  items[1].Get()->GetTransform().SetLocalPosition({5, 5, 0});
   shelf.AlignCurrentItems(false, false, true);
   EXPECT_NEAR(Y(items[0]), 2.4f, 1e-4);  // 3 × (2 + 0.4), centred
   EXPECT_EQ(Local(items[1]), qe::Vec3(5, 5, 0));
@@ -98,7 +98,7 @@ TEST_F(ShelfTest, AReturnedItemFliesBackOverATimeThatGrowsWithItsDistance) {
   shelf.SetItems(items);
   shelf.AlignCurrentItems(false, false, true);
   for (const float away : {0.5f, 2.0f, 40.0f}) {
-    items[0].Get()->transform().SetLocalPosition({away, 0, 0});
+    items[0].Get()->GetTransform().SetLocalPosition({away, 0, 0});
     const float seconds = std::clamp(away / (0.8f * 10), 0.3f, 1.8f);
     const double start = Now();
     shelf.AlignCurrentItems(true, true, true);
@@ -116,10 +116,10 @@ TEST_F(ShelfTest, OnlyTheRightShelfLetsAReturnedItemsRunningTweensGoOn) {
     const ItemList items = Items(1, {1, 1});
     shelf->SetItems(items);
     auto& tweens = engine.System<qe::TweenManager>();
-    tweens.Scale(items[0].Get()->transform(), 2, 1);
+    tweens.Scale(items[0].Get()->GetTransform(), 2, 1);
     shelf->AlignCurrentItems(true, true, true);
     engine.RunFrame();
-    const bool stillScaling = items[0].Get()->transform().localScale().x > 1;
+    const bool stillScaling = items[0].Get()->GetTransform().LocalScale().x > 1;
     EXPECT_EQ(stillScaling, shelf == &right);
     tweens.KillAll();
   }
@@ -135,8 +135,8 @@ TEST_F(ShelfTest, TheTopShelfLeavesAPlacedItemsHomeEmpty) {
   EXPECT_EQ(Local(items[1]), qe::Vec3(0, 3.4f, 0));  // above its home
   shelf.AlignCurrentItems(false, false, false);
   items[1].Get()->SetTag(ItemTags::kInstalled);
-  items[1].Get()->transform().SetLocalPosition({9, 9, 0});
-  items[2].Get()->transform().SetLocalPosition({4, -3, 0});  // dropped elsewhere
+  items[1].Get()->GetTransform().SetLocalPosition({9, 9, 0});
+  items[2].Get()->GetTransform().SetLocalPosition({4, -3, 0});  // dropped elsewhere
   shelf.AlignCurrentItems(true, true, true);
   RunUntil(Now(), 2);
   EXPECT_EQ(Local(items[0]), qe::Vec3(-2, 0, 0));
@@ -162,21 +162,21 @@ class RightShelfPlacementTest : public FrameworkTest, public ::testing::WithPara
 
 TEST_P(RightShelfPlacementTest, StandsAtTheRightEdgeAndFurtherLeftOnALongPhone) {
   const ScreenCase& c = GetParam();
-  engine.screen().width = c.width;
-  engine.screen().height = c.height;
+  engine.Screen().width = c.width;
+  engine.Screen().height = c.height;
   qe::GameObject* object = engine.CreateObject("Shelf");
   object->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite("shelf", {2, 10});
-  engine.CreateObject("shelfSprite", &object->transform())->AddComponent<qe::SpriteRenderer>()->sprite =
+  engine.CreateObject("shelfSprite", &object->GetTransform())->AddComponent<qe::SpriteRenderer>()->sprite =
       qe::MakeSprite("board", {3, 10});
   auto& shelf = *object->AddComponent<Shelf::CommonRightShelf>();
   const float edge = StageUtils::ScreenUtils::ScreenWidth(0.5f);
   EXPECT_NEAR(shelf.visiblePosition.x, edge - c.offsetFromEdge, 1e-4);
   EXPECT_NEAR(shelf.hiddenPosition.x, edge + 1, 1e-4);
   shelf.HideShelf(false);
-  EXPECT_NEAR(object->transform().position().x, edge + 1, 1e-4);
+  EXPECT_NEAR(object->GetTransform().Position().x, edge + 1, 1e-4);
   shelf.ShowShelf(true);
   RunUntil(Now(), 0.41);
-  EXPECT_NEAR(object->transform().position().x, edge - c.offsetFromEdge, 1e-4);
+  EXPECT_NEAR(object->GetTransform().Position().x, edge - c.offsetFromEdge, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RightShelfPlacementTest,

@@ -28,7 +28,7 @@ class ShippedPrefabsTest : public FrameworkTest {
     const std::filesystem::path assets = std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets";
     registry.Register<StageUtils::OriginColorToFade, StageUtils::SceneTransition>();
     sprites.AddAssetFolder(assets);
-    shipped.AddFolder(assets);
+    shipped.AddAssetFolder(assets);
     shipped.SetAssetResolver<qe::Sprite>(sprites.Resolver());
     // A clip for every sound recipe of the game, by its file name.
     shipped.SetAssetResolver<qe::AudioClip>([assets](std::string_view name) -> qe::AudioClipRef {
@@ -37,10 +37,9 @@ class ShippedPrefabsTest : public FrameworkTest {
     });
   }
   qe::PrefabRef Load(const std::string& name) {
-    std::string error;
-    qe::PrefabRef prefab = shipped.LoadPrefab(name, error);
-    EXPECT_TRUE(prefab) << error;
-    return prefab;
+    auto prefab = shipped.LoadPrefab(name);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    return prefab.ValueOr({});
   }
 
   qe::SpriteLibrary& sprites = engine.System<qe::SpriteLibrary>();
@@ -51,9 +50,9 @@ TEST_F(ShippedPrefabsTest, EveryBalloonIsNamedByAColourKeyAndCanBeTapped) {
   for (const auto& [key, colour] : Balloons::DefaultColors()) {
     qe::GameObject* balloon = qe::Instantiate(Load("balloon-" + key));
     ASSERT_NE(balloon, nullptr) << key;
-    EXPECT_EQ(balloon->name(), key);
+    EXPECT_EQ(balloon->Name(), key);
     ASSERT_NE(balloon->GetComponent<qe::SpriteRenderer>()->sprite, nullptr) << key;
-    const qe::Rect box = balloon->GetComponent<qe::BoxCollider2D>()->bounds();
+    const qe::Rect box = balloon->GetComponent<qe::BoxCollider2D>()->Bounds();
     EXPECT_GE(box.width, 1) << key;  // a touch target of at least one unit
     EXPECT_GE(box.height, 1) << key;
   }
@@ -68,7 +67,7 @@ TEST_F(ShippedPrefabsTest, TheBalloonsLayerDarkensAndSendsBalloonsUp) {
   EXPECT_NE(balloons.bubbleSound, nullptr);
   RunUntil(Now(), 1.1);
   EXPECT_NEAR(balloons.coverLayer.Get()->GetComponent<qe::SpriteRenderer>()->color.a, 0.5f, 1e-4);
-  EXPECT_EQ(layer->transform().childCount(), 2 + 2);  // cover, burst and two balloons
+  EXPECT_EQ(layer->GetTransform().ChildCount(), 2 + 2);  // cover, burst and two balloons
 }
 
 TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesOn) {
@@ -82,15 +81,15 @@ TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesO
   ASSERT_NE(popupObject, nullptr);
   auto& popup = *popupObject->GetComponent<EndPopupPrefab>();
   qe::Button& next = *popup.buttonNext.Get();
-  EXPECT_NE(next.transform().localRotation(), 0);  // turned away
+  EXPECT_NE(next.GetTransform().LocalRotation(), 0);  // turned away
   const double start = Now();
   RunUntil(start, 0.95);
   EXPECT_FALSE(Sounding("fanfare"));
   RunUntil(start, 1.05);
   EXPECT_TRUE(Sounding("fanfare"));
   RunUntil(start, 1.75);
-  EXPECT_NEAR(next.transform().localRotation(), 0, 1e-3);
-  EXPECT_NEAR(popup.buttonReplay.Get()->transform().localRotation(), 0, 1e-3);
+  EXPECT_NEAR(next.GetTransform().LocalRotation(), 0, 1e-3);
+  EXPECT_NEAR(popup.buttonReplay.Get()->GetTransform().LocalRotation(), 0, 1e-3);
 
   qe::LogCapture log;
   next.onClick.Invoke();
@@ -100,8 +99,8 @@ TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesO
 }
 
 TEST_F(ShippedPrefabsTest, TheShelvesLoadWithTheirBoards) {
-  engine.screen().width = 2400;  // a long phone: the right shelf shows its whole board
-  engine.screen().height = 1000;
+  engine.Screen().width = 2400;  // a long phone: the right shelf shows its whole board
+  engine.Screen().height = 1000;
   qe::GameObject* right = qe::Instantiate(Load("RightShelf"));
   ASSERT_NE(right, nullptr);
   const auto& rightShelf = *right->GetComponent<Shelf::CommonRightShelf>();
@@ -115,7 +114,7 @@ TEST_F(ShippedPrefabsTest, TheShelvesLoadWithTheirBoards) {
   ASSERT_NE(top, nullptr);
   engine.RunFrame();
   EXPECT_EQ(top->GetComponent<qe::SpriteRenderer>()->color, qe::Color::Clear());
-  EXPECT_EQ(top->transform().Find("shelfSprite")->gameObject().GetComponent<qe::SpriteRenderer>()->color.a, 1);
+  EXPECT_EQ(top->GetTransform().Find("shelfSprite")->GetGameObject().GetComponent<qe::SpriteRenderer>()->color.a, 1);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr const char* kScoreKey = "RateUsDialogue_Score";
 // An engine whose preferences live in a folder of the test's own.
 class RateUsTest : public ::testing::Test {
  protected:
-  RateUsTest() { qe::SetDataFolder(folder.path()); }
+  RateUsTest() { qe::SetDataFolder(folder.Path()); }
   ~RateUsTest() override {
     engine.reset();
     qe::SetDataFolder({});
@@ -66,7 +66,7 @@ TEST_F(RateUsTest, TheFirstStartedControllerIsTheInstanceAndOutlivesSceneLoads) 
   engine->RunFrame();
   EXPECT_EQ(RateUs::instance.Get(), controller);
   EXPECT_NE(RateUs::instance.Get(), second);
-  EXPECT_EQ(&first->scene(), &engine->persistentScene());
+  EXPECT_EQ(&first->GetScene(), &engine->PersistentScene());
 
   engine->Destroy(first);
   EXPECT_EQ(RateUs::instance.Get(), nullptr);

@@ -61,8 +61,8 @@ class SceneTransitionTest : public ::testing::Test, protected qe::testing::Frame
     qe::RegisterEngineTypes(registry);
     registry.Register<OriginColorToFade, SceneTransition>();
     registry.Register<TapCounter>("TapCounter");
-    documents.AddFolder(root.path());
-    documents.AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
+    documents.AddAssetFolder(root.Path());
+    documents.AddAssetFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets");
     engine.SetSceneSource(&documents);
   }
 
@@ -88,11 +88,11 @@ class SceneTransitionTest : public ::testing::Test, protected qe::testing::Frame
   using Start = void (SceneTransitionTest::*)(const std::string&, std::optional<qe::Color>);
 
  protected:
-  qe::Image& cover() const { return *transition->imageForTransition(); }
-  float alpha() const { return cover().color.a; }
-  bool catching() const { return cover().raycastTarget; }
-  std::string scene() { return engine.activeScene().name(); }
-  double now() const { return engine.time().time; }
+  qe::Image& Cover() const { return *transition->imageForTransition(); }
+  float Alpha() const { return Cover().color.a; }
+  bool Catching() const { return Cover().raycastTarget; }
+  std::string GetScene() { return engine.ActiveScene().Name(); }
+  double Now() const { return engine.Time().time; }
   void TapTheMiddle() {
     auto& input = engine.System<qe::InputSystem>();
     input.InjectPointerDown({960, 540});
@@ -100,7 +100,7 @@ class SceneTransitionTest : public ::testing::Test, protected qe::testing::Frame
   }
   // Runs frames until the cover is clear and catches nothing, for at most `limit` seconds.
   void RunUntilUncovered(double limit = 3.4) {
-    TimeWhen([&] { return !catching() && alpha() <= 0; }, limit);
+    TimeWhen([&] { return !Catching() && Alpha() <= 0; }, limit);
   }
 
   StageUtils::SoundManager::Audio::testing::CleanAudioStatics clean;
@@ -114,20 +114,20 @@ class SceneTransitionTest : public ::testing::Test, protected qe::testing::Frame
 
 TEST_F(SceneTransitionTest, AOneSecondChangeCoversInHalfASecondAndClearsHalfASecondAfterTheLoad) {
   for (Start start : {&SceneTransitionTest::StartAsyncChange, &SceneTransitionTest::StartTweenChange}) {
-    const double requested = now();
-    (this->*start)(scene() == "A" ? "B" : "A", std::nullopt);
-    const std::string from = scene();
+    const double requested = Now();
+    (this->*start)(GetScene() == "A" ? "B" : "A", std::nullopt);
+    const std::string from = GetScene();
     double covered = -1, loaded = -1, cleared = -1;
     for (int frame = 0; frame < 120 && cleared < 0; ++frame) {
       engine.RunFrame();
-      if (covered < 0 && alpha() == 1) covered = now();
-      if (loaded < 0 && scene() != from) {
-        loaded = now();
-        EXPECT_EQ(alpha(), 1) << "the new scene loads under the full cover";
+      if (covered < 0 && Alpha() == 1) covered = Now();
+      if (loaded < 0 && GetScene() != from) {
+        loaded = Now();
+        EXPECT_EQ(Alpha(), 1) << "the new scene loads under the full cover";
       }
-      if (loaded >= 0 && alpha() == 0) cleared = now();
+      if (loaded >= 0 && Alpha() == 0) cleared = Now();
       if (cleared < 0) {
-        EXPECT_TRUE(catching());
+        EXPECT_TRUE(Catching());
       }
     }
     EXPECT_NEAR(covered - requested, 0.5, 1e-6);
@@ -135,8 +135,8 @@ TEST_F(SceneTransitionTest, AOneSecondChangeCoversInHalfASecondAndClearsHalfASec
     EXPECT_LE(loaded - covered, 2 / 60.0 + 1e-6) << "loaded as soon as the screen is covered";
     EXPECT_NEAR(cleared - loaded, 0.5, 1e-6);
     engine.RunFrame();
-    EXPECT_FALSE(catching());
-    EXPECT_EQ(cover().color, (qe::Color{1, 1, 1, 0}));
+    EXPECT_FALSE(Catching());
+    EXPECT_EQ(Cover().color, (qe::Color{1, 1, 1, 0}));
   }
 }
 
@@ -163,7 +163,7 @@ TEST_F(SceneTransitionTest, TouchesReachNothingBelowTheCoverForTheWholeChange) {
     TapCounter::taps = 0;
 
     (this->*c.start)(c.from == "NoInput" ? "NoInput" : "B", std::nullopt);
-    for (int frame = 0; frame < 200 && (catching() || alpha() > 0); ++frame) {
+    for (int frame = 0; frame < 200 && (Catching() || Alpha() > 0); ++frame) {
       TapTheMiddle();
       engine.RunFrame();
     }
@@ -176,53 +176,53 @@ TEST_F(SceneTransitionTest, TouchesReachNothingBelowTheCoverForTheWholeChange) {
 
 TEST_F(SceneTransitionTest, AGivenColourStillStartsFromTransparent) {
   for (Start start : {&SceneTransitionTest::StartAsyncChange, &SceneTransitionTest::StartTweenChange}) {
-    (this->*start)(scene() == "A" ? "B" : "A", qe::Color::Black());
-    EXPECT_EQ(cover().color, (qe::Color{0, 0, 0, 0}));
+    (this->*start)(GetScene() == "A" ? "B" : "A", qe::Color::Black());
+    EXPECT_EQ(Cover().color, (qe::Color{0, 0, 0, 0}));
     engine.RunFrames(15);
-    EXPECT_EQ(cover().color.r, 0);
-    EXPECT_GT(alpha(), 0);
-    EXPECT_LT(alpha(), 1);
+    EXPECT_EQ(Cover().color.r, 0);
+    EXPECT_GT(Alpha(), 0);
+    EXPECT_LT(Alpha(), 1);
     RunUntilUncovered();
   }
 }
 
 TEST_F(SceneTransitionTest, ATransparentChangeNeverCoversTheScreenButStillLoads) {
   transition->LoadSceneWithTransition("B", true, 1);
-  const double requested = now();
+  const double requested = Now();
   double loaded = -1;
   for (int frame = 0; frame < 90; ++frame) {
     engine.RunFrame();
-    EXPECT_EQ(alpha(), 0);
-    if (loaded < 0 && scene() == "B") loaded = now();
+    EXPECT_EQ(Alpha(), 0);
+    if (loaded < 0 && GetScene() == "B") loaded = Now();
   }
   EXPECT_NEAR(loaded - requested, 0.5, 1e-6);
-  EXPECT_FALSE(catching());
+  EXPECT_FALSE(Catching());
 }
 
 TEST_F(SceneTransitionTest, ThePreviousSceneIsTheOneTheLastChangeLeft) {
   EXPECT_EQ(transition->previouSceneName, "A");
   StartAsyncChange("B");
   RunUntilUncovered();
-  ASSERT_EQ(scene(), "B");
+  ASSERT_EQ(GetScene(), "B");
   EXPECT_EQ(transition->previouSceneName, "A");
 
   transition->LoadSceneWithTransition(transition->previouSceneName, false, 1);  // back, as the shelf does
   RunUntilUncovered();
-  EXPECT_EQ(scene(), "A");
+  EXPECT_EQ(GetScene(), "A");
   EXPECT_EQ(transition->previouSceneName, "B");
 
   transition->LoadScene("C");
   EXPECT_EQ(transition->previouSceneName, "A");
-  EXPECT_EQ(scene(), "C");  // between frames the load is at once
-  EXPECT_FALSE(catching());
+  EXPECT_EQ(GetScene(), "C");  // between frames the load is at once
+  EXPECT_FALSE(Catching());
 }
 
 TEST_F(SceneTransitionTest, TheTransitionIsKeptAcrossLoads) {
   StartAsyncChange("B");
   RunUntilUncovered();
   EXPECT_EQ(SceneTransition::_instance(), transition);
-  EXPECT_EQ(&transition->gameObject().scene(), &engine.persistentScene());
-  EXPECT_EQ(engine.Find(SceneTransition::kObjectName), &transition->gameObject());
+  EXPECT_EQ(&transition->GetGameObject().GetScene(), &engine.PersistentScene());
+  EXPECT_EQ(engine.Find(SceneTransition::kObjectName), &transition->GetGameObject());
 }
 
 TEST_F(SceneTransitionTest, AChangeToASceneThatDoesNotExistLogsOneLineAndChangesNothing) {
@@ -237,12 +237,12 @@ TEST_F(SceneTransitionTest, AChangeToASceneThatDoesNotExistLogsOneLineAndChanges
     change();
     for (int frame = 0; frame < 90; ++frame) {
       engine.RunFrame();
-      EXPECT_EQ(alpha(), 0);
-      EXPECT_FALSE(catching());
+      EXPECT_EQ(Alpha(), 0);
+      EXPECT_FALSE(Catching());
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines().front(), "Scene transition: there is no scene named 'Nowhere'; 'A' goes on");
-    EXPECT_EQ(scene(), "A");
+    EXPECT_EQ(GetScene(), "A");
     EXPECT_EQ(transition->previouSceneName, "A");
   }
   TapTheMiddle();
@@ -256,8 +256,8 @@ TEST_F(SceneTransitionTest, ASceneThatFailsToLoadLeavesTheCurrentOneAndUncovers)
     (this->*start)("Broken", std::nullopt);
     RunUntilUncovered();
     EXPECT_TRUE(log.Contains("Scene 'Broken' couldn't be loaded"));
-    EXPECT_EQ(scene(), "A");
-    EXPECT_EQ(alpha(), 0);
+    EXPECT_EQ(GetScene(), "A");
+    EXPECT_EQ(Alpha(), 0);
     TapCounter::taps = 0;
     TapTheMiddle();
     engine.RunFrame();
@@ -268,13 +268,13 @@ TEST_F(SceneTransitionTest, ASceneThatFailsToLoadLeavesTheCurrentOneAndUncovers)
 TEST_F(SceneTransitionTest, TheCoverGoesAwayWhenTheCallerStopsBeforeHandingOver) {
   StartAsyncChange("B");
   engine.RunFrames(12);
-  ASSERT_GT(alpha(), 0);
-  caller->gameObject().SetActive(false);  // its routines end with it
+  ASSERT_GT(Alpha(), 0);
+  caller->GetGameObject().SetActive(false);  // its routines end with it
   RunUntilUncovered(1);
-  EXPECT_EQ(alpha(), 0);
-  EXPECT_FALSE(catching());
+  EXPECT_EQ(Alpha(), 0);
+  EXPECT_FALSE(Catching());
   engine.RunFor(1);
-  EXPECT_EQ(scene(), "A");
+  EXPECT_EQ(GetScene(), "A");
   TapTheMiddle();
   engine.RunFrame();
   EXPECT_EQ(TapCounter::taps, 1);
@@ -290,20 +290,20 @@ TEST_F(SceneTransitionInstanceTest, ReadingTheInstanceWhereThereIsNoneMakesOneFr
   SceneTransition* made = SceneTransition::_instance();
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(SceneTransition::_instance(), made);
-  qe::GameObject& object = made->gameObject();
-  EXPECT_EQ(object.name(), "[Scene Transition Controller]");
-  EXPECT_EQ(&object.scene(), &engine.persistentScene());
+  qe::GameObject& object = made->GetGameObject();
+  EXPECT_EQ(object.Name(), "[Scene Transition Controller]");
+  EXPECT_EQ(&object.GetScene(), &engine.PersistentScene());
   EXPECT_EQ(object.GetComponent<qe::Canvas>()->sortingOrder, 9999);
   ASSERT_NE(made->imageForTransition(), nullptr);
   EXPECT_EQ(made->imageForTransition()->color, (qe::Color{1, 1, 1, 0}));
   EXPECT_FALSE(made->imageForTransition()->raycastTarget);
-  EXPECT_FALSE(object.GetComponent<qe::EventSystem>()->enabled());
+  EXPECT_FALSE(object.GetComponent<qe::EventSystem>()->Enabled());
   EXPECT_EQ(made->previouSceneName, "A");
 
   engine.Destroy(&object);
   SceneTransition* again = SceneTransition::_instance();
   ASSERT_NE(again, nullptr);
-  EXPECT_NE(&again->gameObject(), nullptr);
+  EXPECT_NE(&again->GetGameObject(), nullptr);
   EXPECT_EQ(engine.FindObjectsOfType<SceneTransition>().size(), 1u);
 }
 
@@ -318,7 +318,7 @@ TEST_F(SceneTransitionInstanceTest, AnInstanceMadeOnDemandCarriesAnImmediateLoad
   };
   engine.CreateObject("starter")->AddComponent<Starter>();
   engine.RunFrame();
-  EXPECT_EQ(scene(), "B");
+  EXPECT_EQ(GetScene(), "B");
   ASSERT_NE(SceneTransition::_instance(), nullptr);
   EXPECT_EQ(SceneTransition::_instance()->previouSceneName, "A");
   EXPECT_EQ(engine.FindObjectsOfType<SceneTransition>().size(), 1u);
@@ -333,7 +333,7 @@ TEST_F(SceneTransitionInstanceTest, TheIdleCoverTakesTheOriginColour) {
                         Case{OriginColorToFade::Custom, {0.2f, 0.4f, 0.6f, 0.5f}}}) {
     qe::GameObject* canvas = engine.CreateObject("canvas");
     canvas->SetActive(false);
-    qe::GameObject* image = engine.CreateObject("Image", &canvas->transform());
+    qe::GameObject* image = engine.CreateObject("Image", &canvas->GetTransform());
     image->AddComponent<qe::Image>();
     auto* made = canvas->AddComponent<SceneTransition>();
     made->originColorToFade = c.origin;

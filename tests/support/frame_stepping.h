@@ -20,7 +20,7 @@ class FrameStepping {
   // `engine` may be a member of the fixture that is not made yet: it is used only when a test steps.
   explicit FrameStepping(Engine& engine) : engine_(engine) {}
 
-  double Now() const { return engine_.time().time; }
+  double Now() const { return engine_.Time().time; }
   // Runs `count` frames.
   void Frames(int count) { engine_.RunFrames(count); }
   // Runs frames until `seconds` after `from` (a time read with Now()).

@@ -23,7 +23,7 @@ TEST_F(ActionsQueriesTest, ChildrenComeInChildOrder) {
   qe::GameObject& b = NewObject("b", &parent);
   qe::GameObject& a = NewObject("a", &parent);
   NewObject("grandchild", &a);
-  a.transform().SetAsFirstSibling();
+  a.GetTransform().SetAsFirstSibling();
   const std::vector<qe::GameObject*> expected{&a, &b};
   EXPECT_EQ(Actions::ChildrenOfGameobject(parent), expected);
   EXPECT_EQ(Actions::GetChildrenOfGameobject(parent), expected);
@@ -44,9 +44,9 @@ TEST_F(ActionsQueriesTest, AnObjectIsInTheColliderReportedAtItsPosition) {
   qe::GameObject& item = NewObject("item");
   qe::GameObject& bare = NewObject("bare");
 
-  item.transform().SetPosition({0.5f, -0.5f, 7});
+  item.GetTransform().SetPosition({0.5f, -0.5f, 7});
   EXPECT_TRUE(Actions::IsObjectInCollider(item, slot));
-  item.transform().SetPosition({3, 0, 0});
+  item.GetTransform().SetPosition({3, 0, 0});
   EXPECT_FALSE(Actions::IsObjectInCollider(item, slot));
   // Nothing at the point and no collider on the other object is not a match.
   EXPECT_FALSE(Actions::IsObjectInCollider(item, bare));
@@ -129,7 +129,7 @@ TEST_F(ActionsQueriesTest, APathWithoutSlashIsNamedUpToItsFirstDot) {
   TempFolder folder;
   WriteFile(folder / "app.icon.png", PngHeader(4, 4));
   const std::filesystem::path previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
+  std::filesystem::current_path(folder.Path());
   const std::optional<Texture> texture = Actions::LoadPNG("app.icon.png");
   std::filesystem::current_path(previous);
   ASSERT_TRUE(texture);

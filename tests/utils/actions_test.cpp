@@ -30,23 +30,23 @@ class ActionsTest : public testing::UtilsFixture {
 };
 
 TEST_F(ActionsTest, MoveOverSecondsBlendsOncePerFrameAndEndsExactly) {
-  target.transform().SetPosition({1, 1, 0});
+  target.GetTransform().SetPosition({1, 1, 0});
   const qe::Vec3 end{10, -8, 2};
   qe::RoutineHandle handle = Start(Actions::MoveOverSeconds(&target, end, 0.45f));
-  ExpectNear(target.transform().position(), {1, 1, 0});
+  ExpectNear(target.GetTransform().Position(), {1, 1, 0});
   Frames(2);  // 0.2 s counted at the second frame's step, 0.3 s after it
-  ExpectNear(target.transform().position(), qe::Lerp(qe::Vec3{1, 1, 0}, end, 0.2f / 0.45f));
+  ExpectNear(target.GetTransform().Position(), qe::Lerp(qe::Vec3{1, 1, 0}, end, 0.2f / 0.45f));
   Frames(2);
-  EXPECT_TRUE(handle.IsRunning());
+  EXPECT_TRUE(handle.IsAlive());
   Frames(1);
-  EXPECT_EQ(target.transform().position(), end);
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(target.GetTransform().Position(), end);
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 TEST_F(ActionsTest, NoTimeMeansAJumpAtTheFirstStep) {
-  target.transform().SetLocalScale({1, 1, 1});
+  target.GetTransform().SetLocalScale({1, 1, 1});
   Start(Actions::ScaleOverSeconds(&target, {2, 3, 4}, 0));
-  EXPECT_EQ(target.transform().localScale(), (qe::Vec3{2, 3, 4}));
+  EXPECT_EQ(target.GetTransform().LocalScale(), (qe::Vec3{2, 3, 4}));
   Start(Actions::FadeOverTime(target.AddComponent<qe::SpriteRenderer>(), 0.3f, 0));
   EXPECT_EQ(target.GetComponent<qe::SpriteRenderer>()->color, (qe::Color{1, 1, 1, 0.3f}));
 }
@@ -60,11 +60,11 @@ TEST_F(ActionsTest, ScaleAndAnchoredPositionFollowThePattern) {
   ExpectNear(rect->anchoredPosition, {60, 80});  // 0.1 of 0.25 s
   Frames(2);
   EXPECT_EQ(rect->anchoredPosition, (qe::Vec2{0, 200}));
-  EXPECT_EQ(target.transform().localScale(), (qe::Vec3{0.5f, 0.5f, 0.5f}));
+  EXPECT_EQ(target.GetTransform().LocalScale(), (qe::Vec3{0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(ActionsTest, MoveOverSecondsByRectTransformWithoutOneEndsAtOnce) {
-  EXPECT_FALSE(Start(Actions::MoveOverSecondsByRectTransform(&target, {1, 1, 0}, 1)).IsRunning());
+  EXPECT_FALSE(Start(Actions::MoveOverSecondsByRectTransform(&target, {1, 1, 0}, 1)).IsAlive());
 }
 
 TEST_F(ActionsTest, RotationBlendsQuaternionsAndEndsOnTheTarget) {
@@ -72,45 +72,45 @@ TEST_F(ActionsTest, RotationBlendsQuaternionsAndEndsOnTheTarget) {
   Frames(1);  // 0.1 of 0.4 s: a normalised blend a quarter of the way, which is not a quarter of the angle
   const float c = std::cos(45 * qe::kDegToRad), s = std::sin(45 * qe::kDegToRad);
   const float quarter = 2 * std::atan2(0.25f * s, 0.75f + 0.25f * c) / qe::kDegToRad;
-  EXPECT_NEAR(target.transform().localRotation(), quarter, 1e-3f);
+  EXPECT_NEAR(target.GetTransform().LocalRotation(), quarter, 1e-3f);
   EXPECT_GT(std::abs(quarter - 22.5f), 0.5f);
   Frames(4);
-  EXPECT_EQ(target.transform().localRotation(), 90);
+  EXPECT_EQ(target.GetTransform().LocalRotation(), 90);
 }
 
 TEST_F(ActionsTest, RotationTakesTheShorterWay) {
-  target.transform().SetLocalRotation(-170);
+  target.GetTransform().SetLocalRotation(-170);
   Start(Actions::RotateOverSeconds(&target, 170.0f, 0.2f));
   // Halfway the two ends meet at 180 degrees, not at 0.
-  EXPECT_NEAR(std::abs(target.transform().localRotation()), 170, 1e-3f);
+  EXPECT_NEAR(std::abs(target.GetTransform().LocalRotation()), 170, 1e-3f);
   Frames(1);
-  EXPECT_NEAR(std::abs(target.transform().localRotation()), 180, 1e-3f);
+  EXPECT_NEAR(std::abs(target.GetTransform().LocalRotation()), 180, 1e-3f);
   Frames(1);
-  EXPECT_EQ(target.transform().localRotation(), 170);
+  EXPECT_EQ(target.GetTransform().LocalRotation(), 170);
 }
 
 TEST_F(ActionsTest, RotationToAQuaternionEndsOnItsAngle) {
   Start(Actions::RotateOverSeconds(&target, Quaternion::EulerZ(-60), 0.2f));
   Frames(2);
-  EXPECT_NEAR(target.transform().localRotation(), -60, 1e-3f);
+  EXPECT_NEAR(target.GetTransform().LocalRotation(), -60, 1e-3f);
 }
 
 TEST_F(ActionsTest, MoveOverSpeedStepsAtMostSpeedTimesTheFrameTime) {
-  target.transform().SetPosition({0, 0, 0});
+  target.GetTransform().SetPosition({0, 0, 0});
   qe::RoutineHandle handle = Start(Actions::MoveOverSpeed(&target, {5, 0, 0}, 20));
-  ExpectNear(target.transform().position(), {2, 0, 0});
+  ExpectNear(target.GetTransform().Position(), {2, 0, 0});
   Frames(1);
-  ExpectNear(target.transform().position(), {4, 0, 0});
+  ExpectNear(target.GetTransform().Position(), {4, 0, 0});
   Frames(1);
-  EXPECT_EQ(target.transform().position(), (qe::Vec3{5, 0, 0}));  // never beyond the end
-  EXPECT_TRUE(handle.IsRunning());
+  EXPECT_EQ(target.GetTransform().Position(), (qe::Vec3{5, 0, 0}));  // never beyond the end
+  EXPECT_TRUE(handle.IsAlive());
   Frames(1);
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 TEST_F(ActionsTest, MoveOverSpeedAlreadyThereEndsAtOnce) {
-  target.transform().SetPosition({3, 4, 0});
-  EXPECT_FALSE(Start(Actions::MoveOverSpeed(&target, {3, 4, 0})).IsRunning());
+  target.GetTransform().SetPosition({3, 4, 0});
+  EXPECT_FALSE(Start(Actions::MoveOverSpeed(&target, {3, 4, 0})).IsAlive());
 }
 
 TEST_F(ActionsTest, FadesKeepRedGreenAndBlueAndStepEveryFrame) {
@@ -141,8 +141,8 @@ TEST_F(ActionsTest, ColourChangesReachTheImageOrTheObjectsSpriteRenderer) {
 }
 
 TEST_F(ActionsTest, AnObjectWithoutSpriteRendererIsNotRecoloured) {
-  EXPECT_FALSE(Start(Actions::ChangeColorOverTime(&target, qe::Color::Black(), 1)).IsRunning());
-  EXPECT_FALSE(Start(Actions::FadeOverTime(&target, 0, 1)).IsRunning());
+  EXPECT_FALSE(Start(Actions::ChangeColorOverTime(&target, qe::Color::Black(), 1)).IsAlive());
+  EXPECT_FALSE(Start(Actions::FadeOverTime(&target, 0, 1)).IsAlive());
 }
 
 TEST_F(ActionsTest, ARoutineWhoseTargetIsDestroyedStopsWithoutError) {
@@ -152,13 +152,13 @@ TEST_F(ActionsTest, ARoutineWhoseTargetIsDestroyedStopsWithoutError) {
   qe::RoutineHandle speed = Start(Actions::MoveOverSpeed(&target, {90, 0, 0}, 1));
   qe::RoutineHandle turn = Start(Actions::RotateOverSeconds(&target, 45.0f, 1));
   Frames(2);
-  qe::Destroy(&image->gameObject());
+  qe::Destroy(&image->GetGameObject());
   qe::Destroy(&target);
   Frames(2);
-  EXPECT_FALSE(fade.IsRunning());
-  EXPECT_FALSE(move.IsRunning());
-  EXPECT_FALSE(speed.IsRunning());
-  EXPECT_FALSE(turn.IsRunning());
+  EXPECT_FALSE(fade.IsAlive());
+  EXPECT_FALSE(move.IsAlive());
+  EXPECT_FALSE(speed.IsAlive());
+  EXPECT_FALSE(turn.IsAlive());
 }
 
 TEST_F(ActionsTest, TheWrongShakeTurnsToFifteenAndBackToZero) {
@@ -166,25 +166,25 @@ TEST_F(ActionsTest, TheWrongShakeTurnsToFifteenAndBackToZero) {
   qe::RoutineHandle shake = Start(Actions::ActionWrong(owner, &target));
   for (int frame = 0; frame < 10; ++frame) {
     Frames(1);
-    highest = std::max(highest, target.transform().localRotation());
-    lowest = std::min(lowest, target.transform().localRotation());
+    highest = std::max(highest, target.GetTransform().LocalRotation());
+    lowest = std::min(lowest, target.GetTransform().LocalRotation());
   }
   EXPECT_NEAR(highest, 15, 1e-3f);
   EXPECT_NEAR(lowest, -15, 1e-3f);
-  EXPECT_FALSE(shake.IsRunning());
-  EXPECT_EQ(target.transform().localRotation(), 0);
+  EXPECT_FALSE(shake.IsAlive());
+  EXPECT_EQ(target.GetTransform().LocalRotation(), 0);
 }
 
 TEST_F(ActionsTest, TheWrongShakeStopsWithTheComponentItRunsOn) {
   auto* behaviour = NewObject("behaviour").AddComponent<RoutineOwner>();
   qe::RoutineHandle shake = Start(Actions::ActionWrong(behaviour, &target));
-  qe::Destroy(&behaviour->gameObject());
+  qe::Destroy(&behaviour->GetGameObject());
   float highest = 0;
   for (int frame = 0; frame < 10; ++frame) {
     Frames(1);
-    highest = std::max(highest, std::abs(target.transform().localRotation()));
+    highest = std::max(highest, std::abs(target.GetTransform().LocalRotation()));
   }
-  EXPECT_FALSE(shake.IsRunning());
+  EXPECT_FALSE(shake.IsAlive());
   EXPECT_EQ(highest, 0);
 }
 

@@ -86,20 +86,20 @@ TEST_F(GameObjectExtensionTest, SkeletonsOnTheCanvasAreColouredAndSkeletonsInThe
   auto* onCanvas = NewObject("badge", &child).AddComponent<qe::SkeletonGraphic>();
 
   GameObjectExtension::SetColor(rocket, kRed, false);
-  EXPECT_EQ(inScene->skeleton().color, qe::Color::White());
+  EXPECT_EQ(inScene->GetSkeleton().color, qe::Color::White());
   GameObjectExtension::SetOpacity(rocket, 0.4f, false);
-  EXPECT_EQ(inScene->skeleton().color, (qe::Color{1, 1, 1, 0.4f}));
+  EXPECT_EQ(inScene->GetSkeleton().color, (qe::Color{1, 1, 1, 0.4f}));
 
   GameObjectExtension::SetColor(root, kHalfBlue, true);
   EXPECT_EQ(onCanvas->color, kHalfBlue);
-  EXPECT_EQ(inScene->skeleton().color, (qe::Color{1, 1, 1, 0.4f}));
+  EXPECT_EQ(inScene->GetSkeleton().color, (qe::Color{1, 1, 1, 0.4f}));
   GameObjectExtension::SetOpacity(root, 0.9f, true);
   EXPECT_EQ(onCanvas->color, (qe::Color{0, 0, 1, 0.9f}));
-  EXPECT_EQ(inScene->skeleton().color.a, 0.9f);
+  EXPECT_EQ(inScene->GetSkeleton().color.a, 0.9f);
 
   GameObjectExtension::SetSkeletonAnimationOpacity(root, 0.1f, true);
   GameObjectExtension::SetSkeletonGraphicOpacity(root, 0.2f, true);
-  EXPECT_EQ(inScene->skeleton().color.a, 0.1f);
+  EXPECT_EQ(inScene->GetSkeleton().color.a, 0.1f);
   EXPECT_EQ(onCanvas->color.a, 0.2f);
   EXPECT_EQ(childImage->color.a, 0.9f);
 
@@ -137,21 +137,21 @@ TEST_F(GameObjectExtensionTest, OrderInLayerIsSetWithoutCheck) {
 }
 
 TEST_F(GameObjectExtensionTest, ScaleIsSetInThePlane) {
-  root.transform().SetLocalScale({2, 3, 4});
+  root.GetTransform().SetLocalScale({2, 3, 4});
   GameObjectExtension::SetScaleX2D(root, 5);
-  EXPECT_EQ(root.transform().localScale(), (qe::Vec3{5, 3, 0}));
+  EXPECT_EQ(root.GetTransform().LocalScale(), (qe::Vec3{5, 3, 0}));
   GameObjectExtension::SetScaleY2D(root, 6);
-  EXPECT_EQ(root.transform().localScale(), (qe::Vec3{5, 6, 0}));
+  EXPECT_EQ(root.GetTransform().LocalScale(), (qe::Vec3{5, 6, 0}));
   GameObjectExtension::SetScale2D(root, 0.5f);
-  EXPECT_EQ(root.transform().localScale(), (qe::Vec3{0.5f, 0.5f, 0}));
+  EXPECT_EQ(root.GetTransform().LocalScale(), (qe::Vec3{0.5f, 0.5f, 0}));
   EXPECT_EQ(GameObjectExtension::GetScaleX2D(root), 0.5f);
   EXPECT_EQ(GameObjectExtension::GetScaleY2D(root), 0.5f);
 }
 
 TEST_F(GameObjectExtensionTest, RotationIsTheWorldAngle) {
-  root.transform().SetLocalRotation(30);
+  root.GetTransform().SetLocalRotation(30);
   GameObjectExtension::SetRotation2D(child, 45);
-  EXPECT_NEAR(child.transform().localRotation(), 15, 1e-4f);
+  EXPECT_NEAR(child.GetTransform().LocalRotation(), 15, 1e-4f);
   EXPECT_NEAR(GameObjectExtension::GetRotation2D(child), 45, 1e-4f);
 }
 
@@ -179,13 +179,13 @@ TEST_F(GameObjectExtensionTest, WorldPlacementCountsFromTheLowerLeftCorner) {
   SetScreen(1920, 1080);  // 10 high, 17.78 wide
   const float halfWidth = 5 * 1920.0f / 1080;
   GameObjectExtension::SetToWorldPosition(child, qe::Vec3{1, 2, 3});
-  ExpectNear(child.transform().position(), {1 - halfWidth, -3, 3});
+  ExpectNear(child.GetTransform().Position(), {1 - halfWidth, -3, 3});
 
-  child.transform().SetPosition({0, 0, -4});
+  child.GetTransform().SetPosition({0, 0, -4});
   GameObjectExtension::SetToWorldPosition(child, 0, 10);
-  ExpectNear(child.transform().position(), {-halfWidth, 5, -4});
+  ExpectNear(child.GetTransform().Position(), {-halfWidth, 5, -4});
   GameObjectExtension::SetToWorldPosition(child, qe::Vec2{2 * halfWidth, 0});
-  ExpectNear(child.transform().position(), {halfWidth, -5, -4});
+  ExpectNear(child.GetTransform().Position(), {halfWidth, -5, -4});
 }
 
 }  // namespace

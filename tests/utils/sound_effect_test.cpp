@@ -178,7 +178,7 @@ TEST_F(SoundEffectWithPlayerTest, TheSameMusicGoesOnFromWhereItIs) {
   engine.RunFrames(15);
   EXPECT_EQ(SoundEffect::PlayMusic(&player, Clip("menu-melody")), SoundEffect::kNoCode);
   engine.RunFrames(15);
-  EXPECT_EQ(silent().voices().size(), 1u);
+  EXPECT_EQ(Silent().Voices().size(), 1u);
   EXPECT_NEAR(VoiceOf("menu-melody")->position, 0.5, 1e-9);
   EXPECT_TRUE(player.IsMusicClipCodePlaying(first));
 
@@ -196,7 +196,7 @@ TEST_F(SoundEffectWithPlayerTest, AVoiceCutsThePreviousVoiceShort) {
   engine.RunFrames(5);
   SoundEffect::PlayVoice(&player, Clip("voice-sea"));
   engine.RunFrame();
-  EXPECT_EQ(silent().PlayingClips(), (std::vector<std::string>{"voice-sea"}));
+  EXPECT_EQ(Silent().PlayingClips(), (std::vector<std::string>{"voice-sea"}));
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ class StrechImageTest : public StretchingTest {
  protected:
   StrechImage& Stretch(qe::Vec2 imageSize) {
     image = &Element(imageSize, "image");
-    image->gameObject().AddComponent<qe::Image>();
-    auto* stretch = image->gameObject().AddComponent<StrechImage>();
+    image->GetGameObject().AddComponent<qe::Image>();
+    auto* stretch = image->GetGameObject().AddComponent<StrechImage>();
     stretch->relativeRect = reference;
     return *stretch;
   }
@@ -112,7 +112,7 @@ TEST_F(StrechImageTest, WithoutItsReferenceTheImageKeepsItsSize) {
 
 TEST_F(StretchingTest, StrechRectRelativeToTakesTheReferenceLessTheOffsetsEveryFrame) {
   qe::RectTransform& own = Element({1, 1});
-  auto* stretch = own.gameObject().AddComponent<StrechRectRelativeTo>();
+  auto* stretch = own.GetGameObject().AddComponent<StrechRectRelativeTo>();
   stretch->relativeRect = reference;
   stretch->offsetX = 10;
   stretch->offsetY = -20;
@@ -131,7 +131,7 @@ TEST_F(StretchingTest, InheritRectSizeTakesTheChosenSidesAndSettles) {
   for (const Case& c : {Case{true, false, {990, 30}}, Case{false, true, {40, 580}}, Case{true, true, {990, 580}},
                         Case{false, false, {40, 30}}}) {
     qe::RectTransform& own = Element({40, 30});
-    auto* inherit = own.gameObject().AddComponent<InheritRectSize>();
+    auto* inherit = own.GetGameObject().AddComponent<InheritRectSize>();
     inherit->inheritedRect = reference;
     inherit->inheritWidth = c.width;
     inherit->inheritHeight = c.height;
@@ -145,7 +145,7 @@ TEST_F(StretchingTest, InheritRectSizeTakesTheChosenSidesAndSettles) {
 
 TEST_F(StretchingTest, InheritRectSizeFollowsTheReferenceWhenItChanges) {
   qe::RectTransform& own = Element({40, 30});
-  auto* inherit = own.gameObject().AddComponent<InheritRectSize>();
+  auto* inherit = own.GetGameObject().AddComponent<InheritRectSize>();
   inherit->inheritedRect = reference;
   inherit->inheritWidth = true;
   Frames(1);
@@ -162,7 +162,7 @@ TEST_F(StretchingTest, RelativeStrechingKeepsTheStartingAspect) {
   for (const Case& c :
        {Case{500, 0, {500, 250}}, Case{0, 300, {600, 300}}, Case{500, 300, {500, 250}}, Case{0, 0, {200, 100}}}) {
     qe::RectTransform& own = Element({200, 100});
-    auto* stretching = own.gameObject().AddComponent<RelativeStreching>();
+    auto* stretching = own.GetGameObject().AddComponent<RelativeStreching>();
     stretching->width = c.width;
     stretching->height = c.height;
     Frames(2);
@@ -172,7 +172,7 @@ TEST_F(StretchingTest, RelativeStrechingKeepsTheStartingAspect) {
 
 TEST_F(StretchingTest, RelativeStrechingWithoutAStartingAspectLeavesTheSizeAlone) {
   qe::RectTransform& own = Element({0, 100});
-  own.gameObject().AddComponent<RelativeStreching>()->width = 500;
+  own.GetGameObject().AddComponent<RelativeStreching>()->width = 500;
   Frames(2);
   EXPECT_EQ(own.sizeDelta, (qe::Vec2{0, 100}));
 }

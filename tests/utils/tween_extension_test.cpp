@@ -19,63 +19,63 @@ class TweenExtensionTest : public testing::UtilsFixture {
 };
 
 TEST_F(TweenExtensionTest, MovesAfterTheDelayWithTheEase) {
-  parent.transform().SetPosition({10, 0, 0});
-  item.transform().SetLocalPosition({0, 0, 5});
+  parent.GetTransform().SetPosition({10, 0, 0});
+  item.GetTransform().SetLocalPosition({0, 0, 5});
   qe::Tween move = TweenExtension::DoMove2D(item, {2, 4}, true, 1, qe::Ease::Linear, 0.5f);
   Frames(5);  // the delay
-  ExpectNear(item.transform().localPosition(), {0, 0, 5});
+  ExpectNear(item.GetTransform().LocalPosition(), {0, 0, 5});
   Frames(5);
-  ExpectNear(item.transform().localPosition(), {1, 2, 2.5f});
+  ExpectNear(item.GetTransform().LocalPosition(), {1, 2, 2.5f});
   Frames(5);
-  ExpectNear(item.transform().localPosition(), {2, 4, 0});  // z goes to 0 too
-  EXPECT_FALSE(move.IsActive());
+  ExpectNear(item.GetTransform().LocalPosition(), {2, 4, 0});  // z goes to 0 too
+  EXPECT_FALSE(move.IsAlive());
 }
 
 TEST_F(TweenExtensionTest, MovesInWorldSpace) {
-  parent.transform().SetPosition({10, 0, 0});
+  parent.GetTransform().SetPosition({10, 0, 0});
   TweenExtension::DoMove2D(item, {2, 4}, false, 0.5f, qe::Ease::InSine);
   Frames(5);
-  ExpectNear(item.transform().position(), {2, 4, 0});
-  ExpectNear(item.transform().localPosition(), {-8, 4, 0});
+  ExpectNear(item.GetTransform().Position(), {2, 4, 0});
+  ExpectNear(item.GetTransform().LocalPosition(), {-8, 4, 0});
 }
 
 TEST_F(TweenExtensionTest, RotatesTheShortestWay) {
-  item.transform().SetLocalRotation(350);
+  item.GetTransform().SetLocalRotation(350);
   TweenExtension::DoRotate2D(item, 10, true, 1, qe::Ease::Linear);
   Frames(5);
-  const float halfway = item.transform().localRotation();
+  const float halfway = item.GetTransform().LocalRotation();
   EXPECT_TRUE(std::abs(halfway - 360) < 1e-3f || std::abs(halfway) < 1e-3f) << halfway;
   Frames(5);
-  EXPECT_NEAR(std::fmod(item.transform().localRotation() + 360, 360), 10, 1e-3f);
+  EXPECT_NEAR(std::fmod(item.GetTransform().LocalRotation() + 360, 360), 10, 1e-3f);
 }
 
 TEST_F(TweenExtensionTest, ScalesAllThreeAxes) {
-  item.transform().SetLocalScale({1, 2, 0});
+  item.GetTransform().SetLocalScale({1, 2, 0});
   TweenExtension::DoScale2D(item, 3, 0.2f, qe::Ease::OutSine, 0.1f);
   Frames(3);
-  EXPECT_EQ(item.transform().localScale(), (qe::Vec3{3, 3, 3}));
+  EXPECT_EQ(item.GetTransform().LocalScale(), (qe::Vec3{3, 3, 3}));
 }
 
 TEST_F(TweenExtensionTest, TakesOnAnotherTransformsPlaceTurnAndSize) {
   qe::GameObject& marker = NewObject("marker", &parent);
-  parent.transform().SetLocalRotation(90);
-  marker.transform().SetLocalPosition({1, 0, 0});
-  marker.transform().SetLocalRotation(30);
-  marker.transform().SetLocalScale({0.5f, 2, 1});
+  parent.GetTransform().SetLocalRotation(90);
+  marker.GetTransform().SetLocalPosition({1, 0, 0});
+  marker.GetTransform().SetLocalRotation(30);
+  marker.GetTransform().SetLocalScale({0.5f, 2, 1});
 
-  qe::Tween move = TweenExtension::DoTransform2D(item, marker.transform(), 0.5f, false, false, qe::Ease::Linear);
+  qe::Tween move = TweenExtension::DoTransform2D(item, marker.GetTransform(), 0.5f, false, false, qe::Ease::Linear);
   bool completed = false;
   move.OnComplete([&] { completed = true; });
   Frames(5);
   EXPECT_TRUE(completed);
-  ExpectNear(item.transform().position(), marker.transform().position());
-  EXPECT_NEAR(item.transform().rotation(), 120, 1e-3f);
-  EXPECT_EQ(item.transform().localScale(), (qe::Vec3{0.5f, 0.5f, 0.5f}));
+  ExpectNear(item.GetTransform().Position(), marker.GetTransform().Position());
+  EXPECT_NEAR(item.GetTransform().Rotation(), 120, 1e-3f);
+  EXPECT_EQ(item.GetTransform().LocalScale(), (qe::Vec3{0.5f, 0.5f, 0.5f}));
 
-  TweenExtension::DoTransform2D(item, marker.transform(), 0.5f, true, true, qe::Ease::Linear);
+  TweenExtension::DoTransform2D(item, marker.GetTransform(), 0.5f, true, true, qe::Ease::Linear);
   Frames(5);
-  ExpectNear(item.transform().localPosition(), {1, 0, 0});
-  EXPECT_NEAR(item.transform().localRotation(), 30, 1e-3f);
+  ExpectNear(item.GetTransform().LocalPosition(), {1, 0, 0});
+  EXPECT_NEAR(item.GetTransform().LocalRotation(), 30, 1e-3f);
 }
 
 TEST_F(TweenExtensionTest, KillStopsEveryTweenOfTheObjectWithoutCompleting) {
@@ -86,11 +86,11 @@ TEST_F(TweenExtensionTest, KillStopsEveryTweenOfTheObjectWithoutCompleting) {
   TweenExtension::DoScale2D(other, 2, 0.5f, qe::Ease::Linear);
   Frames(2);
   TweenExtension::DoKill(item);
-  const qe::Vec3 stopped = item.transform().localPosition();
+  const qe::Vec3 stopped = item.GetTransform().LocalPosition();
   Frames(10);
   EXPECT_FALSE(completed);
-  EXPECT_EQ(item.transform().localPosition(), stopped);
-  EXPECT_EQ(other.transform().localScale(), (qe::Vec3{2, 2, 2}));
+  EXPECT_EQ(item.GetTransform().LocalPosition(), stopped);
+  EXPECT_EQ(other.GetTransform().LocalScale(), (qe::Vec3{2, 2, 2}));
 }
 
 class AnimationDurationTest : public testing::UtilsFixture {};
@@ -111,8 +111,8 @@ TEST_F(AnimationDurationTest, BetweenObjectsUsesTheirWorldPositions) {
   qe::GameObject& parent = NewObject("parent");
   qe::GameObject& a = NewObject("a", &parent);
   qe::GameObject& b = NewObject("b");
-  parent.transform().SetPosition({-4, 0, 0});
-  b.transform().SetPosition({4, 0, 0});
+  parent.GetTransform().SetPosition({-4, 0, 0});
+  b.GetTransform().SetPosition({4, 0, 0});
   EXPECT_NEAR(AnimationDuration::GetDefault(a, b), 1, 1e-5f);
 }
 

@@ -21,12 +21,12 @@ class UtilsFixture : public ::testing::Test, protected qe::testing::FrameSteppin
   UtilsFixture() : FrameStepping(engine) { Camera(); }
 
   void SetScreen(int width, int height) {
-    engine.screen().width = width;
-    engine.screen().height = height;
+    engine.Screen().width = width;
+    engine.Screen().height = height;
   }
   qe::Camera& Camera() { return qe::Camera::Main(engine); }
   qe::GameObject& NewObject(std::string name = "object", qe::GameObject* parent = nullptr) {
-    return *engine.CreateObject(std::move(name), parent ? &parent->transform() : nullptr);
+    return *engine.CreateObject(std::move(name), parent ? &parent->GetTransform() : nullptr);
   }
 
   qe::Engine engine{std::make_unique<qe::VirtualClock>(kStep)};

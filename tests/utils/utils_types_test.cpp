@@ -68,13 +68,14 @@ TEST(UtilsTypesTest, DocumentsPlaceTheLayoutComponentsWithTheirFields) {
   std::filesystem::create_directories(folder / "scenes");
   std::ofstream(folder / "scenes/Layout.json") << kScene;
   qe::DocumentSceneSource source(registry);
-  source.AddFolder(folder.path());
-  qe::SetDataFolder(folder.path());
+  source.AddAssetFolder(folder.Path());
+  qe::SetDataFolder(folder.Path());
   {
     qe::Engine engine;
     engine.SetSceneSource(&source);
-    ASSERT_TRUE(engine.LoadScene("Layout")) << engine.lastSceneError();
-    qe::Scene& scene = engine.activeScene();
+    const qe::Status loaded = engine.LoadScene("Layout");
+    ASSERT_TRUE(loaded) << loaded.Message();
+    qe::Scene& scene = engine.ActiveScene();
     const auto* frame = scene.FindPath("Canvas/Frame")->GetComponent<qe::RectTransform>();
     const auto* stretch = scene.FindPath("Canvas/Picture")->GetComponent<StrechImage>();
     ASSERT_TRUE(stretch);

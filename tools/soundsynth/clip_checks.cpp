@@ -44,7 +44,7 @@ ClipMeasures Measure(const qe::PcmData& clip) {
 
 std::vector<std::string> CheckClip(const qe::PcmData& clip, bool loop) {
   std::vector<std::string> problems;
-  if (clip.frames() < 2) return {"the clip is empty"};
+  if (clip.Frames() < 2) return {"the clip is empty"};
   const ClipMeasures m = Measure(clip);
   if (m.peakDb >= kMaxPeakDb)
     problems.push_back("the peak is " + Format(m.peakDb) + " dBFS, above " + Format(kMaxPeakDb));

@@ -27,8 +27,8 @@ int CheckAndWrite(const qe::PcmData& clip, bool loop, const std::string& source,
   const auto problems = soundsynth::CheckClip(clip, loop);
   for (const std::string& problem : problems) Report(source + ": " + problem);
   if (!problems.empty()) return 1;
-  std::string error;
-  if (!qe::WriteWavFile(out, clip, error)) return Report(error);
+  const qe::Status written = qe::WriteWavFile(out, clip);
+  if (!written) return Report(written.Message());
   return 0;
 }
 
@@ -42,16 +42,14 @@ int Render(const std::string& recipePath, const std::string& out) {
 }
 
 int Voice(const std::string& speechPath, const std::string& out) {
-  std::string error;
-  auto speech = qe::ReadWavFile(speechPath, error);
-  if (!speech) return Report(speechPath + ": " + error);
+  auto speech = qe::ReadWavFile(speechPath);
+  if (!speech) return Report(speech.Message());
   return CheckAndWrite(soundsynth::FinishVoice(*speech), false, speechPath, out);
 }
 
 int Check(const std::string& clipPath, bool loop) {
-  std::string error;
-  auto clip = qe::ReadWavFile(clipPath, error);
-  if (!clip) return Report(clipPath + ": " + error);
+  auto clip = qe::ReadWavFile(clipPath);
+  if (!clip) return Report(clip.Message());
   const auto problems = soundsynth::CheckClip(*clip, loop);
   for (const std::string& problem : problems) Report(clipPath + ": " + problem);
   return problems.empty() ? 0 : 1;

@@ -26,7 +26,7 @@ void AutoplayBot::Step() {
     qe::GameObject* item = FindFreeItem();
     if (!item || !HasSettled(*item)) return;
     const auto* dragable = item->GetComponent<QuilloryApp::BaseDragableObject>();
-    gesture_.emplace(item->transform().position(), dragable->rightSlot.Get()->transform().position(), kMoveFrames,
+    gesture_.emplace(item->GetTransform().Position(), dragable->rightSlot.Get()->GetTransform().Position(), kMoveFrames,
                      kHoldFrames);
     watched_ = nullptr;
   }
@@ -44,7 +44,7 @@ qe::GameObject* AutoplayBot::FindFreeItem() const {
   if (!shelf) return nullptr;
   for (const auto& entry : shelf->GetCurrentItems()) {
     qe::GameObject* item = entry.Get();
-    if (!item || !item->activeInHierarchy() || !item->CompareTag(QuilloryApp::ItemTags::kFree)) continue;
+    if (!item || !item->ActiveInHierarchy() || !item->CompareTag(QuilloryApp::ItemTags::kFree)) continue;
     const auto* dragable = item->GetComponent<QuilloryApp::BaseDragableObject>();
     if (dragable && dragable->rightSlot.Get()) return item;
   }
@@ -52,7 +52,7 @@ qe::GameObject* AutoplayBot::FindFreeItem() const {
 }
 
 bool AutoplayBot::HasSettled(qe::GameObject& item) {
-  const qe::Vec3 position = item.transform().position();
+  const qe::Vec3 position = item.GetTransform().Position();
   const qe::Vec3 moved = position - lastPosition_;
   const bool still = watched_.Get() == &item && std::abs(moved.x) < kStillDistance &&
                      std::abs(moved.y) < kStillDistance;

@@ -10,7 +10,7 @@ AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames, const std::function<
     bot.Step();
     engine.RunFrame();
     if (afterFrame) afterFrame();
-    if (bot.RewardShown()) return {true, engine.time().time};
+    if (bot.RewardShown()) return {true, engine.Time().time};
   }
   return {};
 }

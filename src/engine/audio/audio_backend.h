@@ -28,7 +28,7 @@ enum class VoiceState { Playing, Paused, Stopped };
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
-  virtual std::string_view name() const = 0;
+  virtual std::string_view Name() const = 0;
 
   // Starts `clip` from its beginning. kNoVoice when it can't play (no channel left for a sound of
   // this priority, a clip that can't be decoded).

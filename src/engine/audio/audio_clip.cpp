@@ -11,7 +11,7 @@ AudioClip::AudioClip(std::string name, PcmData samples)
     : name_(std::move(name)),
       samples_(std::move(samples)),
       inMemory_(true),
-      length_(samples_.seconds()),
+      length_(samples_.GetSeconds()),
       channels_(samples_.channels),
       frequency_(samples_.sampleRate) {}
 

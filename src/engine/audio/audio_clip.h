@@ -22,14 +22,14 @@ class AudioClip {
 
   static AudioClipRef FromSamples(std::string name, PcmData samples);
 
-  const std::string& name() const { return name_; }
-  double length() const { return length_; }  // seconds
-  int channels() const { return channels_; }
-  int frequency() const { return frequency_; }  // samples per second
+  const std::string& Name() const { return name_; }
+  double Length() const { return length_; }  // seconds
+  int Channels() const { return channels_; }
+  int Frequency() const { return frequency_; }  // samples per second
   // The file behind the clip; empty for a clip held in memory.
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
   // The samples of a clip held in memory; null for a file clip.
-  const PcmData* samples() const { return inMemory_ ? &samples_ : nullptr; }
+  const PcmData* Samples() const { return inMemory_ ? &samples_ : nullptr; }
 
  private:
   std::string name_;

@@ -16,11 +16,11 @@ constexpr float kMaxPitch = 4.0f;
 
 }  // namespace
 
-AudioSystem& AudioSource::system() const { return engine().System<AudioSystem>(); }
+AudioSystem& AudioSource::System() const { return GetEngine().System<AudioSystem>(); }
 
 void AudioSource::Play() {
   if (!CanPlay()) return;
-  if (main_.id != kNoVoice) system().backend().Stop(main_.id);
+  if (main_.id != kNoVoice) System().Backend().Stop(main_.id);
   paused_ = false;
   main_ = clip ? StartVoice(clip, 1, false) : Voice{};
 }
@@ -39,7 +39,7 @@ void AudioSource::UnPause() {
 
 void AudioSource::Stop() {
   if (HasVoices()) {
-    AudioBackend& backend = system().backend();
+    AudioBackend& backend = System().Backend();
     if (main_.id != kNoVoice) backend.Stop(main_.id);
     for (const Voice& voice : oneShots_) backend.Stop(voice.id);
   }
@@ -51,11 +51,11 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
   if (Voice voice = StartVoice(oneShot, volumeScale, true); voice.id != kNoVoice) oneShots_.push_back(voice);
 }
 
-bool AudioSource::isPlaying() const {
-  return main_.id != kNoVoice && system().backend().State(main_.id) == VoiceState::Playing;
+bool AudioSource::IsPlaying() const {
+  return main_.id != kNoVoice && System().Backend().State(main_.id) == VoiceState::Playing;
 }
 
-double AudioSource::time() const { return main_.id != kNoVoice ? system().backend().Position(main_.id) : 0; }
+double AudioSource::Time() const { return main_.id != kNoVoice ? System().Backend().Position(main_.id) : 0; }
 
 void AudioSource::OnEnable() {
   if (hasStarted_ && playOnAwake) Play();
@@ -69,32 +69,32 @@ void AudioSource::Start() {
 void AudioSource::OnDisable() { Stop(); }
 
 bool AudioSource::CanPlay() {
-  if (isActiveAndEnabled() && !IsDestroyPending()) return true;
-  Log("AudioSource on '" + gameObject().name() + "' can't play: it is inactive or disabled");
+  if (IsActiveAndEnabled() && !IsDestroyPending()) return true;
+  Log("AudioSource on '" + GetGameObject().Name() + "' can't play: it is inactive or disabled");
   return false;
 }
 
 VoiceSettings AudioSource::Wanted(const Voice& voice) const {
-  const AudioSystem& audio = system();
+  const AudioSystem& audio = System();
   VoiceSettings settings;
-  settings.volume = mute || audio.muted() ? 0 : Clamp01(volume * std::max(voice.volumeScale, 0.0f));
+  settings.volume = mute || audio.Muted() ? 0 : Clamp01(volume * std::max(voice.volumeScale, 0.0f));
   settings.pitch = std::isnan(pitch) ? 1 : std::clamp(pitch, kMinPitch, kMaxPitch);
   settings.loop = loop && !voice.oneShot;
   settings.priority = std::clamp(priority, 0, 256);
-  settings.paused = paused_ || audio.applicationPaused();
+  settings.paused = paused_ || audio.ApplicationPaused();
   return settings;
 }
 
 AudioSource::Voice AudioSource::StartVoice(const AudioClipRef& sound, float volumeScale, bool oneShot) {
   Voice voice{kNoVoice, volumeScale, oneShot, {}};
   voice.applied = Wanted(voice);
-  voice.id = system().backend().Play(sound, voice.applied);
-  if (voice.id != kNoVoice) system().Track(*this);
+  voice.id = System().Backend().Play(sound, voice.applied);
+  if (voice.id != kNoVoice) System().Track(*this);
   return voice;
 }
 
 bool AudioSource::Sync() {
-  AudioBackend& backend = system().backend();
+  AudioBackend& backend = System().Backend();
   const auto keep = [&](Voice& voice) {
     if (backend.State(voice.id) == VoiceState::Stopped) return false;
     const VoiceSettings wanted = Wanted(voice);

@@ -3,7 +3,7 @@
 // back end, pitch and loop from the next Play: see sdl_mixer_backend.h).
 //
 //     auto* music = object->AddComponent<AudioSource>();
-//     music->clip = engine.System<AudioSystem>().clips().Find("game-bg-space");
+//     music->clip = engine.System<ClipLibrary>().Get("game-bg-space");
 //     music->loop = true;
 //     music->Play();
 //
@@ -48,10 +48,10 @@ class AudioSource : public Component {
   void PlayOneShot(const AudioClipRef& oneShot, float volumeScale = 1);
 
   // True while the main clip plays: false when paused, stopped or over.
-  bool isPlaying() const;
-  bool isPaused() const { return paused_ && main_.id != kNoVoice; }
+  bool IsPlaying() const;
+  bool IsPaused() const { return paused_ && main_.id != kNoVoice; }
   // Seconds into the main clip.
-  double time() const;
+  double Time() const;
 
  protected:
   void OnEnable() override;
@@ -67,7 +67,7 @@ class AudioSource : public Component {
     VoiceSettings applied;
   };
 
-  AudioSystem& system() const;
+  AudioSystem& System() const;
   bool CanPlay();
   VoiceSettings Wanted(const Voice& voice) const;
   Voice StartVoice(const AudioClipRef& sound, float volumeScale, bool oneShot);

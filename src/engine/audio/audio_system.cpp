@@ -11,8 +11,8 @@ namespace qe {
 AudioSystem::AudioSystem(Engine& engine)
     : engine_(engine),
       backend_(std::make_unique<SilentAudioBackend>()),
-      applicationPaused_(engine.applicationPaused()),
-      lastAdvance_(engine.time().unscaledTime) {
+      applicationPaused_(engine.ApplicationPaused()),
+      lastAdvance_(engine.Time().unscaledTime) {
   pauseListener_ = engine.onApplicationPause.Add([this](bool paused) {
     applicationPaused_ = paused;
     SyncAll();
@@ -39,7 +39,7 @@ void AudioSystem::SetMuted(bool muted) {
 void AudioSystem::RunPhase(FramePhase phase) {
   if (phase == FramePhase::Input) {
     // From the double-precision clock: float frame steps would drift by microseconds a second.
-    const double now = engine_.time().unscaledTime;
+    const double now = engine_.Time().unscaledTime;
     backend_->Advance(now - lastAdvance_);
     lastAdvance_ = now;
   }

@@ -1,9 +1,9 @@
-// The engine's audio: the back end, the clip library, the global mute, and the per-frame work that
+// The engine's audio: the back end, the global mute, and the per-frame work that
 // keeps every playing source in step with its fields.
 //
 //     auto& audio = engine.System<AudioSystem>();
 //     audio.UseBackend(OpenAudioBackend(options.headless));  // once, at start-up
-//     audio.clips().AddFolder(soundsFolder);
+//     engine.System<ClipLibrary>().AddFolder(soundsFolder);
 //     audio.SetMuted(options.mute);
 //
 // Until UseBackend is called the system plays on a SilentAudioBackend, which is what tests use.
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/audio/clip_library.h"
 #include "engine/core/event.h"
 #include "engine/core/lifetime.h"
 #include "engine/scene/system.h"
@@ -34,15 +33,13 @@ class AudioSystem : public EngineSystem {
 
   // Replaces the back end; whatever played on the previous one stops.
   void UseBackend(std::unique_ptr<AudioBackend> backend);
-  AudioBackend& backend() { return *backend_; }
-  const AudioBackend& backend() const { return *backend_; }
-
-  ClipLibrary& clips() { return clips_; }
+  AudioBackend& Backend() { return *backend_; }
+  const AudioBackend& Backend() const { return *backend_; }
 
   // Silences every source (they keep playing, unheard).
   void SetMuted(bool muted);
-  bool muted() const { return muted_; }
-  bool applicationPaused() const { return applicationPaused_; }
+  bool Muted() const { return muted_; }
+  bool ApplicationPaused() const { return applicationPaused_; }
 
   void RunPhase(FramePhase phase) override;
 
@@ -53,7 +50,6 @@ class AudioSystem : public EngineSystem {
 
   Engine& engine_;
   std::unique_ptr<AudioBackend> backend_;
-  ClipLibrary clips_;
   std::vector<Weak<AudioSource>> playing_;  // sources that have started a voice
   bool muted_ = false;
   bool applicationPaused_ = false;

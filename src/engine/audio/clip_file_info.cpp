@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/audio/little_endian.h"
@@ -93,18 +95,22 @@ std::optional<ClipFileInfo> ReadOggInfo(std::ifstream& file, std::size_t size, s
 
 }  // namespace
 
-std::optional<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path, std::string& error) {
+Result<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) {
-    error = "couldn't open the file";
-    return std::nullopt;
-  }
+  if (!file) return Failure{path.string() + ": couldn't open the file"};
   const auto size = static_cast<std::size_t>(file.tellg());
   const std::vector<std::uint8_t> head = ReadRange(file, 0, std::min(size, kHeadBytes));
-  if (StartsWith(head, 0, "OggS")) return ReadOggInfo(file, size, head, error);
-  auto layout = ParseWavLayout(head, size, error);
-  if (!layout) return std::nullopt;
-  return ClipFileInfo{layout->seconds(), layout->channels, layout->sampleRate};
+  std::string error;
+  std::optional<ClipFileInfo> info;
+  if (StartsWith(head, 0, "OggS")) {
+    info = ReadOggInfo(file, size, head, error);
+  } else if (const auto layout = ParseWavLayout(head, size)) {
+    info = ClipFileInfo{layout->GetSeconds(), layout->channels, layout->sampleRate};
+  } else {
+    error = layout.Message();
+  }
+  if (!info) return Failure{path.string() + ": " + error};
+  return *info;
 }
 
 }  // namespace qe

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
+
+#include "engine/core/result.h"
 
 namespace qe {
 
@@ -14,7 +14,7 @@ struct ClipFileInfo {
 };
 
 // Reads a WAV file (any sample format) or an Ogg Vorbis or Ogg Opus file, chosen by its contents.
-// Empty with `error` set when the file can't be read or is neither.
-std::optional<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path, std::string& error);
+// Refused, with a message that names the file, when it can't be read or is neither.
+Result<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path);
 
 }  // namespace qe

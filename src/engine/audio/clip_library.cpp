@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "engine/audio/clip_file_info.h"
-#include "engine/core/log.h"
 
 namespace qe {
 namespace {
@@ -19,55 +18,27 @@ bool IsPlainName(std::string_view name) {
 
 }  // namespace
 
-void ClipLibrary::AddFolder(std::filesystem::path folder) {
-  folders_.push_back(std::move(folder));
-  std::erase_if(cache_, [](const auto& entry) { return entry.second == nullptr; });
-}
-
-void ClipLibrary::Add(AudioClipRef clip) {
-  if (!clip) return;
-  cache_[clip->name()] = clip;
-}
-
-AudioClipRef ClipLibrary::Find(std::string_view name) {
-  AudioClipRef clip = Lookup(name);
-  if (!clip && reported_.emplace(name).second) Log("Audio clip '" + std::string(name) + "' not found");
-  return clip;
-}
-
-bool ClipLibrary::Has(std::string_view name) { return Lookup(name) != nullptr; }
-
-AudioClipRef ClipLibrary::Lookup(std::string_view name) {
-  const std::string key(name);
-  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-  AudioClipRef clip = IsPlainName(name) ? LoadFile(key) : nullptr;
-  cache_.emplace(key, clip);
-  return clip;
-}
-
-AudioClipRef ClipLibrary::LoadFile(const std::string& name) {
-  for (const auto& folder : folders_)
+std::optional<std::filesystem::path> ClipLibrary::FileOf(std::string_view name) const {
+  if (!IsPlainName(name)) return std::nullopt;
+  for (const auto& folder : Folders())
     for (const char* extension : kExtensions) {
-      const std::filesystem::path path = folder / (name + extension);
+      std::filesystem::path path = folder / (std::string(name) + extension);
       std::error_code ignored;
-      if (!std::filesystem::is_regular_file(path, ignored)) continue;
-      std::string error;
-      auto info = ReadClipFileInfo(path, error);
-      if (!info) {
-        Log("Audio clip '" + name + "' couldn't be read from " + path.string() + ": " + error);
-        reported_.insert(name);
-        return nullptr;
-      }
-      return std::make_shared<const AudioClip>(name, path, info->seconds, info->channels, info->sampleRate);
+      if (std::filesystem::is_regular_file(path, ignored)) return path;
     }
-  return nullptr;
+  return std::nullopt;
+}
+
+Result<AudioClipRef> ClipLibrary::Load(const std::string& name, const std::filesystem::path& file) {
+  auto info = ReadClipFileInfo(file);
+  if (!info) return Failure{info.Message()};
+  return std::make_shared<const AudioClip>(name, file, info->seconds, info->channels, info->sampleRate);
 }
 
 std::vector<std::string> ClipLibrary::Names() const {
   std::set<std::string> names;
-  for (const auto& [name, clip] : cache_)
-    if (clip) names.insert(name);
-  for (const auto& folder : folders_) {
+  for (const std::string& name : LoadedNames()) names.insert(name);
+  for (const auto& folder : Folders()) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
       const auto extension = entry.path().extension().string();

@@ -12,8 +12,8 @@ struct PcmData {
   int channels = 1;                   // 1 (mono) or 2 (stereo, interleaved left then right)
   std::vector<std::int16_t> samples;  // frames() * channels values
 
-  std::size_t frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
-  double seconds() const { return sampleRate > 0 ? static_cast<double>(frames()) / sampleRate : 0; }
+  std::size_t Frames() const { return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0; }
+  double GetSeconds() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0; }
 };
 
 }  // namespace qe

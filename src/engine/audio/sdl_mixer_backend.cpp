@@ -126,7 +126,7 @@ VoiceId SdlMixerBackend::Play(const AudioClipRef& clip, const VoiceSettings& set
   Mix_RegisterEffect(index, &Channel::CountMixed, nullptr, &channel);
   Mix_Volume(index, ToMixVolume(settings.volume));
   if (Mix_PlayChannel(index, chunk, settings.loop ? -1 : 0) < 0) {
-    Log("Audio clip '" + clip->name() + "' couldn't play: " + Mix_GetError());
+    Log("Audio clip '" + clip->Name() + "' couldn't play: " + Mix_GetError());
     return kNoVoice;
   }
   if (settings.paused) Mix_Pause(index);
@@ -175,13 +175,13 @@ double SdlMixerBackend::Position(VoiceId voice) const {
   const double bytesPerSecond = static_cast<double>(frequency_) * deviceChannels_ * kBytesPerSample;
   const double seconds =
       static_cast<double>(channel.mixedBytes.load(std::memory_order_relaxed)) / bytesPerSecond * channel.chunkPitch;
-  const double length = channel.clip->length();
+  const double length = channel.clip->Length();
   if (length <= 0) return 0;
   return channel.loop ? std::fmod(seconds, length) : std::min(seconds, length);
 }
 
 void SdlMixerBackend::Advance(double /*seconds*/) {
-  for (int i = 0; i < channelCount(); ++i)
+  for (int i = 0; i < ChannelCount(); ++i)
     if (channels_[i]->voice != kNoVoice && !Mix_Playing(i)) Release(i);
 }
 
@@ -200,25 +200,25 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClipRef& clip, int pitchHundredt
 
 Mix_Chunk* SdlMixerBackend::LoadChunk(const AudioClip& clip) {
   Mix_Chunk* chunk = nullptr;
-  if (const PcmData* samples = clip.samples()) {
+  if (const PcmData* samples = clip.Samples()) {
     const std::vector<std::uint8_t> wav = EncodeWav(*samples);
     chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   } else {
-    chunk = Mix_LoadWAV(clip.path().string().c_str());
+    chunk = Mix_LoadWAV(clip.Path().string().c_str());
   }
-  if (!chunk) Log("Audio clip '" + clip.name() + "' couldn't be loaded: " + Mix_GetError());
+  if (!chunk) Log("Audio clip '" + clip.Name() + "' couldn't be loaded: " + Mix_GetError());
   return chunk;
 }
 
 int SdlMixerBackend::ClaimChannel(int priority) {
-  for (int i = 0; i < channelCount(); ++i) {
+  for (int i = 0; i < ChannelCount(); ++i) {
     if (channels_[i]->voice == kNoVoice) return i;
     if (!Mix_Playing(i)) {
       Release(i);
       return i;
     }
   }
-  if (const int first = channelCount(); Grow()) return first;
+  if (const int first = ChannelCount(); Grow()) return first;
   // Every channel is busy: the least important voice, the oldest among equals, may give way.
   const auto lessImportant = [](const auto& a, const auto& b) {
     return a->priority != b->priority ? a->priority < b->priority : a->order > b->order;
@@ -232,7 +232,7 @@ int SdlMixerBackend::ClaimChannel(int priority) {
 }
 
 bool SdlMixerBackend::Grow() {
-  const int count = channelCount();
+  const int count = ChannelCount();
   if (count >= options_.maxChannels) return false;
   const int wanted = std::min(options_.maxChannels, count * 2);
   const int granted = Mix_AllocateChannels(wanted);

@@ -41,7 +41,7 @@ class SdlMixerBackend final : public AudioBackend {
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-  std::string_view name() const override { return "sdl2-mixer"; }
+  std::string_view Name() const override { return "sdl2-mixer"; }
   VoiceId Play(const AudioClipRef& clip, const VoiceSettings& settings) override;
   void Change(VoiceId voice, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
@@ -49,8 +49,8 @@ class SdlMixerBackend final : public AudioBackend {
   double Position(VoiceId voice) const override;
   void Advance(double seconds) override;
 
-  int channelCount() const { return static_cast<int>(channels_.size()); }
-  int deviceFrequency() const { return frequency_; }
+  int ChannelCount() const { return static_cast<int>(channels_.size()); }
+  int DeviceFrequency() const { return frequency_; }
 
  private:
   struct Channel;

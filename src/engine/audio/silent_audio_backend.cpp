@@ -16,7 +16,7 @@ VoiceId SilentAudioBackend::Play(const AudioClipRef& clip, const VoiceSettings& 
   if (!clip) return kNoVoice;
   const VoiceId id = ++lastId_;
   voices_.push_back({id, clip, settings, 0});
-  requests_.push_back({AudioRequest::Action::Play, id, clip->name(), settings});
+  requests_.push_back({AudioRequest::Action::Play, id, clip->Name(), settings});
   return id;
 }
 
@@ -24,13 +24,13 @@ void SilentAudioBackend::Change(VoiceId voice, const VoiceSettings& settings) {
   SilentVoice* found = FindVoice(voice);
   if (!found) return;
   found->settings = settings;
-  requests_.push_back({AudioRequest::Action::Change, voice, found->clip->name(), settings});
+  requests_.push_back({AudioRequest::Action::Change, voice, found->clip->Name(), settings});
 }
 
 void SilentAudioBackend::Stop(VoiceId voice) {
   auto it = std::ranges::find(voices_, voice, &SilentVoice::id);
   if (it == voices_.end()) return;
-  requests_.push_back({AudioRequest::Action::Stop, voice, it->clip->name(), it->settings});
+  requests_.push_back({AudioRequest::Action::Stop, voice, it->clip->Name(), it->settings});
   voices_.erase(it);
 }
 
@@ -48,7 +48,7 @@ double SilentAudioBackend::Position(VoiceId voice) const {
 void SilentAudioBackend::Advance(double seconds) {
   std::erase_if(voices_, [seconds](SilentVoice& voice) {
     if (voice.settings.paused) return false;
-    const double length = voice.clip->length();
+    const double length = voice.clip->Length();
     voice.position += seconds * voice.settings.pitch;
     if (voice.position < length - kEndMargin) return false;
     if (!voice.settings.loop || length <= 0) return true;
@@ -61,7 +61,7 @@ void SilentAudioBackend::Advance(double seconds) {
 std::vector<std::string> SilentAudioBackend::PlayingClips() const {
   std::vector<std::string> names;
   for (const SilentVoice& voice : voices_)
-    if (!voice.settings.paused) names.push_back(voice.clip->name());
+    if (!voice.settings.paused) names.push_back(voice.clip->Name());
   return names;
 }
 

@@ -30,7 +30,7 @@ struct AudioRequest {
 
 class SilentAudioBackend final : public AudioBackend {
  public:
-  std::string_view name() const override { return "silent"; }
+  std::string_view Name() const override { return "silent"; }
   VoiceId Play(const AudioClipRef& clip, const VoiceSettings& settings) override;
   void Change(VoiceId voice, const VoiceSettings& settings) override;
   void Stop(VoiceId voice) override;
@@ -39,11 +39,11 @@ class SilentAudioBackend final : public AudioBackend {
   void Advance(double seconds) override;
 
   // The voices there now (paused ones included), oldest first.
-  const std::vector<SilentVoice>& voices() const { return voices_; }
+  const std::vector<SilentVoice>& Voices() const { return voices_; }
   // Names of the clips heard now (not paused), oldest first.
   std::vector<std::string> PlayingClips() const;
   // Every Play, Change and Stop so far, in order (natural ends are not requests).
-  const std::vector<AudioRequest>& requests() const { return requests_; }
+  const std::vector<AudioRequest>& Requests() const { return requests_; }
   void ClearRequests() { requests_.clear(); }
 
  private:

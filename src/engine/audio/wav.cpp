@@ -21,11 +21,8 @@ bool HasTag(std::span<const std::uint8_t> bytes, std::size_t offset, const char 
   return true;
 }
 
-bool ParseFormatChunk(std::span<const std::uint8_t> chunk, WavLayout& layout, std::string& error) {
-  if (chunk.size() < 16) {
-    error = "the format chunk is too short";
-    return false;
-  }
+Status ParseFormatChunk(std::span<const std::uint8_t> chunk, WavLayout& layout) {
+  if (chunk.size() < 16) return Failure{"the format chunk is too short"};
   layout.formatTag = static_cast<int>(le::Read<2>(chunk, 0));
   layout.channels = static_cast<int>(le::Read<2>(chunk, 2));
   layout.sampleRate = static_cast<int>(le::Read<4>(chunk, 4));
@@ -33,20 +30,15 @@ bool ParseFormatChunk(std::span<const std::uint8_t> chunk, WavLayout& layout, st
   layout.bitsPerSample = static_cast<int>(le::Read<2>(chunk, 14));
   if (layout.formatTag == kExtensibleTag && chunk.size() >= 26)
     layout.formatTag = static_cast<int>(le::Read<2>(chunk, 24));
-  if (layout.channels <= 0 || layout.sampleRate <= 0 || layout.blockAlign <= 0) {
-    error = "the format chunk has no channels, rate or frame size";
-    return false;
-  }
-  return true;
+  if (layout.channels <= 0 || layout.sampleRate <= 0 || layout.blockAlign <= 0)
+    return Failure{"the format chunk has no channels, rate or frame size"};
+  return Done{};
 }
 
 }  // namespace
 
-std::optional<WavLayout> ParseWavLayout(std::span<const std::uint8_t> head, std::size_t fileSize, std::string& error) {
-  if (!HasTag(head, 0, "RIFF") || !HasTag(head, 8, "WAVE")) {
-    error = "not a RIFF WAVE file";
-    return std::nullopt;
-  }
+Result<WavLayout> ParseWavLayout(std::span<const std::uint8_t> head, std::size_t fileSize) {
+  if (!HasTag(head, 0, "RIFF") || !HasTag(head, 8, "WAVE")) return Failure{"not a RIFF WAVE file"};
   WavLayout layout;
   bool haveFormat = false;
   std::size_t offset = 12;
@@ -55,21 +47,18 @@ std::optional<WavLayout> ParseWavLayout(std::span<const std::uint8_t> head, std:
     const std::size_t body = offset + 8;
     if (HasTag(head, offset, "fmt ")) {
       if (body + size > head.size()) break;
-      if (!ParseFormatChunk(head.subspan(body, size), layout, error)) return std::nullopt;
+      if (const Status format = ParseFormatChunk(head.subspan(body, size), layout); !format)
+        return Failure{format.Message()};
       haveFormat = true;
     } else if (HasTag(head, offset, "data")) {
-      if (!haveFormat) {
-        error = "the samples come before the format chunk";
-        return std::nullopt;
-      }
+      if (!haveFormat) return Failure{"the samples come before the format chunk"};
       layout.dataOffset = body;
       layout.dataSize = std::min(size, fileSize > body ? fileSize - body : 0);
       return layout;
     }
     offset = body + size + (size & 1);  // chunks are padded to an even size
   }
-  error = haveFormat ? "there is no data chunk" : "there is no format chunk";
-  return std::nullopt;
+  return Failure{haveFormat ? "there is no data chunk" : "there is no format chunk"};
 }
 
 std::vector<std::uint8_t> EncodeWav(const PcmData& pcm) {
@@ -93,14 +82,13 @@ std::vector<std::uint8_t> EncodeWav(const PcmData& pcm) {
   return out;
 }
 
-std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes, std::string& error) {
-  auto layout = ParseWavLayout(bytes, bytes.size(), error);
-  if (!layout) return std::nullopt;
-  if (layout->formatTag != kPcmTag || layout->bitsPerSample != 16 || layout->channels > 2) {
-    error = "only 16-bit PCM, mono or stereo, is read (this file has format " + std::to_string(layout->formatTag) +
-            ", " + std::to_string(layout->bitsPerSample) + " bits, " + std::to_string(layout->channels) + " channels)";
-    return std::nullopt;
-  }
+Result<PcmData> DecodeWav(std::span<const std::uint8_t> bytes) {
+  auto layout = ParseWavLayout(bytes, bytes.size());
+  if (!layout) return Failure{layout.Message()};
+  if (layout->formatTag != kPcmTag || layout->bitsPerSample != 16 || layout->channels > 2)
+    return Failure{"only 16-bit PCM, mono or stereo, is read (this file has format " +
+                   std::to_string(layout->formatTag) + ", " + std::to_string(layout->bitsPerSample) + " bits, " +
+                   std::to_string(layout->channels) + " channels)"};
   PcmData pcm;
   pcm.sampleRate = layout->sampleRate;
   pcm.channels = layout->channels;
@@ -111,26 +99,22 @@ std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes, std::strin
   return pcm;
 }
 
-bool WriteWavFile(const std::filesystem::path& path, const PcmData& pcm, std::string& error) {
+Status WriteWavFile(const std::filesystem::path& path, const PcmData& pcm) {
   const std::vector<std::uint8_t> bytes = EncodeWav(pcm);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   file.close();
-  if (!file) {
-    error = "couldn't write " + path.string();
-    return false;
-  }
-  return true;
+  if (!file) return Failure{"couldn't write " + path.string()};
+  return Done{};
 }
 
-std::optional<PcmData> ReadWavFile(const std::filesystem::path& path, std::string& error) {
+Result<PcmData> ReadWavFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "couldn't open " + path.string();
-    return std::nullopt;
-  }
+  if (!file) return Failure{"couldn't open " + path.string()};
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  return DecodeWav(bytes, error);
+  auto pcm = DecodeWav(bytes);
+  if (!pcm) return Failure{path.string() + ": " + pcm.Message()};
+  return pcm;
 }
 
 }  // namespace qe

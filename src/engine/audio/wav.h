@@ -4,12 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/audio/pcm.h"
+#include "engine/core/result.h"
 
 namespace qe {
 
@@ -22,20 +22,21 @@ struct WavLayout {
   std::size_t dataOffset = 0;  // where the samples start in the file
   std::size_t dataSize = 0;    // bytes of samples (clamped to what the file holds)
 
-  double seconds() const {
+  double GetSeconds() const {
     return blockAlign > 0 && sampleRate > 0 ? static_cast<double>(dataSize / blockAlign) / sampleRate : 0;
   }
 };
 
 // Reads the layout from the start of a file (`head`, the first bytes, holding at least the chunks
-// before the samples) whose whole size is `fileSize`. Empty with `error` set when it isn't a WAV.
-std::optional<WavLayout> ParseWavLayout(std::span<const std::uint8_t> head, std::size_t fileSize, std::string& error);
+// before the samples) whose whole size is `fileSize`. Refused when it isn't a WAV.
+Result<WavLayout> ParseWavLayout(std::span<const std::uint8_t> head, std::size_t fileSize);
 
 std::vector<std::uint8_t> EncodeWav(const PcmData& pcm);
 // Only 16-bit integer PCM, mono or stereo.
-std::optional<PcmData> DecodeWav(std::span<const std::uint8_t> bytes, std::string& error);
+Result<PcmData> DecodeWav(std::span<const std::uint8_t> bytes);
 
-bool WriteWavFile(const std::filesystem::path& path, const PcmData& pcm, std::string& error);
-std::optional<PcmData> ReadWavFile(const std::filesystem::path& path, std::string& error);
+Status WriteWavFile(const std::filesystem::path& path, const PcmData& pcm);
+// The message of a refused file starts with its path.
+Result<PcmData> ReadWavFile(const std::filesystem::path& path);
 
 }  // namespace qe

@@ -14,7 +14,7 @@ class Lifetime {
   virtual ~Lifetime() = default;
 
   std::weak_ptr<const void> Token() const { return token_; }
-  bool Alive() const { return token_ != nullptr; }
+  bool IsAlive() const { return token_ != nullptr; }
 
  protected:
   // Ends every weak handle to this object now (the object itself may live on a little).
@@ -42,7 +42,10 @@ class Weak {
   T* Get() const { return token_.expired() ? nullptr : ptr_; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
-  explicit operator bool() const { return Get() != nullptr; }
+  // Every handle of the engine (weak, tween, routine) answers IsAlive(); a weak handle also tests
+  // like the pointer it stands for.
+  bool IsAlive() const { return Get() != nullptr; }
+  explicit operator bool() const { return IsAlive(); }
   // True when the handle pointed at something once (alive or not).
   bool WasSet() const { return ptr_ != nullptr; }
   bool operator==(const Weak& o) const { return Get() == o.Get(); }

@@ -13,7 +13,7 @@ struct Vec2 {
   float x = 0, y = 0;
 
   constexpr Vec2() = default;
-  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+  constexpr Vec2(float x, float y) : x(x), y(y) {}
 
   constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
   constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
@@ -29,7 +29,7 @@ struct Vec3 {
   float x = 0, y = 0, z = 0;
 
   constexpr Vec3() = default;
-  constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  constexpr Vec3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
   constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}  // NOLINT: a 2D point is a 3D point on z = 0
 
   constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
@@ -39,7 +39,7 @@ struct Vec3 {
   constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
   constexpr Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
   constexpr bool operator==(const Vec3&) const = default;
-  constexpr Vec2 xy() const { return {x, y}; }
+  constexpr Vec2 Xy() const { return {x, y}; }
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
@@ -51,7 +51,7 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
 
   constexpr Color() = default;
-  constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
+  constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
   constexpr bool operator==(const Color&) const = default;
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

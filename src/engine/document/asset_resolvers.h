@@ -1,5 +1,5 @@
-// Hooks that turn an asset name from a document into the asset: one function per asset type
-// (sprites now; audio clips, skeleton data and others later), set by the module that owns the assets.
+// Hooks that turn an asset name from a document into the asset: one function per asset type (sprites,
+// audio clips, skeleton data), set from the asset library that owns them (AssetLibrary::Resolver).
 #pragma once
 
 #include <functional>

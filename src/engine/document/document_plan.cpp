@@ -55,15 +55,15 @@ std::vector<GameObject*> Plan::Build(Scene& scene, Transform* parent) const {
     GameObject* object = scene.CreateObject(plan.name);
     if (plan.parent < 0) {
       object->SetActive(false);
-      if (parent) object->transform().SetParent(parent, false);
+      if (parent) object->GetTransform().SetParent(parent, false);
     } else {
-      object->transform().SetParent(&made[static_cast<std::size_t>(plan.parent)]->transform(), false);
+      object->GetTransform().SetParent(&made[static_cast<std::size_t>(plan.parent)]->GetTransform(), false);
       object->SetActive(plan.active);
     }
     object->SetTag(plan.tag);
-    object->transform().SetLocalPosition(plan.position);
-    object->transform().SetLocalRotation(plan.rotation);
-    object->transform().SetLocalScale(plan.scale);
+    object->GetTransform().SetLocalPosition(plan.position);
+    object->GetTransform().SetLocalRotation(plan.rotation);
+    object->GetTransform().SetLocalScale(plan.scale);
     made[i] = object;
   }
   std::vector<Component*> added(components.size());

@@ -59,11 +59,11 @@ class DocumentReader final : public ReadContext {
   }
 
   int ComponentAt(std::string_view path, std::type_index type) override {
-    const TypeDecl* wanted = types().FindComponent(type);
+    const TypeDecl* wanted = Types().FindComponent(type);
     if (!wanted) Fail("the field refers to a component type that is not registered");
     const int object = ObjectAt(path);
     for (int component : Object(object).components)
-      if (types().IsA(*plan_.components[static_cast<std::size_t>(component)].type, type)) return object;
+      if (Types().IsA(*plan_.components[static_cast<std::size_t>(component)].type, type)) return object;
     Fail("object '" + std::string(path) + "' has no " + wanted->name);
   }
 
@@ -195,7 +195,7 @@ class DocumentReader final : public ReadContext {
     if (!type) Fail("missing 'type'");
     const std::string typeName = ReadText(*type, "type");
     SetComponent(typeName);
-    const TypeDecl* decl = types().FindComponent(typeName);
+    const TypeDecl* decl = Types().FindComponent(typeName);
     if (!decl) Fail("unknown component type");
     return *decl;
   }
@@ -256,7 +256,7 @@ class DocumentReader final : public ReadContext {
     for (const auto& [key, value] : entry.items()) {
       if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
       FieldScope scope(*this, key);
-      const FieldDecl* field = types().FindField(type, key);
+      const FieldDecl* field = Types().FindField(type, key);
       if (!field) Fail("unknown field");
       setters.push_back(field->read(value, *this));
     }

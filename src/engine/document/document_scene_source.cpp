@@ -2,10 +2,10 @@
 
 namespace qe {
 
-std::function<void(Scene&)> DocumentSceneSource::Prepare(std::string_view name, std::string& error) {
-  auto plan = library_.ReadScene(name, error);
-  if (!plan) return {};
-  return [plan](Scene& scene) { plan->Build(scene, nullptr); };
+Result<std::function<void(Scene&)>> DocumentSceneSource::Prepare(std::string_view name) {
+  auto plan = library_.ReadScene(name);
+  if (!plan) return Failure{plan.Message()};
+  return std::function<void(Scene&)>([plan = *plan](Scene& scene) { plan->Build(scene, nullptr); });
 }
 
 }  // namespace qe

@@ -3,8 +3,8 @@
 //   qe::ComponentRegistry registry;
 //   qe::RegisterEngineTypes(registry);
 //   qe::DocumentSceneSource documents(registry);
-//   documents.AddFolder("assets");
-//   documents.SetAssetResolver<qe::Sprite>([&](std::string_view name) { return sprites.Find(name); });
+//   documents.AddAssetFolder("assets");
+//   documents.UseAssets(engine.System<qe::SpriteLibrary>());
 //   engine.SetSceneSource(&documents);
 //   engine.LoadScene("MainMenu");  // assets/scenes/MainMenu.json
 #pragma once
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/asset_library.h"
 #include "engine/document/asset_resolvers.h"
 #include "engine/document/component_registry.h"
 #include "engine/document/document_folders.h"
@@ -30,23 +31,27 @@ class DocumentSceneSource final : public SceneSource {
   DocumentSceneSource(const DocumentSceneSource&) = delete;
   DocumentSceneSource& operator=(const DocumentSceneSource&) = delete;
 
-  // A folder holding `scenes/` and `prefabs/`. Folders are searched in the order they were added.
-  void AddFolder(std::filesystem::path folder) { folders_.Add(std::move(folder)); }
+  // An assets root holding `scenes/` and `prefabs/`. Folders are searched in the order they were added.
+  void AddAssetFolder(std::filesystem::path assetsRoot) { folders_.Add(std::move(assetsRoot)); }
   // How asset names of type A are turned into assets (null for an unknown name). Set the resolvers
   // before the first load: prefabs read once are kept with the assets they resolved.
   template <class A>
   void SetAssetResolver(AssetResolvers::Resolver<A> resolve) {
     assets_.Set<A>(std::move(resolve));
   }
+  // The same from an asset library (sprites, skeletons, clips), which must outlive the source.
+  template <class A>
+  void UseAssets(AssetLibrary<A>& library) {
+    SetAssetResolver<A>(library.Resolver());
+  }
 
   bool Has(std::string_view name) const override { return folders_.Find("scenes", name).has_value(); }
   bool HasPrefab(std::string_view name) const { return folders_.Find("prefabs", name).has_value(); }
   // Reads and checks the whole scene with every prefab it uses. The returned function creates its
-  // objects; on a refusal it is empty and `error` says what is wrong, and where.
-  std::function<void(Scene&)> Prepare(std::string_view name, std::string& error) override;
-  // The prefab `prefabs/NAME.json`, read and checked once and kept; empty with `error` set when it
-  // is refused.
-  PrefabRef LoadPrefab(std::string_view name, std::string& error) { return library_.Load(name, error); }
+  // objects; a refusal says what is wrong, and where.
+  Result<std::function<void(Scene&)>> Prepare(std::string_view name) override;
+  // The prefab `prefabs/NAME.json`, read and checked once and kept, or the message that refuses it.
+  Result<PrefabRef> LoadPrefab(std::string_view name) { return library_.Load(name); }
 
  private:
   DocumentFolders folders_;

@@ -5,6 +5,7 @@
 #include "engine/particles/particle_burst.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
@@ -68,11 +69,11 @@ void RegisterWorldTypes(ComponentRegistry& registry) {
 
 void RegisterAnimationTypes(ComponentRegistry& registry) {
   registry.Register<SkeletonAnimation>("SkeletonAnimation")
+      .Base<Renderer>()
       .Field("skeletonData", &SkeletonAnimation::skeletonData)
       .Field("animationName", &SkeletonAnimation::animationName)
       .Field("loop", &SkeletonAnimation::loop)
-      .Field("sortingLayerName", &SkeletonAnimation::sortingLayerName)
-      .Field("sortingOrder", &SkeletonAnimation::sortingOrder);
+;
   registry.Register<SkeletonGraphic>("SkeletonGraphic")
       .Base<Graphic>()
       .Field("skeletonData", &SkeletonGraphic::skeletonData)
@@ -80,6 +81,7 @@ void RegisterAnimationTypes(ComponentRegistry& registry) {
       .Field("loop", &SkeletonGraphic::loop)
       .Field("freeze", &SkeletonGraphic::freeze);
   registry.Register<ParticleBurst>("ParticleBurst")
+      .Base<Renderer>()
       .Field("startColor", &ParticleBurst::startColor)
       .Field("sprite", &ParticleBurst::sprite)
       .Field("sheetColumns", &ParticleBurst::sheetColumns)
@@ -96,8 +98,7 @@ void RegisterAnimationTypes(ComponentRegistry& registry) {
       .Field("endSize", &ParticleBurst::endSize)
       .Field("endAlpha", &ParticleBurst::endAlpha)
       .Field("playOnAwake", &ParticleBurst::playOnAwake)
-      .Field("sortingLayerName", &ParticleBurst::sortingLayerName)
-      .Field("sortingOrder", &ParticleBurst::sortingOrder);
+;
 }
 
 void RegisterAudioTypes(ComponentRegistry& registry) {
@@ -162,16 +163,18 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
   registry.Asset<AudioClip>("AudioClip");
   registry.Asset<SkeletonData>("SkeletonData");
   RegisterEnums(registry);
+  registry.RegisterAbstract<Renderer>("Renderer")
+      .Field("sortingLayerName", &Renderer::sortingLayerName)
+      .Field("sortingOrder", &Renderer::sortingOrder);
   RegisterAudioTypes(registry);
   RegisterAnimationTypes(registry);
   RegisterWorldTypes(registry);
   RegisterInterfaceTypes(registry);
 
   registry.Register<SpriteRenderer>("SpriteRenderer")
+      .Base<Renderer>()
       .Field("sprite", &SpriteRenderer::sprite)
       .Field("color", &SpriteRenderer::color)
-      .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
-      .Field("sortingOrder", &SpriteRenderer::sortingOrder)
       .Field("flipX", &SpriteRenderer::flipX)
       .Field("flipY", &SpriteRenderer::flipY);
 

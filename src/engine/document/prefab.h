@@ -21,8 +21,8 @@ class PrefabRef {
   explicit operator bool() const { return prefab_ != nullptr; }
   bool operator==(const PrefabRef&) const = default;
   // The prefab's document name ("Balloon"); empty for an empty handle.
-  const std::string& name() const;
-  const Prefab* get() const { return prefab_.get(); }
+  const std::string& Name() const;
+  const Prefab* Get() const { return prefab_.get(); }
 
  private:
   std::shared_ptr<const Prefab> prefab_;

@@ -4,22 +4,21 @@
 
 namespace qe {
 
-template <class Result, class Read>
-Result PrefabLibrary::Transaction(Read read, std::string& error) {
+template <class Value, class Read>
+Result<Value> PrefabLibrary::Transaction(Read read) {
   try {
-    Result result = read();
+    Value value = read();
     kept_.merge(readNow_);
     readNow_.clear();
-    return result;
+    return value;
   } catch (const DocumentError& refused) {
     readNow_.clear();
     open_.clear();
-    error = refused.what();
-    return {};
+    return Failure{refused.what()};
   }
 }
 
-std::shared_ptr<const Plan> PrefabLibrary::ReadScene(std::string_view name, std::string& error) {
+Result<std::shared_ptr<const Plan>> PrefabLibrary::ReadScene(std::string_view name) {
   return Transaction<std::shared_ptr<const Plan>>(
       [&] {
         const auto path = folders_.Find("scenes", name);
@@ -27,19 +26,17 @@ std::shared_ptr<const Plan> PrefabLibrary::ReadScene(std::string_view name, std:
         const std::string file = path->generic_string();
         return std::make_shared<const Plan>(
             ReadDocument(ReadJsonFile(*path, file), DocumentKind::Scene, file, types_, assets_, *this));
-      },
-      error);
+      });
 }
 
-PrefabRef PrefabLibrary::Load(std::string_view name, std::string& error) {
+Result<PrefabRef> PrefabLibrary::Load(std::string_view name) {
   return Transaction<PrefabRef>(
       [&] {
         auto prefab = Known(name);
         if (!prefab) prefab = ReadPrefab(name, nullptr);
         if (!prefab) throw DocumentError("there is no prefab document named '" + std::string(name) + "'");
         return PrefabRef(prefab);
-      },
-      error);
+      });
 }
 
 std::shared_ptr<const Prefab> PrefabLibrary::Contained(std::string_view name, const ReadContext& where) {

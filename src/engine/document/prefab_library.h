@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/document/asset_resolvers.h"
 #include "engine/document/document_folders.h"
 #include "engine/document/document_reader.h"
@@ -23,18 +24,18 @@ class PrefabLibrary final : private PrefabProvider {
   PrefabLibrary(const DocumentFolders& folders, const TypeCatalog& types, const AssetResolvers& assets)
       : folders_(folders), types_(types), assets_(assets) {}
 
-  // The scene `scenes/NAME.json`, read and checked; null with `error` set when it is refused.
-  std::shared_ptr<const Plan> ReadScene(std::string_view name, std::string& error);
-  // The prefab `prefabs/NAME.json`; empty with `error` set when it is refused.
-  PrefabRef Load(std::string_view name, std::string& error);
+  // The scene `scenes/NAME.json`, read and checked, or the message that refuses it.
+  Result<std::shared_ptr<const Plan>> ReadScene(std::string_view name);
+  // The prefab `prefabs/NAME.json`, or the message that refuses it.
+  Result<PrefabRef> Load(std::string_view name);
 
  private:
   std::shared_ptr<const Prefab> Contained(std::string_view name, const ReadContext& where) override;
   std::optional<PrefabLink> Referenced(std::string_view name, const ReadContext& where) override;
 
   // Runs `read`, keeping the prefabs it read if it succeeds and dropping them if it throws.
-  template <class Result, class Read>
-  Result Transaction(Read read, std::string& error);
+  template <class Value, class Read>
+  Result<Value> Transaction(Read read);
   // A prefab read before (kept, or read during the current transaction), or null.
   std::shared_ptr<const Prefab> Known(std::string_view name) const;
   // Reads a prefab that no one read yet; null when there is no such document.

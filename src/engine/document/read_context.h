@@ -28,9 +28,9 @@ class ReadContext {
   ReadContext(const ReadContext&) = delete;
   ReadContext& operator=(const ReadContext&) = delete;
 
-  const TypeCatalog& types() const { return types_; }
-  const AssetResolvers& assets() const { return assets_; }
-  const std::string& file() const { return file_; }
+  const TypeCatalog& Types() const { return types_; }
+  const AssetResolvers& Assets() const { return assets_; }
+  const std::string& File() const { return file_; }
 
   // References inside the document being read, by a path that starts at one of its root objects
   // ("Canvas/Popup/Next"). Each returns the object's index in the document, or fails.

@@ -44,7 +44,7 @@ struct FieldKind<Weak<Transform>> {
   using Prepared = int;
   static int Read(const Json& value, ReadContext& context) { return ReadObjectReference(value, context); }
   static void Apply(int index, Weak<Transform>& out, const BuildContext& build) {
-    out = index < 0 ? nullptr : &build.Object(index).transform();
+    out = index < 0 ? nullptr : &build.Object(index).GetTransform();
   }
   static std::string Name(const TypeCatalog&) { return "reference to a transform"; }
 };
@@ -76,8 +76,8 @@ struct FieldKind<std::shared_ptr<const A>> : CopiedKind<std::shared_ptr<const A>
   static std::shared_ptr<const A> Read(const Json& value, ReadContext& context) {
     const auto name = ReadReferenceName(value, context, "an asset name");
     if (!name) return nullptr;
-    auto asset = context.assets().Resolve<A>(*name);
-    if (!asset) FailMissingAsset(context, *name, context.assets().Has<A>());
+    auto asset = context.Assets().Resolve<A>(*name);
+    if (!asset) FailMissingAsset(context, *name, context.Assets().Has<A>());
     return asset;
   }
   static std::string Name(const TypeCatalog& types) { return AssetKindName(types, typeid(A)); }

@@ -78,7 +78,7 @@ Color FieldKind<Color>::Read(const Json& value, ReadContext& context) {
 }
 
 std::int64_t ReadEnumValue(const Json& value, ReadContext& context, std::type_index type) {
-  const EnumDecl* decl = context.types().FindEnum(type);
+  const EnumDecl* decl = context.Types().FindEnum(type);
   if (!decl) context.Fail("the enum type of this field is not registered");
   if (value.is_string())
     for (const auto& [name, number] : decl->values)

@@ -8,10 +8,10 @@
 namespace qe {
 namespace {
 
-bool IsLive(const Component& c) { return c.isActiveAndEnabled() && !c.IsDestroyPending(); }
+bool IsLive(const Component& c) { return c.IsActiveAndEnabled() && !c.IsDestroyPending(); }
 
 bool HasPointerHandler(const GameObject& object) {
-  for (const auto& owned : object.components()) {
+  for (const auto& owned : object.Components()) {
     const Component* c = owned.get();
     if (!IsLive(*c)) continue;
     if (dynamic_cast<const PointerDownHandler*>(c) || dynamic_cast<const DragHandler*>(c) ||
@@ -23,8 +23,8 @@ bool HasPointerHandler(const GameObject& object) {
 
 // The hit object or its nearest ancestor with a pointer handler.
 GameObject* HandlerObjectFor(GameObject* hit) {
-  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-    if (HasPointerHandler(t->gameObject())) return &t->gameObject();
+  for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent())
+    if (HasPointerHandler(t->GetGameObject())) return &t->GetGameObject();
   return nullptr;
 }
 
@@ -33,7 +33,7 @@ template <class Handler>
 void Send(GameObject* target, void (Handler::*method)(const PointerEventData&), const PointerEventData& data) {
   if (!target) return;
   std::vector<Weak<Component>> receivers;
-  for (const auto& owned : target->components())
+  for (const auto& owned : target->Components())
     if (dynamic_cast<Handler*>(owned.get())) receivers.emplace_back(owned.get());
   for (const auto& weak : receivers)
     if (Component* c = weak.Get(); c && IsLive(*c)) (dynamic_cast<Handler*>(c)->*method)(data);

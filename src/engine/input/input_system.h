@@ -33,8 +33,8 @@ class InputSystem final : public EngineSystem {
   void InjectPointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
   void InjectPointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
   void InjectBackKey() { queue_.push_back({Kind::Back, {}}); }
-  std::size_t queuedEvents() const { return queue_.size(); }
-  bool pointerPressed() const { return pressed_; }
+  std::size_t QueuedEvents() const { return queue_.size(); }
+  bool PointerPressed() const { return pressed_; }
 
   // Every pointer event of the scenes, while `owner` is active and enabled; dropped with the owner.
   ListenerId ListenToPointer(Component& owner, std::function<void(const PointerEventData&)> callback);

@@ -26,8 +26,8 @@ std::vector<Collider2D*> CollidersByDrawingOrder(Engine& engine, Vec2 worldPoint
 
   using Rank = std::pair<int, int>;  // place in the drawing list, place in the hierarchy
   auto rankOf = [&](const Collider2D* collider) {
-    const Renderer* renderer = collider->gameObject().GetComponentInParent<Renderer>();
-    const auto place = hierarchy.find(&collider->gameObject());
+    const Renderer* renderer = collider->GetGameObject().GetComponentInParent<Renderer>();
+    const auto place = hierarchy.find(&collider->GetGameObject());
     return Rank{drawing.IndexOf(renderer), place == hierarchy.end() ? -1 : place->second};
   };
   std::vector<std::pair<Rank, Collider2D*>> ranked;
@@ -42,14 +42,14 @@ RaycastHit Raycast(Engine& engine, Vec2 screenPoint) {
   RaycastHit hit;
   hit.worldPoint = Camera::Main(engine).ScreenToWorldPoint(screenPoint);
   if (Graphic* graphic = RaycastInterface(engine, screenPoint)) {
-    hit.object = &graphic->gameObject();
+    hit.object = &graphic->GetGameObject();
     hit.graphic = graphic;
     return hit;
   }
-  const auto colliders = CollidersByDrawingOrder(engine, hit.worldPoint.xy());
+  const auto colliders = CollidersByDrawingOrder(engine, hit.worldPoint.Xy());
   if (!colliders.empty()) {
     hit.collider = colliders.front();
-    hit.object = &hit.collider->gameObject();
+    hit.object = &hit.collider->GetGameObject();
   }
   return hit;
 }

@@ -21,18 +21,18 @@ void ParticleBurst::Awake() {
   if (playOnAwake) Play();
 }
 
-void ParticleBurst::OnEnable() { engine().System<ParticleUpdater>().Add(*this); }
+void ParticleBurst::OnEnable() { GetEngine().System<ParticleUpdater>().Add(*this); }
 
 void ParticleBurst::OnDisable() {
-  engine().System<ParticleUpdater>().Remove(*this);
+  GetEngine().System<ParticleUpdater>().Remove(*this);
   Stop();
 }
 
 void ParticleBurst::Play() {
   particles_.clear();
   if (lifetime <= 0) return;
-  const Vec2 origin = transform().position().xy();
-  const float middle = direction + transform().rotation();
+  const Vec2 origin = GetTransform().Position().Xy();
+  const float middle = direction + GetTransform().Rotation();
   const int thrown = std::clamp(count, 0, kMaxCount);
   particles_.reserve(static_cast<std::size_t>(thrown));
   for (int i = 0; i < thrown; ++i) {
@@ -74,10 +74,10 @@ void ParticleBurst::CollectQuads(std::vector<SpriteQuad>& out) const {
   }
 }
 
-Rect ParticleBurst::bounds() const {
+Rect ParticleBurst::Bounds() const {
   std::vector<SpriteQuad> quads;
   CollectQuads(quads);
-  return BoundsOfQuads(quads, transform().position().xy());
+  return BoundsOfQuads(quads, GetTransform().Position().Xy());
 }
 
 }  // namespace qe

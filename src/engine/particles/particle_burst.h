@@ -6,7 +6,7 @@
 // scaled time while the component is enabled on an active object; disabling it ends them.
 //
 //   burst->startColor = balloonColor;
-//   burst->transform().SetPosition(balloon.position());
+//   burst->GetTransform().SetPosition(balloon.Position());
 //   burst->Play();
 #pragma once
 
@@ -43,9 +43,6 @@ class ParticleBurst : public Renderer {
   float endAlpha = 0;        // times the start alpha at the end of the lifetime (linear in between)
   bool playOnAwake = false;
 
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
-
   // Throws a new burst; particles still flying from an earlier one vanish.
   void Play();
   // Ends every particle now.
@@ -59,12 +56,8 @@ class ParticleBurst : public Renderer {
   // The particles, oldest first, in world space.
   void CollectQuads(std::vector<SpriteQuad>& out) const override;
 
-  std::string_view LayerName() const override { return sortingLayerName; }
-  void SetLayerName(std::string name) override { sortingLayerName = std::move(name); }
-  int OrderInLayer() const override { return sortingOrder; }
-  void SetOrderInLayer(int order) override { sortingOrder = order; }
   // The box around the particles drawn now; an empty box at the object's position when none.
-  Rect bounds() const override;
+  Rect Bounds() const override;
 
  protected:
   void Awake() override;

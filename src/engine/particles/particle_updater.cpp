@@ -7,7 +7,7 @@ namespace qe {
 
 void ParticleUpdater::RunPhase(FramePhase phase) {
   if (phase != FramePhase::Animation) return;
-  const float delta = engine_.time().deltaTime;
+  const float delta = engine_.Time().deltaTime;
   bursts_.ForEach([delta](ParticleBurst& burst) { burst.Advance(delta); });
 }
 

@@ -9,17 +9,17 @@
 
 namespace qe {
 
-void Collider2D::OnEnable() { engine().System<Physics2D>().Add(*this); }
+void Collider2D::OnEnable() { GetEngine().System<Physics2D>().Add(*this); }
 
-void Collider2D::OnDisable() { engine().System<Physics2D>().Remove(*this); }
+void Collider2D::OnDisable() { GetEngine().System<Physics2D>().Remove(*this); }
 
 bool Collider2D::OverlapPoint(Vec2 world) const {
-  const Vec2 local = transform().WorldToLocal().Apply(world);
+  const Vec2 local = GetTransform().WorldToLocal().Apply(world);
   return ContainsLocal(local - offset);
 }
 
-Rect Collider2D::bounds() const {
-  const Affine2 toWorld = transform().LocalToWorld();
+Rect Collider2D::Bounds() const {
+  const Affine2 toWorld = GetTransform().LocalToWorld();
   Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
   Vec2 max{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
   for (Vec2 corner : LocalOutline()) {
@@ -27,7 +27,7 @@ Rect Collider2D::bounds() const {
     min = {std::min(min.x, p.x), std::min(min.y, p.y)};
     max = {std::max(max.x, p.x), std::max(max.y, p.y)};
   }
-  if (min.x > max.x) return Rect{transform().position().x, transform().position().y, 0, 0};
+  if (min.x > max.x) return Rect{GetTransform().Position().x, GetTransform().Position().y, 0, 0};
   return Rect::FromMinMax(min, max);
 }
 

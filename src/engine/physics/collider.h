@@ -15,7 +15,7 @@ class Collider2D : public Component {
   // Whether the world point lies inside the shape (edges included).
   bool OverlapPoint(Vec2 world) const;
   // The world-space axis-aligned box around the shape.
-  Rect bounds() const;
+  Rect Bounds() const;
 
  protected:
   void OnEnable() override;

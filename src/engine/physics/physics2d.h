@@ -18,7 +18,7 @@ class Physics2D final : public EngineSystem {
   std::vector<Collider2D*> OverlapPointAll(Vec2 world) const;
   // The first of those, or null.
   Collider2D* OverlapPoint(Vec2 world) const;
-  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  const std::vector<Collider2D*>& Colliders() const { return colliders_; }
 
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);

@@ -16,7 +16,7 @@ class CameraList final : public EngineSystem {
   void Remove(Camera& camera) { std::erase(cameras_, &camera); }
   Camera* FindMain() const {
     for (Camera* camera : cameras_)
-      if (camera->gameObject().CompareTag(Camera::kMainCameraTag) && !camera->IsDestroyPending()) return camera;
+      if (camera->GetGameObject().CompareTag(Camera::kMainCameraTag) && !camera->IsDestroyPending()) return camera;
     return nullptr;
   }
 
@@ -28,35 +28,35 @@ class CameraList final : public EngineSystem {
 
 Camera& Camera::Main(Engine& engine) {
   if (Camera* camera = engine.System<CameraList>().FindMain()) return *camera;
-  GameObject* object = engine.activeScene().CreateObject(kMainCameraName);
+  GameObject* object = engine.ActiveScene().CreateObject(kMainCameraName);
   object->SetTag(kMainCameraTag);
   return *object->AddComponent<Camera>();
 }
 
 Camera& Camera::Main() { return Main(Engine::Current()); }
 
-void Camera::OnEnable() { engine().System<CameraList>().Add(*this); }
+void Camera::OnEnable() { GetEngine().System<CameraList>().Add(*this); }
 
-void Camera::OnDisable() { engine().System<CameraList>().Remove(*this); }
+void Camera::OnDisable() { GetEngine().System<CameraList>().Remove(*this); }
 
 Vec2 ScreenPixels(Engine& engine) {
-  const ScreenInfo& screen = engine.screen();
+  const ScreenInfo& screen = engine.Screen();
   return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
 float Camera::Aspect() const {
-  const Vec2 size = ScreenPixels(engine());
+  const Vec2 size = ScreenPixels(GetEngine());
   return size.y > 0 ? size.x / size.y : 1.0f;
 }
 
 Rect Camera::ViewRect() const {
-  const Vec2 centre = transform().position().xy();
+  const Vec2 centre = GetTransform().Position().Xy();
   const Vec2 half{ViewWidth() / 2, orthographicSize};
   return Rect::FromMinMax(centre - half, centre + half);
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
-  const Vec2 size = ScreenPixels(engine());
+  const Vec2 size = ScreenPixels(GetEngine());
   const Rect view = ViewRect();
   const float u = size.x > 0 ? screen.x / size.x : 0.5f;
   const float v = size.y > 0 ? screen.y / size.y : 0.5f;
@@ -64,7 +64,7 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
-  const Vec2 size = ScreenPixels(engine());
+  const Vec2 size = ScreenPixels(GetEngine());
   const Rect view = ViewRect();
   const float u = view.width > 0 ? (world.x - view.x) / view.width : 0.5f;
   const float v = view.height > 0 ? (world.y - view.y) / view.height : 0.5f;

@@ -17,8 +17,8 @@ DrawingList DrawingList::Collect(Engine& engine) {
   };
   std::vector<Entry> entries;
   for (GameObject* object : ObjectsInHierarchyOrder(engine)) {
-    if (!object->activeInHierarchy()) continue;
-    for (const auto& component : object->components())
+    if (!object->ActiveInHierarchy()) continue;
+    for (const auto& component : object->Components())
       if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsDrawn())
         entries.push_back({renderer, SortingLayers::Rank(renderer->LayerName()), renderer->OrderInLayer()});
   }

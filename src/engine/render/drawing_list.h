@@ -16,9 +16,9 @@ class DrawingList {
   // The renderers drawn now (enabled, on active objects) of both scenes, sorted.
   static DrawingList Collect(Engine& engine);
 
-  const std::vector<Renderer*>& renderers() const& { return renderers_; }
-  // From a temporary list (`for (Renderer* r : DrawingList::Collect(engine).renderers())`).
-  std::vector<Renderer*> renderers() && { return std::move(renderers_); }
+  const std::vector<Renderer*>& Renderers() const& { return renderers_; }
+  // From a temporary list (`for (Renderer* r : DrawingList::Collect(engine).Renderers())`).
+  std::vector<Renderer*> Renderers() && { return std::move(renderers_); }
   // The renderer's place in the list (a larger index is drawn later, on top), or -1 when not drawn.
   int IndexOf(const Renderer* renderer) const;
 

@@ -5,8 +5,8 @@
 namespace qe {
 
 std::vector<GameObject*> ObjectsInHierarchyOrder(Engine& engine) {
-  std::vector<GameObject*> objects = engine.activeScene().AllObjects();
-  const std::vector<GameObject*> persistent = engine.persistentScene().AllObjects();
+  std::vector<GameObject*> objects = engine.ActiveScene().AllObjects();
+  const std::vector<GameObject*> persistent = engine.PersistentScene().AllObjects();
   objects.insert(objects.end(), persistent.begin(), persistent.end());
   return objects;
 }

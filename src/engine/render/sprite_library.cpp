@@ -21,10 +21,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-bool SpriteLibrary::AddAssetFolder(const std::filesystem::path& assetsFolder) {
-  const std::filesystem::path art = assetsFolder / "art";
+void SpriteLibrary::OnFolderAdded(const std::filesystem::path& art) {
   std::error_code error;
-  if (!std::filesystem::is_directory(art, error)) return false;
   std::vector<std::filesystem::path> pictures;
   for (auto it = std::filesystem::recursive_directory_iterator(art, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
@@ -39,37 +37,19 @@ bool SpriteLibrary::AddAssetFolder(const std::filesystem::path& assetsFolder) {
       Log("Sprite '" + name + "' has two files: " + it->second.string() + " is used, " + picture.string() +
           " is ignored");
   }
-  return true;
 }
 
-SpriteRef SpriteLibrary::Add(SpriteRef sprite) {
-  if (sprite) loaded_.insert_or_assign(sprite->name, sprite);
-  return sprite;
+std::optional<std::filesystem::path> SpriteLibrary::FileOf(std::string_view name) const {
+  const auto it = files_.find(name);
+  if (it == files_.end()) return std::nullopt;
+  return it->second;
 }
 
-bool SpriteLibrary::Has(std::string_view name) const { return loaded_.contains(name) || files_.contains(name); }
-
-SpriteRef SpriteLibrary::Get(std::string_view name) {
-  if (const auto it = loaded_.find(name); it != loaded_.end()) return it->second;
-  const auto file = files_.find(name);
-  if (file == files_.end()) return nullptr;
-  SpriteRef sprite = Load(file->first, file->second);
-  loaded_.emplace(file->first, sprite);
-  return sprite;
-}
-
-std::function<SpriteRef(std::string_view)> SpriteLibrary::Resolver() {
-  return [this](std::string_view name) { return Get(name); };
-}
-
-SpriteRef SpriteLibrary::Load(const std::string& name, const std::filesystem::path& file) const {
+Result<SpriteRef> SpriteLibrary::Load(const std::string& name, const std::filesystem::path& file) {
   const auto bytes = ReadFile(file);
   std::optional<Vec2> pixels;
   if (bytes) pixels = file.extension() == ".svg" ? SvgSize(*bytes) : PngSize(*bytes);
-  if (!pixels) {
-    Log("Sprite '" + name + "': no picture size could be read from " + file.string());
-    return nullptr;
-  }
+  if (!pixels) return Failure{file.string() + ": no picture size could be read"};
   return std::make_shared<const Sprite>(Sprite{name, file.string(), *pixels / kPixelsPerUnit, {0.5f, 0.5f}});
 }
 

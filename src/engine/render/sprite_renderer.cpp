@@ -5,8 +5,8 @@
 
 namespace qe {
 
-Rect SpriteRenderer::bounds() const {
-  const Affine2 toWorld = transform().LocalToWorld();
+Rect SpriteRenderer::Bounds() const {
+  const Affine2 toWorld = GetTransform().LocalToWorld();
   if (!sprite) {
     const Vec2 p = toWorld.Apply({0, 0});
     return {p.x, p.y, 0, 0};

@@ -14,18 +14,12 @@ class SpriteRenderer : public Renderer {
  public:
   SpriteRef sprite;
   Color color = Color::White();
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
   bool flipX = false;  // mirrors the picture about its pivot
   bool flipY = false;
 
-  std::string_view LayerName() const override { return sortingLayerName; }
-  void SetLayerName(std::string name) override { sortingLayerName = std::move(name); }
-  int OrderInLayer() const override { return sortingOrder; }
-  void SetOrderInLayer(int order) override { sortingOrder = order; }
   // The sprite's rectangle (size, pivot, flips) through the object's transform; without a sprite, an
   // empty box at the object's position.
-  Rect bounds() const override;
+  Rect Bounds() const override;
 };
 
 }  // namespace qe

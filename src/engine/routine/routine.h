@@ -66,7 +66,7 @@ struct HandleAwaiter {
   RoutineTask& task;
   RoutineHandle handle;
 
-  bool await_ready() const { return !task.stopping && !handle.IsRunning(); }
+  bool await_ready() const { return !task.stopping && !handle.IsAlive(); }
   void await_suspend(std::coroutine_handle<> at) { task.AwaitRoutine(at, handle.task_); }
   void await_resume() const noexcept {}
 };

@@ -4,7 +4,7 @@
 
 namespace qe {
 
-bool RoutineHandle::IsRunning() const {
+bool RoutineHandle::IsAlive() const {
   const auto task = task_.lock();
   return task && !task->stopping;
 }

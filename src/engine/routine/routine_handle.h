@@ -18,7 +18,7 @@ class RoutineHandle {
   RoutineHandle() = default;
 
   // False once the routine finished, was stopped (also from inside itself) or ended by an exception.
-  bool IsRunning() const;
+  bool IsAlive() const;
   // Ends the routine and destroys its coroutines now; a routine that stops itself ends at its next
   // co_await. Does nothing when it is not running.
   void Stop() const;

@@ -23,9 +23,9 @@ RoutineScheduler::Busy::~Busy() {
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-  if (!routine || !owner.Alive()) return {};
-  if (!owner.gameObject().activeInHierarchy()) {
-    Log("Coroutine couldn't be started because the game object '" + owner.gameObject().name() + "' is inactive!");
+  if (!routine || !owner.IsAlive()) return {};
+  if (!owner.GetGameObject().ActiveInHierarchy()) {
+    Log("Coroutine couldn't be started because the game object '" + owner.GetGameObject().Name() + "' is inactive!");
     return {};
   }
   Busy busy(*this);
@@ -76,14 +76,14 @@ void RoutineScheduler::RunPhase(FramePhase phase) {
 }
 
 void RoutineScheduler::OnObjectDeactivated(GameObject& object) {
-  const auto& components = object.components();
+  const auto& components = object.Components();
   for (std::size_t i = 0; i < components.size(); ++i) StopAll(*components[i]);
 }
 
 void RoutineScheduler::OnComponentDestroyed(Component& component) { StopAll(component); }
 
 bool RoutineScheduler::IsReady(RoutineTask& task, FramePhase phase) {
-  const FrameTime& time = engine_.time();
+  const FrameTime& time = engine_.Time();
   if (phase == FramePhase::EndOfFrame) return task.wait == WaitKind::EndOfFrame && time.frameCount >= task.waitFrame;
   switch (task.wait) {
     case WaitKind::NextFrame:

@@ -18,7 +18,7 @@ void RoutineTask::Await(std::coroutine_handle<> at, WaitKind kind, double second
   resumePoint = at;
   wait = kind;
   const Engine& engine = scheduler->engine_;
-  const FrameTime& time = engine.time();
+  const FrameTime& time = engine.Time();
   waitFrame = time.frameCount;
   switch (kind) {
     case WaitKind::ScaledTime:
@@ -28,7 +28,7 @@ void RoutineTask::Await(std::coroutine_handle<> at, WaitKind kind, double second
       waitUntil = time.unscaledTime + std::max(seconds, 0.0) - kTimeEpsilon;
       break;
     case WaitKind::EndOfFrame:
-      if (!engine.InFrame() || engine.phase() >= FramePhase::EndOfFrame) ++waitFrame;
+      if (!engine.InFrame() || engine.Phase() >= FramePhase::EndOfFrame) ++waitFrame;
       scheduler->endOfFrameAwaited_ = true;
       break;
     default:
@@ -59,7 +59,7 @@ void RoutineTask::Stop() {
   scheduler->Stop(*this);
 }
 
-void RoutineTask::LogException(std::exception_ptr exception) const {
+void RoutineTask::LogException(const std::exception_ptr& exception) const {
   std::string what = "an unknown exception";
   try {
     std::rethrow_exception(exception);
@@ -68,7 +68,7 @@ void RoutineTask::LogException(std::exception_ptr exception) const {
   } catch (...) {
   }
   const Component* component = owner.Get();
-  const std::string of = component ? " of '" + component->gameObject().name() + "'" : "";
+  const std::string of = component ? " of '" + component->GetGameObject().Name() + "'" : "";
   Log("Routine" + of + " ended by an exception: " + what);
 }
 

@@ -53,7 +53,7 @@ struct RoutineTask {
   void AwaitRoutine(std::coroutine_handle<> at, std::weak_ptr<RoutineTask> other);
   void Stop();
   // Logs an exception that ended this routine, in one line.
-  void LogException(std::exception_ptr exception) const;
+  void LogException(const std::exception_ptr& exception) const;
 };
 
 }  // namespace detail

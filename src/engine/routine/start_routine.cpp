@@ -8,13 +8,13 @@
 namespace qe {
 
 RoutineHandle StartRoutine(Component& owner, Routine routine) {
-  return owner.engine().System<RoutineScheduler>().Start(owner, std::move(routine));
+  return owner.GetEngine().System<RoutineScheduler>().Start(owner, std::move(routine));
 }
 
 void StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
 
 void StopAllRoutines(Component& owner) {
-  if (auto* scheduler = owner.engine().FindSystem<RoutineScheduler>()) scheduler->StopAll(owner);
+  if (auto* scheduler = owner.GetEngine().FindSystem<RoutineScheduler>()) scheduler->StopAll(owner);
 }
 
 }  // namespace qe

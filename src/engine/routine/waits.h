@@ -9,7 +9,7 @@
 
 namespace qe {
 
-// Resumes in the Routines phase of the first later frame whose scaled time (`engine.time().time`) is at
+// Resumes in the Routines phase of the first later frame whose scaled time (`engine.Time().time`) is at
 // least the time of the wait's start plus `seconds`. Zero or less means the next frame. At a time scale
 // of 0 the wait never ends.
 struct Seconds {
@@ -17,7 +17,7 @@ struct Seconds {
   float seconds;
 };
 
-// As Seconds, on unscaled time (`engine.time().unscaledTime`): the time scale does not affect it.
+// As Seconds, on unscaled time (`engine.Time().unscaledTime`): the time scale does not affect it.
 struct SecondsRealtime {
   explicit SecondsRealtime(float s) : seconds(s) {}
   float seconds;

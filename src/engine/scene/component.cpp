@@ -5,18 +5,18 @@
 
 namespace qe {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::GetTransform() const { return owner_->GetTransform(); }
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::GetEngine() const { return owner_->GetEngine(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->ActiveInHierarchy(); }
 
 bool Component::IsDestroyPending() const { return destroyPending_ || owner_->IsDestroyPending(); }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!owner_->activeInHierarchy() || destroyPending_) return;
+  if (!owner_->ActiveInHierarchy() || destroyPending_) return;
   if (enabled)
     Activate();
   else
@@ -28,7 +28,7 @@ void Component::Activate() {
     awoken_ = true;
     Awake();
   }
-  if (enabled_ && !enableCalled_ && owner_->activeInHierarchy() && !destroyPending_) {
+  if (enabled_ && !enableCalled_ && owner_->ActiveInHierarchy() && !destroyPending_) {
     enableCalled_ = true;
     OnEnable();
   }

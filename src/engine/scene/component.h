@@ -24,13 +24,13 @@ class Component : public Lifetime {
  public:
   ~Component() override = default;
 
-  GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
-  Engine& engine() const;
+  GameObject& GetGameObject() const { return *owner_; }
+  Transform& GetTransform() const;
+  Engine& GetEngine() const;
 
-  bool enabled() const { return enabled_; }
+  bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool IsActiveAndEnabled() const;
   // True from the Destroy call until the object is gone at the end of the frame.
   bool IsDestroyPending() const;
 

@@ -79,14 +79,14 @@ void Engine::RunStartsAndUpdates() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && !c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) {
+    if (c && !c->started_ && c->IsActiveAndEnabled() && !c->IsDestroyPending()) {
       c->started_ = true;
       c->Start();
     }
   }
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) c->Update();
+    if (c && c->started_ && c->IsActiveAndEnabled() && !c->IsDestroyPending()) c->Update();
   }
 }
 
@@ -94,7 +94,7 @@ void Engine::RunLateUpdates() {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled() && !c->IsDestroyPending()) c->LateUpdate();
+    if (c && c->started_ && c->IsActiveAndEnabled() && !c->IsDestroyPending()) c->LateUpdate();
   }
 }
 
@@ -109,17 +109,17 @@ void Engine::NotifyDeactivated(GameObject& object) {
 }
 
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {
-  Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
+  Scene& scene = parent ? parent->GetGameObject().GetScene() : *activeScene_;
   GameObject* object = scene.CreateObject(std::move(name));
-  if (parent) object->transform().SetParent(parent, false);
+  if (parent) object->GetTransform().SetParent(parent, false);
   return object;
 }
 
 void Engine::Destroy(GameObject* object) {
-  if (!object || !object->Alive()) return;
+  if (!object || !object->IsAlive()) return;
   if (!inFrame_) {
     DestroyNow(*object);
-    object->scene().EraseDestroyed();
+    object->GetScene().EraseDestroyed();
     return;
   }
   if (object->destroyPending_) return;
@@ -128,7 +128,7 @@ void Engine::Destroy(GameObject* object) {
 }
 
 void Engine::Destroy(Component* component) {
-  if (!component || !component->Alive()) return;
+  if (!component || !component->IsAlive()) return;
   if (!inFrame_) {
     DestroyNow(*component);
     return;
@@ -150,14 +150,14 @@ void Engine::DestroyNow(Component& component) {
 }
 
 void Engine::DestroyNow(GameObject& object) {
-  if (!object.Alive()) return;
+  if (!object.IsAlive()) return;
   object.destroyPending_ = true;
-  const std::vector<Transform*> children = object.transform().children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->gameObject());
+  const std::vector<Transform*> children = object.GetTransform().Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyNow((*it)->GetGameObject());
   for (std::size_t i = 0; i < object.components_.size(); ++i)
-    if (object.components_[i]->Alive()) DestroyNow(*object.components_[i]);
-  object.transform().Detach();
-  object.transform().EndLifetime();
+    if (object.components_[i]->IsAlive()) DestroyNow(*object.components_[i]);
+  object.GetTransform().Detach();
+  object.GetTransform().EndLifetime();
   object.EndLifetime();
 }
 
@@ -173,7 +173,7 @@ void Engine::FlushDestroyed() {
     destroyComponentQueue_.clear();
     for (auto& weak : components)
       if (Component* c = weak.Get()) {
-        GameObject& owner = c->gameObject();
+        GameObject& owner = c->GetGameObject();
         DestroyNow(*c);
         std::erase_if(owner.components_, [c](const auto& owned) { return owned.get() == c; });
       }
@@ -192,22 +192,22 @@ void Engine::CompactComponents() {
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
-  if (!object || !object->Alive()) return;
-  Transform* root = object->transform().root();
-  root->gameObject().MoveToScene(*persistentScene_);
+  if (!object || !object->IsAlive()) return;
+  Transform* root = object->GetTransform().Root();
+  root->GetGameObject().MoveToScene(*persistentScene_);
 }
 
 GameObject* Engine::Find(std::string_view name) const {
   for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
     for (GameObject* o : scene->AllObjects())
-      if (o->activeInHierarchy() && o->name() == name && !o->IsDestroyPending()) return o;
+      if (o->ActiveInHierarchy() && o->Name() == name && !o->IsDestroyPending()) return o;
   return nullptr;
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
   for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
     for (GameObject* o : scene->AllObjects())
-      if (o->activeInHierarchy() && o->tag() == tag && !o->IsDestroyPending()) return o;
+      if (o->ActiveInHierarchy() && o->Tag() == tag && !o->IsDestroyPending()) return o;
   return nullptr;
 }
 
@@ -215,21 +215,21 @@ std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const 
   std::vector<GameObject*> found;
   for (const Scene* scene : {activeScene_.get(), persistentScene_.get()})
     for (GameObject* o : scene->AllObjects())
-      if (o->activeInHierarchy() && o->tag() == tag && !o->IsDestroyPending()) found.push_back(o);
+      if (o->ActiveInHierarchy() && o->Tag() == tag && !o->IsDestroyPending()) found.push_back(o);
   return found;
 }
 
 bool Engine::SceneExists(std::string_view name) const { return sceneSource_ && sceneSource_->Has(name); }
 
-bool Engine::LoadScene(std::string_view name) {
+Status Engine::LoadScene(std::string_view name) {
   if (!SceneExists(name)) {
     Log("Scene '" + std::string(name) + "' couldn't be loaded: there is no such scene");
-    return false;
+    return Failure{"there is no such scene"};
   }
   pendingScene_ = name;
   pendingDelayFrames_ = 0;
-  if (!inFrame_) ApplyPendingLoad();
-  return true;
+  if (!inFrame_) return ApplyPendingLoad();
+  return Done{};
 }
 
 AsyncOperationPtr Engine::LoadSceneAsync(std::string_view name) {
@@ -245,38 +245,38 @@ AsyncOperationPtr Engine::LoadSceneAsync(std::string_view name) {
   return pendingOperation_;
 }
 
-void Engine::ApplyPendingLoad() {
-  if (pendingScene_.empty()) return;
+Status Engine::ApplyPendingLoad() {
+  if (pendingScene_.empty()) return Done{};
   if (pendingDelayFrames_ > 0) {
     --pendingDelayFrames_;
     if (pendingOperation_) pendingOperation_->SetProgress(0.9f);
-    return;
+    return Done{};
   }
   const std::string name = std::move(pendingScene_);
   pendingScene_.clear();
   auto operation = std::move(pendingOperation_);
   pendingOperation_.reset();
 
-  lastSceneError_.clear();
-  auto build = sceneSource_->Prepare(name, lastSceneError_);
+  auto build = sceneSource_->Prepare(name);
   if (!build) {
-    Log("Scene '" + name + "' couldn't be loaded: " + lastSceneError_);
+    Log("Scene '" + name + "' couldn't be loaded: " + build.Message());
     if (operation) operation->Complete();
-    return;
+    return Failure{build.Message()};
   }
   DestroyAllObjects(*activeScene_);
   activeScene_->EraseDestroyed();
   activeScene_ = std::make_unique<Scene>(*this, name);
-  build(*activeScene_);
+  (*build)(*activeScene_);
   onSceneLoaded.Invoke(*activeScene_);
   if (operation) operation->Complete();
+  return Done{};
 }
 
 void Engine::SetApplicationPaused(bool paused) {
   paused_ = paused;
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    if (Component* c = components_[i]; c && c->IsActiveAndEnabled()) c->OnApplicationPause(paused);
   onApplicationPause.Invoke(paused);
 }
 

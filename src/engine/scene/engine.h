@@ -16,6 +16,7 @@
 #include "engine/core/async_operation.h"
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
+#include "engine/core/result.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/system.h"
@@ -42,9 +43,9 @@ class SceneSource {
  public:
   virtual ~SceneSource() = default;
   virtual bool Has(std::string_view name) const = 0;
-  // Reads and checks the scene. Returns what creates its objects in a new scene, or an empty
-  // function with `error` naming what is wrong (the current scene then stays).
-  virtual std::function<void(Scene&)> Prepare(std::string_view name, std::string& error) = 0;
+  // Reads and checks the scene. Returns what creates its objects in a new scene, or the message that
+  // names what is wrong (the current scene then stays).
+  virtual Result<std::function<void(Scene&)>> Prepare(std::string_view name) = 0;
 };
 
 class Engine {
@@ -64,17 +65,17 @@ class Engine {
   // Runs frames until `seconds` of scaled time have passed.
   void RunFor(double seconds);
   bool InFrame() const { return inFrame_; }
-  FramePhase phase() const { return phase_; }
+  FramePhase Phase() const { return phase_; }
 
-  const FrameTime& time() const { return time_; }
+  const FrameTime& Time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale; }
-  Clock& clock() { return *clock_; }
+  Clock& GetClock() { return *clock_; }
 
-  ScreenInfo& screen() { return screen_; }
+  ScreenInfo& Screen() { return screen_; }
 
   // Objects.
-  Scene& activeScene() { return *activeScene_; }
-  Scene& persistentScene() { return *persistentScene_; }
+  Scene& ActiveScene() { return *activeScene_; }
+  Scene& PersistentScene() { return *persistentScene_; }
   GameObject* CreateObject(std::string name, Transform* parent = nullptr);
   // Deferred to the end of the frame (at once when called outside a frame).
   void Destroy(GameObject* object);
@@ -88,33 +89,32 @@ class Engine {
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> found;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled() && !c->IsDestroyPending()) found.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled() && !c->IsDestroyPending()) found.push_back(t);
     return found;
   }
   template <class T>
   T* FindObjectOfType() const {
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled() && !c->IsDestroyPending()) return t;
+      if (auto* t = dynamic_cast<T*>(c); t && c->IsActiveAndEnabled() && !c->IsDestroyPending()) return t;
     return nullptr;
   }
 
   // Scenes.
   void SetSceneSource(SceneSource* source) { sceneSource_ = source; }
-  SceneSource* sceneSource() const { return sceneSource_; }
+  SceneSource* GetSceneSource() const { return sceneSource_; }
   bool SceneExists(std::string_view name) const;
-  // Replaces the active scene at the end of the current frame (at once outside a frame).
-  // An unknown scene is logged and refused, and the current scene stays.
-  bool LoadScene(std::string_view name);
+  // Replaces the active scene at the end of the current frame (at once outside a frame). An unknown
+  // scene, and outside a frame a refused one, is logged and refused with its message, and the current
+  // scene stays. A refusal at the end of the frame is logged only.
+  Status LoadScene(std::string_view name);
   // Replaces the active scene at the end of the next frame; the operation is done from then on.
   // Returns null for an unknown scene.
   AsyncOperationPtr LoadSceneAsync(std::string_view name);
   Event<Scene&> onSceneLoaded;
-  // The last scene build error (empty when the last load worked).
-  const std::string& lastSceneError() const { return lastSceneError_; }
 
   // Application focus (true: going to the background).
   void SetApplicationPaused(bool paused);
-  bool applicationPaused() const { return paused_; }
+  bool ApplicationPaused() const { return paused_; }
   Event<bool> onApplicationPause;
 
   // Systems, created on first use with a `T(Engine&)` constructor.
@@ -147,7 +147,7 @@ class Engine {
   void DestroyNow(Component& component);
   // Every object of the scene, the last root first.
   void DestroyAllObjects(Scene& scene);
-  void ApplyPendingLoad();
+  Status ApplyPendingLoad();
   void CompactComponents();
 
   std::unique_ptr<Clock> clock_;
@@ -171,7 +171,6 @@ class Engine {
   std::string pendingScene_;
   AsyncOperationPtr pendingOperation_;
   int pendingDelayFrames_ = 0;
-  std::string lastSceneError_;
 };
 
 // Shorthands on the current engine.

@@ -9,11 +9,11 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(s
 
 GameObject::~GameObject() = default;
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::GetEngine() const { return scene_->GetEngine(); }
 
 bool GameObject::IsDestroyPending() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (t->gameObject().destroyPending_) return true;
+  for (const Transform* t = &transform_; t; t = t->Parent())
+    if (t->GetGameObject().destroyPending_) return true;
   return false;
 }
 
@@ -27,7 +27,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
-  engine().RegisterComponent(c);
+  GetEngine().RegisterComponent(c);
   if (activeInHierarchy_) c.Activate();
 }
 
@@ -36,12 +36,12 @@ void GameObject::MoveToScene(Scene& scene) {
   auto owned = scene_->Release(this);
   scene_ = &scene;
   scene.Adopt(std::move(owned));
-  for (Transform* child : transform_.children()) child->gameObject().MoveToScene(scene);
+  for (Transform* child : transform_.Children()) child->GetGameObject().MoveToScene(scene);
 }
 
 void GameObject::RefreshActive() {
-  const Transform* parent = transform_.parent();
-  const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  const Transform* parent = transform_.Parent();
+  const bool now = activeSelf_ && (!parent || parent->GetGameObject().activeInHierarchy_);
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   if (now) {
@@ -49,11 +49,11 @@ void GameObject::RefreshActive() {
       if (!components_[i]->destroyPending_) components_[i]->Activate();
   } else {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Deactivate();
-    engine().NotifyDeactivated(*this);
+    GetEngine().NotifyDeactivated(*this);
   }
   // The hooks above may have re-parented or toggled objects; walk the children as they are now.
-  const std::vector<Transform*> children = transform_.children();
-  for (Transform* child : children) child->gameObject().RefreshActive();
+  const std::vector<Transform*> children = transform_.Children();
+  for (Transform* child : children) child->GetGameObject().RefreshActive();
 }
 
 }  // namespace qe

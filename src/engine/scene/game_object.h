@@ -20,20 +20,20 @@ class GameObject final : public Lifetime {
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;
 
-  const std::string& name() const { return name_; }
+  const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
-  const std::string& tag() const { return tag_; }
+  const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
-  bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const { return activeInHierarchy_; }
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
-  Transform& transform() { return transform_; }
-  const Transform& transform() const { return transform_; }
-  Scene& scene() const { return *scene_; }
-  Engine& engine() const;
+  Transform& GetTransform() { return transform_; }
+  const Transform& GetTransform() const { return transform_; }
+  Scene& GetScene() const { return *scene_; }
+  Engine& GetEngine() const;
   bool IsDestroyPending() const;
 
   template <class T, class... Args>
@@ -61,8 +61,8 @@ class GameObject final : public Lifetime {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (Transform* child : transform_.children())
-      if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+    for (Transform* child : transform_.Children())
+      if (T* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T>
@@ -73,11 +73,11 @@ class GameObject final : public Lifetime {
   }
   template <class T>
   T* GetComponentInParent() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    for (const Transform* t = &transform_; t; t = t->Parent())
+      if (T* c = t->GetGameObject().GetComponent<T>()) return c;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
  private:
   friend class Engine;
@@ -91,7 +91,7 @@ class GameObject final : public Lifetime {
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (T* t : GetComponents<T>()) found.push_back(t);
-    for (Transform* child : transform_.children()) child->gameObject().CollectInChildren(found, includeInactive);
+    for (Transform* child : transform_.Children()) child->GetGameObject().CollectInChildren(found, includeInactive);
   }
 
   Scene* scene_;

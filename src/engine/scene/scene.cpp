@@ -15,14 +15,14 @@ GameObject* Scene::CreateObject(std::string name) {
   auto owned = std::make_unique<GameObject>(*this, std::move(name));
   GameObject* object = owned.get();
   objects_.push_back(std::move(owned));
-  roots_.push_back(&object->transform());
+  roots_.push_back(&object->GetTransform());
   return object;
 }
 
 std::vector<GameObject*> Scene::RootObjects() const {
   std::vector<GameObject*> roots;
   roots.reserve(roots_.size());
-  for (Transform* t : roots_) roots.push_back(&t->gameObject());
+  for (Transform* t : roots_) roots.push_back(&t->GetGameObject());
   return roots;
 }
 
@@ -30,9 +30,9 @@ GameObject* Scene::FindPath(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (Transform* root : roots_) {
-    if (root->gameObject().name() != head) continue;
-    if (slash == std::string_view::npos) return &root->gameObject();
-    if (Transform* found = root->Find(path.substr(slash + 1))) return &found->gameObject();
+    if (root->GetGameObject().Name() != head) continue;
+    if (slash == std::string_view::npos) return &root->GetGameObject();
+    if (Transform* found = root->Find(path.substr(slash + 1))) return &found->GetGameObject();
   }
   return nullptr;
 }
@@ -43,20 +43,20 @@ std::vector<GameObject*> Scene::AllObjects() const {
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
-    if (!t->gameObject().Alive()) continue;
-    all.push_back(&t->gameObject());
-    stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
+    if (!t->GetGameObject().IsAlive()) continue;
+    all.push_back(&t->GetGameObject());
+    stack.insert(stack.end(), t->Children().rbegin(), t->Children().rend());
   }
   return all;
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
-  if (!object->transform().parent()) roots_.push_back(&object->transform());
+  if (!object->GetTransform().Parent()) roots_.push_back(&object->GetTransform());
   objects_.push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-  if (!object->transform().parent()) std::erase(roots_, &object->transform());
+  if (!object->GetTransform().Parent()) std::erase(roots_, &object->GetTransform());
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
   auto owned = std::move(*it);
   objects_.erase(it);
@@ -64,7 +64,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
 }
 
 void Scene::EraseDestroyed() {
-  std::erase_if(objects_, [](const auto& o) { return !o->Alive(); });
+  std::erase_if(objects_, [](const auto& o) { return !o->IsAlive(); });
 }
 
 }  // namespace qe

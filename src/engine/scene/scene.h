@@ -20,8 +20,8 @@ class Scene {
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
-  const std::string& name() const { return name_; }
-  Engine& engine() const { return engine_; }
+  const std::string& Name() const { return name_; }
+  Engine& GetEngine() const { return engine_; }
 
   // A new active root object at the end of the roots.
   GameObject* CreateObject(std::string name);

@@ -8,7 +8,7 @@
 namespace qe {
 
 std::vector<Transform*>& Transform::SiblingList() {
-  return parent_ ? parent_->children_ : owner_.scene().roots_;
+  return parent_ ? parent_->children_ : owner_.GetScene().roots_;
 }
 
 void Transform::Detach() {
@@ -28,16 +28,16 @@ void Transform::Attach(Transform* parent, int index) {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
-  const Vec3 worldPos = position();
-  const float worldRot = rotation();
-  const Vec3 worldScale = lossyScale();
+  const Vec3 worldPos = Position();
+  const float worldRot = Rotation();
+  const Vec3 worldScale = LossyScale();
   Detach();
-  if (parent && &parent->owner_.scene() != &owner_.scene()) owner_.MoveToScene(parent->owner_.scene());
+  if (parent && &parent->owner_.GetScene() != &owner_.GetScene()) owner_.MoveToScene(parent->owner_.GetScene());
   Attach(parent, 1 << 30);
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
-    const Vec3 parentScale = parent ? parent->lossyScale() : Vec3{1, 1, 1};
+    const Vec3 parentScale = parent ? parent->LossyScale() : Vec3{1, 1, 1};
     auto safeDiv = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                    safeDiv(worldScale.z, parentScale.z)};
@@ -66,28 +66,28 @@ Transform* Transform::Find(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (Transform* child : children_) {
-    if (child->owner_.name() != head) continue;
+    if (child->owner_.Name() != head) continue;
     if (slash == std::string_view::npos) return child;
     if (Transform* found = child->Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
 }
 
-Transform* Transform::root() {
+Transform* Transform::Root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;
   return t;
 }
 
 Affine2 Transform::LocalToWorld() const {
-  const Affine2 local = Affine2::TRS(localPosition_.xy(), localRotation_, localScale_.xy());
+  const Affine2 local = Affine2::TRS(localPosition_.Xy(), localRotation_, localScale_.Xy());
   return parent_ ? parent_->LocalToWorld() * local : local;
 }
 
-Vec3 Transform::position() const {
+Vec3 Transform::Position() const {
   if (!parent_) return localPosition_;
-  const Vec2 p = parent_->LocalToWorld().Apply(localPosition_.xy());
-  return {p.x, p.y, localPosition_.z + parent_->position().z};
+  const Vec2 p = parent_->LocalToWorld().Apply(localPosition_.Xy());
+  return {p.x, p.y, localPosition_.z + parent_->Position().z};
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -95,28 +95,28 @@ void Transform::SetPosition(Vec3 p) {
     localPosition_ = p;
     return;
   }
-  const Vec2 local = parent_->WorldToLocal().Apply(p.xy());
-  localPosition_ = {local.x, local.y, p.z - parent_->position().z};
+  const Vec2 local = parent_->WorldToLocal().Apply(p.Xy());
+  localPosition_ = {local.x, local.y, p.z - parent_->Position().z};
 }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float Transform::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
 
-void Transform::SetRotation(float degrees) { localRotation_ = parent_ ? degrees - parent_->rotation() : degrees; }
+void Transform::SetRotation(float degrees) { localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees; }
 
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::LossyScale() const {
   if (!parent_) return localScale_;
-  const Vec3 p = parent_->lossyScale();
+  const Vec3 p = parent_->LossyScale();
   return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  const Vec2 p = LocalToWorld().Apply(local.xy());
-  return {p.x, p.y, position().z + local.z};
+  const Vec2 p = LocalToWorld().Apply(local.Xy());
+  return {p.x, p.y, Position().z + local.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const Vec2 p = WorldToLocal().Apply(world.xy());
-  return {p.x, p.y, world.z - position().z};
+  const Vec2 p = WorldToLocal().Apply(world.Xy());
+  return {p.x, p.y, world.z - Position().z};
 }
 
 }  // namespace qe

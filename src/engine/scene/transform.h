@@ -15,14 +15,14 @@ class Transform final : public Lifetime {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
-  GameObject& gameObject() const { return owner_; }
+  GameObject& GetGameObject() const { return owner_; }
 
   // Hierarchy. Children keep their order; a root's sibling index is its place among its scene's roots.
-  Transform* parent() const { return parent_; }
+  Transform* Parent() const { return parent_; }
   void SetParent(Transform* parent, bool worldPositionStays = true);
-  int childCount() const { return static_cast<int>(children_.size()); }
+  int ChildCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }
-  const std::vector<Transform*>& children() const { return children_; }
+  const std::vector<Transform*>& Children() const { return children_; }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -30,28 +30,28 @@ class Transform final : public Lifetime {
   bool IsChildOf(const Transform& ancestor) const;
   // Finds a descendant by a "/"-separated path of names ("Shelf/Item 1").
   Transform* Find(std::string_view path) const;
-  Transform* root();
+  Transform* Root();
 
   // Local values.
-  Vec3 localPosition() const { return localPosition_; }
+  Vec3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  float localRotation() const { return localRotation_; }
+  float LocalRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees) { localRotation_ = degrees; }
-  Vec3 localScale() const { return localScale_; }
+  Vec3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) { localScale_ = s; }
 
   // World values.
-  Vec3 position() const;
+  Vec3 Position() const;
   void SetPosition(Vec3 p);
-  float rotation() const;
+  float Rotation() const;
   void SetRotation(float degrees);
-  Vec3 lossyScale() const;
+  Vec3 LossyScale() const;
 
   Affine2 LocalToWorld() const;
   Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
-  void Translate(Vec3 delta) { SetPosition(position() + delta); }
+  void Translate(Vec3 delta) { SetPosition(Position() + delta); }
 
  private:
   friend class Engine;

@@ -14,8 +14,8 @@ namespace {
 // The track time of `last` at which an entry added after it starts.
 double StartAfter(const TrackEntry& last, float delay) {
   if (delay > 0) return delay;
-  const double duration = last.animation().duration;
-  const double played = std::max(0.0, last.trackTime());
+  const double duration = last.GetAnimation().duration;
+  const double played = std::max(0.0, last.TrackTime());
   if (duration <= 0) return played;
   if (last.loop) return duration * (1 + std::floor((played + kTimeTolerance) / duration));
   return std::max(duration, played);
@@ -169,7 +169,7 @@ void AnimationState::AdvanceTrack(Track& track, double delta) {
 
 void AnimationState::ReportMoments(const EntryRef& entry, double from, double to) {
   if (entry->IsEmptyAnimation()) return;
-  ForEachMoment(entry->animation(), entry->loop, from, to, [&](const AnimationEvent* event) {
+  ForEachMoment(entry->GetAnimation(), entry->loop, from, to, [&](const AnimationEvent* event) {
     callbacks_.push_back({entry, event});
   });
 }
@@ -181,8 +181,8 @@ void AnimationState::Apply(Skeleton& skeleton) {
     if (!current) continue;
     const float progress = track.from ? MixProgress(*current) : 1.0f;
     mixer_.BeginTrack();
-    if (track.from) mixer_.Add(track.from->animation(), track.from->AnimationTime(), 1 - progress);
-    if (current->trackTime_ >= 0) mixer_.Add(current->animation(), current->AnimationTime(), progress);
+    if (track.from) mixer_.Add(track.from->GetAnimation(), track.from->AnimationTime(), 1 - progress);
+    if (current->trackTime_ >= 0) mixer_.Add(current->GetAnimation(), current->AnimationTime(), progress);
     mixer_.EndTrack(skeleton);
   }
 }

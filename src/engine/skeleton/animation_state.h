@@ -44,7 +44,7 @@ class AnimationState {
 
   float timeScale = 1;  // multiplies every update's time; 0 pauses
 
-  const SkeletonDataRef& data() const { return data_; }
+  const SkeletonDataRef& Data() const { return data_; }
   // Null when there is none of that name (or no skeleton data).
   const Animation* FindAnimation(std::string_view name) const;
 

@@ -11,10 +11,10 @@ constexpr float kImageWeight = 0.5f;
 
 void PoseMixer::Begin(Skeleton& skeleton) {
   skeleton.SetBonesToSetupPose();
-  for (Slot& slot : skeleton.slots()) slot.ClearAnimated();
-  bones_.resize(skeleton.bones().size() * kBoneChannels);
-  alphas_.resize(skeleton.slots().size());
-  images_.resize(skeleton.slots().size());
+  for (Slot& slot : skeleton.Slots()) slot.ClearAnimated();
+  bones_.resize(skeleton.Bones().size() * kBoneChannels);
+  alphas_.resize(skeleton.Slots().size());
+  images_.resize(skeleton.Slots().size());
 }
 
 void PoseMixer::BeginTrack() {
@@ -57,7 +57,7 @@ void PoseMixer::EndTrack(Skeleton& skeleton) {
     if (channel.weight <= 0) return;
     value = Lerp(value, toAbsolute(channel.sum / channel.weight), std::min(channel.weight, 1.0f));
   };
-  std::vector<Bone>& bones = skeleton.bones();
+  std::vector<Bone>& bones = skeleton.Bones();
   for (std::size_t i = 0; i < bones.size(); ++i) {
     Bone& bone = bones[i];
     const BoneData& setup = *bone.data;
@@ -68,7 +68,7 @@ void PoseMixer::EndTrack(Skeleton& skeleton) {
     blend(bone.scale.x, channels[3], [&](float v) { return setup.scale.x * v; });
     blend(bone.scale.y, channels[4], [&](float v) { return setup.scale.y * v; });
   }
-  std::vector<Slot>& slots = skeleton.slots();
+  std::vector<Slot>& slots = skeleton.Slots();
   for (std::size_t i = 0; i < slots.size(); ++i) {
     if (alphas_[i].weight > 0)
       slots[i].BlendAlpha(alphas_[i].sum / alphas_[i].weight, std::min(alphas_[i].weight, 1.0f));

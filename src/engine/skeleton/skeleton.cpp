@@ -26,7 +26,7 @@ Bone* Skeleton::FindBone(std::string_view name) {
 
 Slot* Skeleton::FindSlot(std::string_view name) {
   for (Slot& slot : slots_)
-    if (slot.name() == name) return &slot;
+    if (slot.Name() == name) return &slot;
   return nullptr;
 }
 
@@ -62,8 +62,8 @@ void Skeleton::CollectQuads(const Affine2& skeletonToSpace, Color tint, std::vec
     if (!image) continue;
     const Color drawn = Multiply(skeletonTint, slot.DrawnColor());
     if (drawn.a <= 0) continue;
-    const Affine2& bone = bones_[static_cast<std::size_t>(slot.bone())].world;
-    out.push_back({image, skeletonToSpace * bone * slot.data().placement * SpriteUnitMap(*image), drawn});
+    const Affine2& bone = bones_[static_cast<std::size_t>(slot.GetBone())].world;
+    out.push_back({image, skeletonToSpace * bone * slot.Data().placement * SpriteUnitMap(*image), drawn});
   }
 }
 

@@ -25,13 +25,13 @@ class Skeleton {
   Skeleton() = default;  // empty: no bones, draws nothing
   explicit Skeleton(SkeletonDataRef data);
 
-  const SkeletonDataRef& data() const { return data_; }
+  const SkeletonDataRef& Data() const { return data_; }
   Color color = Color::White();  // multiplies every slot's colour
 
-  std::vector<Bone>& bones() { return bones_; }
-  const std::vector<Bone>& bones() const { return bones_; }
-  std::vector<Slot>& slots() { return slots_; }
-  const std::vector<Slot>& slots() const { return slots_; }
+  std::vector<Bone>& Bones() { return bones_; }
+  const std::vector<Bone>& Bones() const { return bones_; }
+  std::vector<Slot>& Slots() { return slots_; }
+  const std::vector<Slot>& Slots() const { return slots_; }
   // Null when there is none of that name.
   Bone* FindBone(std::string_view name);
   Slot* FindSlot(std::string_view name);

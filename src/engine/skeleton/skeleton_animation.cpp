@@ -5,22 +5,22 @@
 
 namespace qe {
 
-Rect SkeletonAnimation::bounds() const {
+Rect SkeletonAnimation::Bounds() const {
   std::vector<SpriteQuad> quads;
   CollectQuads(quads);
-  return BoundsOfQuads(quads, transform().position().xy());
+  return BoundsOfQuads(quads, GetTransform().Position().Xy());
 }
 
 void SkeletonAnimation::CollectQuads(std::vector<SpriteQuad>& out) const {
-  skeleton().CollectQuads(transform().LocalToWorld(), Color::White(), out);
+  GetSkeleton().CollectQuads(GetTransform().LocalToWorld(), Color::White(), out);
 }
 
 void SkeletonAnimation::AdvanceAnimation(float delta) {
   if (!IsDestroyPending()) player_.Advance(delta);
 }
 
-void SkeletonAnimation::OnEnable() { engine().System<SkeletonSystem>().Add(*this); }
+void SkeletonAnimation::OnEnable() { GetEngine().System<SkeletonSystem>().Add(*this); }
 
-void SkeletonAnimation::OnDisable() { engine().System<SkeletonSystem>().Remove(*this); }
+void SkeletonAnimation::OnDisable() { GetEngine().System<SkeletonSystem>().Remove(*this); }
 
 }  // namespace qe

@@ -3,8 +3,8 @@
 //
 //   auto* rocket = object->AddComponent<SkeletonAnimation>();
 //   rocket->SetSkeletonData(Engine::Current().System<SkeletonLibrary>().Get("sample-rocket"));
-//   rocket->state().SetAnimation(1, "out", false);
-//   rocket->skeleton().color.a = 0.5f;   // the skeleton's alpha
+//   rocket->State().SetAnimation(1, "out", false);
+//   rocket->GetSkeleton().color.a = 0.5f;   // the skeleton's alpha
 //
 // It initialises itself from its fields when it awakes, and advances while enabled on an active
 // object; once destroyed it reports nothing more.
@@ -22,15 +22,8 @@ namespace qe {
 
 class SkeletonAnimation : public Renderer, public SkeletonOwner {
  public:
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
-
-  std::string_view LayerName() const override { return sortingLayerName; }
-  void SetLayerName(std::string name) override { sortingLayerName = std::move(name); }
-  int OrderInLayer() const override { return sortingOrder; }
-  void SetOrderInLayer(int order) override { sortingOrder = order; }
   // The box around the quads it draws now; an empty box at the object's position when none.
-  Rect bounds() const override;
+  Rect Bounds() const override;
 
   // What it draws, back to front, in world space.
   void CollectQuads(std::vector<SpriteQuad>& out) const override;

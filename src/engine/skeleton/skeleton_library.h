@@ -1,47 +1,33 @@
-// Skeleton assets by name (see skeleton_asset_path.h for how names map to files). A file is read
-// the first time its name is asked for; the same name then always yields the same data. Images are
-// resolved through the engine's sprite library unless another resolver is set.
+// Skeleton assets by name (see skeleton_asset_path.h for how names map to files below
+// `<assets>/skeletons`). Images are resolved through the engine's sprite library unless another
+// resolver is set. Lookup, caching and logging are those of every asset library (core/asset_library.h).
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
+#include "engine/core/asset_library.h"
 #include "engine/scene/system.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_reader.h"
 
 namespace qe {
 
-class SkeletonLibrary final : public EngineSystem {
+class SkeletonLibrary final : public AssetLibrary<SkeletonData>, public EngineSystem {
  public:
-  explicit SkeletonLibrary(Engine& engine) : engine_(engine) {}
+  explicit SkeletonLibrary(Engine& engine) : AssetLibrary("Skeleton", "skeletons"), engine_(engine) {}
 
-  // Looks for skeletons below `<assetsFolder>/skeletons`, after the folders added before.
-  void AddAssetFolder(const std::filesystem::path& assetsFolder);
   void SetImageResolver(ImageResolver images) { images_ = std::move(images); }
-  // Data made in code, under its own name; it takes the place of any file of that name.
-  SkeletonDataRef Add(SkeletonDataRef data);
-
-  bool Has(std::string_view name) const;
-  // The data of that name, or null: silently for a name without a file, with one log line (the
-  // loader's message) for a file that is refused.
-  SkeletonDataRef Get(std::string_view name);
-  // Asset name → skeleton data (null for unknown names), for scene documents. Valid while the
-  // library lives.
-  std::function<SkeletonDataRef(std::string_view)> Resolver();
 
  private:
-  std::filesystem::path FileOf(std::string_view name) const;  // empty when there is none
+  std::optional<std::filesystem::path> FileOf(std::string_view name) const override;
+  Result<SkeletonDataRef> Load(const std::string& name, const std::filesystem::path& file) override;
+  std::string NameOf(const SkeletonData& data) const override { return data.name; }
 
   Engine& engine_;
   ImageResolver images_;
-  std::vector<std::filesystem::path> folders_;
-  std::map<std::string, SkeletonDataRef, std::less<>> loaded_;  // null entries: refused files
 };
 
 }  // namespace qe

@@ -6,7 +6,7 @@ namespace qe {
 
 void SkeletonOwner::Initialize() {
   player_.Initialize(skeletonData);
-  if (!animationName.empty()) player_.state().SetAnimation(0, animationName, loop);
+  if (!animationName.empty()) player_.State().SetAnimation(0, animationName, loop);
   player_.ApplyPose();
 }
 

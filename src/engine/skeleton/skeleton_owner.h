@@ -23,10 +23,10 @@ class SkeletonOwner {
   // Replaces the skeleton data and re-initialises.
   void SetSkeletonData(SkeletonDataRef data);
 
-  Skeleton& skeleton() { return player_.skeleton(); }
-  const Skeleton& skeleton() const { return player_.skeleton(); }
-  AnimationState& state() { return player_.state(); }
-  const AnimationState& state() const { return player_.state(); }
+  Skeleton& GetSkeleton() { return player_.GetSkeleton(); }
+  const Skeleton& GetSkeleton() const { return player_.GetSkeleton(); }
+  AnimationState& State() { return player_.State(); }
+  const AnimationState& State() const { return player_.State(); }
 
   // Called by the skeleton system in the Animation phase with the frame's scaled time.
   virtual void AdvanceAnimation(float delta) = 0;

@@ -18,10 +18,10 @@ class SkeletonPlayer {
   // Poses the skeleton from the state as it is, without advancing it.
   void ApplyPose();
 
-  Skeleton& skeleton() { return skeleton_; }
-  const Skeleton& skeleton() const { return skeleton_; }
-  AnimationState& state() { return state_; }
-  const AnimationState& state() const { return state_; }
+  Skeleton& GetSkeleton() { return skeleton_; }
+  const Skeleton& GetSkeleton() const { return skeleton_; }
+  AnimationState& State() { return state_; }
+  const AnimationState& State() const { return state_; }
 
  private:
   Skeleton skeleton_;

@@ -128,8 +128,8 @@ void ReadSlots(const SkeletonJson& slots, SkeletonData& skeleton, ReaderContext&
 
 }  // namespace
 
-SkeletonDataRef ReadSkeletonData(std::string_view json, std::string name, std::string_view file,
-                                 const ImageResolver& images, std::string& error) {
+Result<SkeletonDataRef> ReadSkeletonData(std::string_view json, std::string name, std::string_view file,
+                                         const ImageResolver& images) {
   ReaderContext context(file, images);
   try {
     const SkeletonJson document = Parse(json, context);
@@ -140,23 +140,18 @@ SkeletonDataRef ReadSkeletonData(std::string_view json, std::string name, std::s
     if (const SkeletonJson* slots = ReaderContext::Optional(document, "slots")) ReadSlots(*slots, *skeleton, context);
     if (const SkeletonJson* animations = ReaderContext::Optional(document, "animations"))
       ReadAnimations(*animations, *skeleton, context);
-    error.clear();
-    return skeleton;
+    return SkeletonDataRef(std::move(skeleton));
   } catch (const SkeletonFormatError& refused) {
-    error = refused.what();
-    return nullptr;
+    return Failure{refused.what()};
   }
 }
 
-SkeletonDataRef LoadSkeletonFile(const std::filesystem::path& path, std::string name, const ImageResolver& images,
-                                 std::string& error) {
+Result<SkeletonDataRef> LoadSkeletonFile(const std::filesystem::path& path, std::string name,
+                                         const ImageResolver& images) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path.string() + ": can't be read";
-    return nullptr;
-  }
+  if (!in) return Failure{path.string() + ": can't be read"};
   const std::string text(std::istreambuf_iterator<char>(in), {});
-  return ReadSkeletonData(text, std::move(name), path.string(), images, error);
+  return ReadSkeletonData(text, std::move(name), path.string(), images);
 }
 
 }  // namespace qe

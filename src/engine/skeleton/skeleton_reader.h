@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/render/sprite.h"
 #include "engine/skeleton/skeleton_data.h"
 
@@ -17,13 +18,13 @@ namespace qe {
 // Image name → sprite, null when there is none (SpriteLibrary::Resolver() is one).
 using ImageResolver = std::function<SpriteRef(std::string_view)>;
 
-// The skeleton in `json`, named `name`; `file` names the document in messages. Null with `error`
-// set when the document is refused.
-SkeletonDataRef ReadSkeletonData(std::string_view json, std::string name, std::string_view file,
-                                 const ImageResolver& images, std::string& error);
+// The skeleton in `json`, named `name`, or the message that refuses it; `file` names the document in
+// the message.
+Result<SkeletonDataRef> ReadSkeletonData(std::string_view json, std::string name, std::string_view file,
+                                         const ImageResolver& images);
 
 // The same from a file; `file` in messages is the path.
-SkeletonDataRef LoadSkeletonFile(const std::filesystem::path& path, std::string name, const ImageResolver& images,
-                                 std::string& error);
+Result<SkeletonDataRef> LoadSkeletonFile(const std::filesystem::path& path, std::string name,
+                                         const ImageResolver& images);
 
 }  // namespace qe

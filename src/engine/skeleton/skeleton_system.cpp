@@ -7,7 +7,7 @@ namespace qe {
 
 void SkeletonSystem::RunPhase(FramePhase phase) {
   if (phase != FramePhase::Animation) return;
-  const float delta = engine_.time().deltaTime;
+  const float delta = engine_.Time().deltaTime;
   skeletons_.ForEach([delta](SkeletonOwner& skeleton) { skeleton.AdvanceAnimation(delta); });
 }
 

@@ -18,15 +18,15 @@ class Slot {
  public:
   explicit Slot(const SlotData& data) : data_(&data), color_(data.color), image_(data.image) {}
 
-  const SlotData& data() const { return *data_; }
-  const std::string& name() const { return data_->name; }
-  int bone() const { return data_->bone; }
+  const SlotData& Data() const { return *data_; }
+  const std::string& Name() const { return data_->name; }
+  int GetBone() const { return data_->bone; }
 
-  Color color() const { return color_; }
+  Color GetColor() const { return color_; }
   void SetColor(Color color) { color_ = color; }
-  float alpha() const { return color_.a; }
+  float Alpha() const { return color_.a; }
   void SetAlpha(float alpha) { color_.a = alpha; }
-  const SpriteRef& image() const { return image_; }
+  const SpriteRef& GetImage() const { return image_; }
   void SetImage(SpriteRef image) { image_ = std::move(image); }
   void SetToSetupPose() {
     color_ = data_->color;

@@ -19,8 +19,8 @@ class TrackEntry final : public Lifetime {
   TrackEntry(SkeletonDataRef data, const Animation& animation, int track, bool looping)
       : loop(looping), data_(std::move(data)), animation_(&animation), track_(track) {}
 
-  const Animation& animation() const { return *animation_; }
-  int track() const { return track_; }
+  const Animation& GetAnimation() const { return *animation_; }
+  int GetTrack() const { return track_; }
   // True for the entry SetEmptyAnimation makes: it keys nothing and reports nothing.
   bool IsEmptyAnimation() const;
 
@@ -30,7 +30,7 @@ class TrackEntry final : public Lifetime {
   float mixDuration = 0;
 
   // Seconds this entry has played (negative while it waits for its delay on an empty track).
-  double trackTime() const { return trackTime_; }
+  double TrackTime() const { return trackTime_; }
   // Where in the animation it is: the track time wrapped into one pass when looping, else held at
   // the animation's end once it is over.
   float AnimationTime() const;

@@ -40,10 +40,10 @@ std::filesystem::path DefaultDataFolder() {
   return HomeFolder() / ".local" / "share" / kFolderName;
 }
 
-void SetDataFolder(std::filesystem::path folder) {
+void SetDataFolder(const std::filesystem::path& folder) {
   std::error_code error;  // kept relative if the working folder is gone
   const std::filesystem::path absolute = folder.empty() ? folder : std::filesystem::absolute(folder, error);
-  ChosenFolder() = error ? std::move(folder) : absolute;
+  ChosenFolder() = error ? folder : absolute;
 }
 
 std::filesystem::path DataFolder() { return ChosenFolder().empty() ? DefaultDataFolder() : ChosenFolder(); }

@@ -12,7 +12,7 @@ std::filesystem::path DefaultDataFolder();
 // Chooses the data folder for the rest of the run (the game's --data-dir flag; the platform's
 // own folder on a phone). A relative path is taken from the working folder now; an empty path
 // goes back to the default. Call it before the first use.
-void SetDataFolder(std::filesystem::path folder);
+void SetDataFolder(const std::filesystem::path& folder);
 
 // The folder chosen with SetDataFolder, or else DefaultDataFolder(). It may not exist yet.
 std::filesystem::path DataFolder();

@@ -33,8 +33,8 @@ class Descriptor {
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
   // Closes now; returns 0 or the error code (a delayed write error may only show here).
   int Close() {
     const int result = ::close(fd_);
@@ -60,33 +60,28 @@ int WriteAll(int fd, std::string_view contents) {
 
 int SyncFolder(const std::filesystem::path& folder) {
   Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.valid()) return errno;
-  if (::fsync(fd.get()) != 0) return errno;
+  if (!fd.Valid()) return errno;
+  if (::fsync(fd.Get()) != 0) return errno;
   return fd.Close();
 }
 
 }  // namespace
 
-bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error) {
+Result<std::string> ReadWholeFile(const std::filesystem::path& file) {
   Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) {
-    error = Cause(errno);
-    return false;
-  }
+  if (!fd.Valid()) return Failure{Cause(errno)};
   std::string read;
   char buffer[16384];
   while (true) {
-    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
-      error = Cause(errno);
-      return false;
+      return Failure{Cause(errno)};
     }
     read.append(buffer, static_cast<std::size_t>(count));
   }
-  contents = std::move(read);
-  return true;
+  return read;
 }
 
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
@@ -110,10 +105,10 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   };
   {
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!fd.valid()) return fail("create", temporary, errno);
-    if (int code = WriteAll(fd.get(), contents)) return fail("write", temporary, code);
+    if (!fd.Valid()) return fail("create", temporary, errno);
+    if (int code = WriteAll(fd.Get(), contents)) return fail("write", temporary, code);
     if (crashesAfter(WriteStep::TemporaryWritten)) return false;
-    if (::fsync(fd.get()) != 0) return fail("sync", temporary, errno);
+    if (::fsync(fd.Get()) != 0) return fail("sync", temporary, errno);
     if (int code = fd.Close()) return fail("close", temporary, code);
   }
   if (crashesAfter(WriteStep::TemporarySynced)) return false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
+
 namespace qe {
 
 // The steps of a write, in order.
@@ -27,8 +29,8 @@ using WriteStepHook = std::function<bool(WriteStep)>;
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error,
                          const WriteStepHook& afterStep = {});
 
-// Reads all of `file`. On failure returns false with `error` giving the cause.
-bool ReadWholeFile(const std::filesystem::path& file, std::string& contents, std::string& error);
+// Reads all of `file`, or the cause it couldn't be read.
+Result<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 // "<file>.tmp", where the new contents are written before they replace `file`.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file);

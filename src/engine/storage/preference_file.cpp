@@ -92,44 +92,29 @@ std::string SerializePreferences(const PreferenceMap& values) {
   return document.dump(2) + "\n";
 }
 
-bool ParsePreferences(std::string_view document, PreferenceMap& values, std::string& error) {
+Result<PreferenceMap> ParsePreferences(std::string_view document) {
   Json json;
   try {
     json = Json::parse(document);
   } catch (const Json::parse_error& e) {
-    error = std::string("not valid JSON (byte ") + std::to_string(e.byte) + ")";
-    return false;
+    return Failure{std::string("not valid JSON (byte ") + std::to_string(e.byte) + ")"};
   }
-  if (!json.is_object()) {
-    error = "the document is not a JSON object";
-    return false;
-  }
+  if (!json.is_object()) return Failure{"the document is not a JSON object"};
   const auto version = json.find("version");
-  if (version == json.end() || !version->is_number_integer()) {
-    error = "\"version\" is missing";
-    return false;
-  }
-  if (version->get<std::int64_t>() != kFormatVersion) {
-    error = "\"version\" is " + version->dump() + ", this build reads version " + std::to_string(kFormatVersion);
-    return false;
-  }
+  if (version == json.end() || !version->is_number_integer()) return Failure{"\"version\" is missing"};
+  if (version->get<std::int64_t>() != kFormatVersion)
+    return Failure{"\"version\" is " + version->dump() + ", this build reads version " +
+                   std::to_string(kFormatVersion)};
   const auto entries = json.find("values");
-  if (entries == json.end() || !entries->is_object()) {
-    error = "\"values\" is missing or not an object";
-    return false;
-  }
+  if (entries == json.end() || !entries->is_object()) return Failure{"\"values\" is missing or not an object"};
   PreferenceMap read;
   for (const auto& [key, entry] : entries->items()) {
     std::string problem;
     auto value = ValueFromJson(entry, problem);
-    if (!value) {
-      error = "the value of " + Json(key).dump() + " " + problem;
-      return false;
-    }
+    if (!value) return Failure{"the value of " + Json(key).dump() + " " + problem};
     read.emplace(key, std::move(*value));
   }
-  values = std::move(read);
-  return true;
+  return read;
 }
 
 }  // namespace qe

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/result.h"
+
 namespace qe {
 
 using PreferenceValue = std::variant<std::int64_t, float, std::string>;
@@ -28,8 +30,7 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 // The document for `values` (keys and texts must be valid UTF-8), keys in sorted order.
 std::string SerializePreferences(const PreferenceMap& values);
 
-// Reads a document into `values`. On a malformed document returns false with `error` saying what
-// is wrong and where, and leaves `values` untouched.
-bool ParsePreferences(std::string_view document, PreferenceMap& values, std::string& error);
+// The values of a document, or for a malformed one the message saying what is wrong and where.
+Result<PreferenceMap> ParsePreferences(std::string_view document);
 
 }  // namespace qe

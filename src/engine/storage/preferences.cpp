@@ -46,13 +46,11 @@ void Preferences::Load() {
     return;
   }
   if (std::filesystem::symlink_status(file_, error).type() == std::filesystem::file_type::not_found) return;
-  std::string contents;
-  std::string problem;
-  if (!ReadWholeFile(file_, contents, problem)) {
-    SetAside("it couldn't be read: " + problem);
-  } else if (!ParsePreferences(contents, values_, problem)) {
-    SetAside("it is corrupt: " + problem);
-  }
+  const auto contents = ReadWholeFile(file_);
+  if (!contents) return SetAside("it couldn't be read: " + contents.Message());
+  auto values = ParsePreferences(*contents);
+  if (!values) return SetAside("it is corrupt: " + values.Message());
+  values_ = std::move(*values);
 }
 
 void Preferences::SetAside(const std::string& reason) {

@@ -65,10 +65,10 @@ class Preferences : public EngineSystem {
   // Writes now if anything is not saved yet. True when the disk holds every value.
   bool Save();
 
-  const std::filesystem::path& folder() const { return folder_; }
-  const std::filesystem::path& file() const { return file_; }
+  const std::filesystem::path& Folder() const { return folder_; }
+  const std::filesystem::path& File() const { return file_; }
   // Completed writes of the file since the store was opened.
-  int writeCount() const { return writeCount_; }
+  int WriteCount() const { return writeCount_; }
 
   // For tests: the next write stops after `step`, as if the power went then, and from then on the
   // store writes nothing more (like the process that died).

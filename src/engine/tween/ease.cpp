@@ -24,18 +24,18 @@ float OutPower(float t, int n) { return 1 - Power(1 - t, n); }
 float InOutPower(float t, int n) { return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2; }
 
 float OutBounce(float t) {
-  constexpr float n = 7.5625f, d = 2.75f;
-  if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) {
-    t -= 1.5f / d;
-    return n * t * t + 0.75f;
+  constexpr float kN = 7.5625f, kD = 2.75f;
+  if (t < 1 / kD) return kN * t * t;
+  if (t < 2 / kD) {
+    t -= 1.5f / kD;
+    return kN * t * t + 0.75f;
   }
-  if (t < 2.5f / d) {
-    t -= 2.25f / d;
-    return n * t * t + 0.9375f;
+  if (t < 2.5f / kD) {
+    t -= 2.25f / kD;
+    return kN * t * t + 0.9375f;
   }
-  t -= 2.625f / d;
-  return n * t * t + 0.984375f;
+  t -= 2.625f / kD;
+  return kN * t * t + 0.984375f;
 }
 
 // The elastic wave with the given period, before its envelope.

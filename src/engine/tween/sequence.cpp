@@ -9,32 +9,32 @@
 namespace qe {
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
-  if (Data()) Manager()->AddToSequence(slot(), tween, TweenManager::Placement::Append, 0);
+  if (Data()) Manager()->AddToSequence(GetSlot(), tween, TweenManager::Placement::Append, 0);
   return *this;
 }
 
 Sequence& Sequence::Join(const TweenHandle& tween) {
-  if (Data()) Manager()->AddToSequence(slot(), tween, TweenManager::Placement::Join, 0);
+  if (Data()) Manager()->AddToSequence(GetSlot(), tween, TweenManager::Placement::Join, 0);
   return *this;
 }
 
 Sequence& Sequence::Insert(float seconds, const TweenHandle& tween) {
-  if (Data()) Manager()->AddToSequence(slot(), tween, TweenManager::Placement::Insert, std::max(seconds, 0.0f));
+  if (Data()) Manager()->AddToSequence(GetSlot(), tween, TweenManager::Placement::Insert, std::max(seconds, 0.0f));
   return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-  if (Data()) Manager()->AddInterval(slot(), std::max(seconds, 0.0f));
+  if (Data()) Manager()->AddInterval(GetSlot(), std::max(seconds, 0.0f));
   return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-  if (Data()) Manager()->AddCallback(slot(), std::move(callback), 0, true);
+  if (Data()) Manager()->AddCallback(GetSlot(), std::move(callback), 0, true);
   return *this;
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-  if (Data()) Manager()->AddCallback(slot(), std::move(callback), std::max(seconds, 0.0f), false);
+  if (Data()) Manager()->AddCallback(GetSlot(), std::move(callback), std::max(seconds, 0.0f), false);
   return *this;
 }
 

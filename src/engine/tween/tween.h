@@ -1,7 +1,7 @@
 // Handles to running tweens and sequences. A handle is a small value: copy it freely. Once its tween
 // has finished or was killed, the handle goes stale and every call on it does nothing.
 //
-//   Tweens().MoveLocal(item.transform(), slotPosition, 0.3f)
+//   Tweens().MoveLocal(item.GetTransform(), slotPosition, 0.3f)
 //       .SetEase(Ease::OutSine)
 //       .OnComplete([item] { ... });
 #pragma once
@@ -28,7 +28,7 @@ class TweenHandle {
   TweenHandle() = default;
 
   // Not finished and not killed.
-  bool IsActive() const;
+  bool IsAlive() const;
   // Active and not paused.
   bool IsPlaying() const;
   void Pause() const;
@@ -45,7 +45,7 @@ class TweenHandle {
   // The live record, or null.
   TweenData* Data() const;
   TweenManager* Manager() const { return manager_.Get(); }
-  std::uint32_t slot() const { return slot_; }
+  std::uint32_t GetSlot() const { return slot_; }
 
   void ApplyDelay(float seconds) const;
   void ApplyLoops(int count, LoopType type) const;

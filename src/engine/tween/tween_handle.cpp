@@ -10,7 +10,7 @@ TweenData* TweenHandle::Data() const {
   return manager ? manager->Find(slot_, generation_) : nullptr;
 }
 
-bool TweenHandle::IsActive() const { return Data() != nullptr; }
+bool TweenHandle::IsAlive() const { return Data() != nullptr; }
 
 bool TweenHandle::IsPlaying() const {
   const TweenData* tween = Data();

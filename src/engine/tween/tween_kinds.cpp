@@ -39,19 +39,19 @@ Tween TweenManager::MoveLocalY(Transform& target, float y, float duration) {
 
 Tween TweenManager::MoveBlendable(Transform& target, Vec3 by, float duration) {
   Tween tween = Create(TweenProperty::Position, &target, target, by, duration);
-  pool_[tween.slot()].motion = TweenMotion::Blend;
+  pool_[tween.GetSlot()].motion = TweenMotion::Blend;
   return tween;
 }
 
 Tween TweenManager::MoveLocalBlendable(Transform& target, Vec3 by, float duration) {
   Tween tween = Create(TweenProperty::LocalPosition, &target, target, by, duration);
-  pool_[tween.slot()].motion = TweenMotion::Blend;
+  pool_[tween.GetSlot()].motion = TweenMotion::Blend;
   return tween;
 }
 
 Tween TweenManager::Jump(Transform& target, Vec3 end, float power, int jumps, float duration) {
   Tween tween = Create(TweenProperty::Position, &target, target, end, duration);
-  TweenData& data = pool_[tween.slot()];
+  TweenData& data = pool_[tween.GetSlot()];
   data.motion = TweenMotion::Jump;
   data.extra = TweenValue(power, static_cast<float>(jumps > 0 ? jumps : 1));
   return tween;
@@ -59,19 +59,19 @@ Tween TweenManager::Jump(Transform& target, Vec3 end, float power, int jumps, fl
 
 Tween TweenManager::JumpLocal(Transform& target, Vec3 end, float power, int jumps, float duration) {
   Tween tween = Jump(target, end, power, jumps, duration);
-  pool_[tween.slot()].property = TweenProperty::LocalPosition;
+  pool_[tween.GetSlot()].property = TweenProperty::LocalPosition;
   return tween;
 }
 
 Tween TweenManager::Rotate(Transform& target, float degrees, float duration, RotateMode mode) {
   Tween tween = Create(TweenProperty::Rotation, &target, target, degrees, duration);
-  pool_[tween.slot()].rotateMode = mode;
+  pool_[tween.GetSlot()].rotateMode = mode;
   return tween;
 }
 
 Tween TweenManager::RotateLocal(Transform& target, float degrees, float duration, RotateMode mode) {
   Tween tween = Rotate(target, degrees, duration, mode);
-  pool_[tween.slot()].property = TweenProperty::LocalRotation;
+  pool_[tween.GetSlot()].property = TweenProperty::LocalRotation;
   return tween;
 }
 

@@ -15,7 +15,7 @@ TweenManager::~TweenManager() = default;
 TweenManager& Tweens() { return Engine::Current().System<TweenManager>(); }
 
 void TweenManager::RunPhase(FramePhase phase) {
-  if (phase == FramePhase::Animation) Update(engine_.time().deltaTime);
+  if (phase == FramePhase::Animation) Update(engine_.Time().deltaTime);
 }
 
 Tween TweenManager::Create(TweenProperty property, void* object, const Lifetime& target, TweenValue end, float duration,
@@ -38,7 +38,7 @@ Tween TweenManager::AnimateValue(const Lifetime& target, std::function<TweenValu
                                  std::function<void(TweenValue)> set, TweenValue end, std::uint8_t channels,
                                  float duration) {
   Tween tween = Create(TweenProperty::Custom, nullptr, target, end, duration, channels);
-  TweenExtras& extras = pool_[tween.slot()].Extras();
+  TweenExtras& extras = pool_[tween.GetSlot()].Extras();
   extras.get = std::move(get);
   extras.set = std::move(set);
   return tween;

@@ -1,9 +1,9 @@
 // The tween system: creates, advances and ends every tween of an engine.
 //
 //   TweenManager& tweens = engine.System<TweenManager>();   // or Tweens() for the current engine
-//   tweens.MoveY(balloon.transform(), 9, Random::Range(8.0f, 10.0f))
+//   tweens.MoveY(balloon.GetTransform(), 9, Random::Range(8.0f, 10.0f))
 //       .OnComplete([b = Weak<GameObject>(balloon)] { Destroy(b.Get()); });
-//   tweens.Kill(item.transform());
+//   tweens.Kill(item.GetTransform());
 //
 // Tweens advance in the Animation phase of every frame, by the frame's scaled delta time, in the order
 // they were created. A tween created before the Animation phase of a frame (in Update, in a routine, or

@@ -47,15 +47,15 @@ T& TargetAs(const TweenData& tween) {
 inline TweenValue ReadProperty(const TweenData& tween) {
   switch (tween.property) {
     case TweenProperty::Position:
-      return TargetAs<Transform>(tween).position();
+      return TargetAs<Transform>(tween).Position();
     case TweenProperty::LocalPosition:
-      return TargetAs<Transform>(tween).localPosition();
+      return TargetAs<Transform>(tween).LocalPosition();
     case TweenProperty::Rotation:
-      return TargetAs<Transform>(tween).rotation();
+      return TargetAs<Transform>(tween).Rotation();
     case TweenProperty::LocalRotation:
-      return TargetAs<Transform>(tween).localRotation();
+      return TargetAs<Transform>(tween).LocalRotation();
     case TweenProperty::LocalScale:
-      return TargetAs<Transform>(tween).localScale();
+      return TargetAs<Transform>(tween).LocalScale();
     case TweenProperty::SpriteColor:
       return TargetAs<SpriteRenderer>(tween).color;
     case TweenProperty::GraphicColor:
@@ -78,7 +78,7 @@ inline TweenValue ReadProperty(const TweenData& tween) {
 
 // A root's world position is its local position; only a child needs the parent chain.
 inline void SetWorldPosition(Transform& transform, Vec3 position) {
-  if (transform.parent())
+  if (transform.Parent())
     transform.SetPosition(position);
   else
     transform.SetLocalPosition(position);

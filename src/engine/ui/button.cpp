@@ -5,7 +5,7 @@
 namespace qe {
 
 bool Button::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && !IsDestroyPending() && CanvasGroup::AllowsInteraction(gameObject());
+  return interactable && IsActiveAndEnabled() && !IsDestroyPending() && CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
 void Button::OnPointerClick(const PointerEventData&) {

@@ -8,21 +8,21 @@ namespace qe {
 
 const Canvas* CanvasOf(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
 
-const Canvas* Canvas::parentCanvas() const {
-  const Transform* parent = transform().parent();
-  return parent ? CanvasOf(parent->gameObject()) : nullptr;
+const Canvas* Canvas::ParentCanvas() const {
+  const Transform* parent = GetTransform().Parent();
+  return parent ? CanvasOf(parent->GetGameObject()) : nullptr;
 }
 
-const Canvas& Canvas::rootCanvas() const {
+const Canvas& Canvas::RootCanvas() const {
   const Canvas* canvas = this;
-  while (const Canvas* parent = canvas->parentCanvas()) canvas = parent;
+  while (const Canvas* parent = canvas->ParentCanvas()) canvas = parent;
   return *canvas;
 }
 
-const Canvas& Canvas::sortingCanvas() const {
+const Canvas& Canvas::SortingCanvas() const {
   const Canvas* canvas = this;
   while (!canvas->overrideSorting)
-    if (const Canvas* parent = canvas->parentCanvas())
+    if (const Canvas* parent = canvas->ParentCanvas())
       canvas = parent;
     else
       break;
@@ -30,23 +30,23 @@ const Canvas& Canvas::sortingCanvas() const {
 }
 
 bool Canvas::IsShown() const {
-  for (const Canvas* canvas = this; canvas; canvas = canvas->parentCanvas())
-    if (!canvas->isActiveAndEnabled()) return false;
+  for (const Canvas* canvas = this; canvas; canvas = canvas->ParentCanvas())
+    if (!canvas->IsActiveAndEnabled()) return false;
   return true;
 }
 
-float Canvas::scaleFactor() const {
-  const Canvas& root = rootCanvas();
-  const auto* scaler = root.gameObject().GetComponent<CanvasScaler>();
-  const float factor = scaler && scaler->enabled() ? scaler->ScaleFactorFor(ScreenPixels(engine())) : 1.0f;
+float Canvas::ScaleFactor() const {
+  const Canvas& root = RootCanvas();
+  const auto* scaler = root.GetGameObject().GetComponent<CanvasScaler>();
+  const float factor = scaler && scaler->Enabled() ? scaler->ScaleFactorFor(ScreenPixels(GetEngine())) : 1.0f;
   return factor > 0 ? factor : 1.0f;
 }
 
-Vec2 Canvas::size() const { return ScreenPixels(engine()) / scaleFactor(); }
+Vec2 Canvas::Size() const { return ScreenPixels(GetEngine()) / ScaleFactor(); }
 
 Affine2 Canvas::CanvasToScreen() const {
-  const float factor = scaleFactor();
-  return {factor, 0, 0, -factor, 0, ScreenPixels(engine()).y};
+  const float factor = ScaleFactor();
+  return {factor, 0, 0, -factor, 0, ScreenPixels(GetEngine()).y};
 }
 
 }  // namespace qe

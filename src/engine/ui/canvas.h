@@ -26,18 +26,18 @@ class Canvas : public Component {
   std::string sortingLayerName = "Default";  // camera-space canvases
 
   // The nearest canvas on an ancestor, or null for a root canvas.
-  const Canvas* parentCanvas() const;
-  const Canvas& rootCanvas() const;
+  const Canvas* ParentCanvas() const;
+  const Canvas& RootCanvas() const;
   // The canvas whose order this one draws by: itself when root or overriding, else its parent's.
-  const Canvas& sortingCanvas() const;
-  int effectiveSortingOrder() const { return sortingCanvas().sortingOrder; }
+  const Canvas& SortingCanvas() const;
+  int EffectiveSortingOrder() const { return SortingCanvas().sortingOrder; }
   // Enabled, and so are all the canvases above it.
   bool IsShown() const;
 
   // Pixels per canvas unit, from the root canvas's enabled scaler (1 without one).
-  float scaleFactor() const;
+  float ScaleFactor() const;
   // The root canvas's size in canvas units.
-  Vec2 size() const;
+  Vec2 Size() const;
   // Root canvas units → screen pixels (y flips: canvas y grows up, screen y down).
   Affine2 CanvasToScreen() const;
   Vec2 ScreenToCanvasPoint(Vec2 screen) const { return CanvasToScreen().Inverse().Apply(screen); }

@@ -9,10 +9,10 @@ namespace {
 // returns false or a group ignores its parents.
 template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
-  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+  for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
     bool stop = false;
-    for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+    for (const CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>()) {
+      if (!group->Enabled()) continue;
       if (!visit(*group)) return;
       stop = stop || group->ignoreParentGroups;
     }

@@ -29,10 +29,10 @@ ElementFrame PlaceChild(const ElementFrame& parent, const GameObject& child) {
   const Vec2 span = anchorHi - anchorLo;
   const Vec2 size = span + p.sizeDelta;
   const Vec2 pivotAt = anchorLo + Vec2{span.x * p.pivot.x, span.y * p.pivot.y} + p.anchoredPosition;
-  const Transform& t = child.transform();
+  const Transform& t = child.GetTransform();
   ElementFrame frame;
   frame.canvas = parent.canvas;
-  frame.toCanvas = parent.toCanvas * Affine2::TRS(pivotAt, t.localRotation(), t.localScale().xy());
+  frame.toCanvas = parent.toCanvas * Affine2::TRS(pivotAt, t.LocalRotation(), t.LocalScale().Xy());
   frame.local = {-p.pivot.x * size.x, -p.pivot.y * size.y, size.x, size.y};
   return frame;
 }
@@ -44,9 +44,9 @@ std::optional<ElementFrame> LayoutElement(const GameObject& element) {
   std::vector<const GameObject*> chain;
   std::size_t rootIndex = 0;
   const Canvas* root = nullptr;
-  for (const Transform* t = &element.transform(); t; t = t->parent()) {
-    chain.push_back(&t->gameObject());
-    if (const auto* canvas = t->gameObject().GetComponent<Canvas>()) {
+  for (const Transform* t = &element.GetTransform(); t; t = t->Parent()) {
+    chain.push_back(&t->GetGameObject());
+    if (const auto* canvas = t->GetGameObject().GetComponent<Canvas>()) {
       root = canvas;
       rootIndex = chain.size() - 1;
     }
@@ -54,7 +54,7 @@ std::optional<ElementFrame> LayoutElement(const GameObject& element) {
   if (!root) return std::nullopt;
   ElementFrame frame;
   frame.canvas = root;
-  const Vec2 size = root->size();
+  const Vec2 size = root->Size();
   frame.local = {0, 0, size.x, size.y};
   for (std::size_t i = rootIndex; i-- > 0;) frame = PlaceChild(frame, *chain[i]);
   return frame;

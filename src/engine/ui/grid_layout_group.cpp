@@ -23,22 +23,22 @@ int CellsThatFit(float room, float cell, float gap) {
 
 }  // namespace
 
-void GridLayoutGroup::OnEnable() { engine().System<LayoutSystem>().Add(*this); }
+void GridLayoutGroup::OnEnable() { GetEngine().System<LayoutSystem>().Add(*this); }
 
-void GridLayoutGroup::OnDisable() { engine().System<LayoutSystem>().Remove(*this); }
+void GridLayoutGroup::OnDisable() { GetEngine().System<LayoutSystem>().Remove(*this); }
 
 void GridLayoutGroup::Apply() {
   std::vector<RectTransform*> cells;
-  for (Transform* child : transform().children())
-    if (auto* rt = child->gameObject().GetComponent<RectTransform>(); rt && child->gameObject().activeSelf())
+  for (Transform* child : GetTransform().Children())
+    if (auto* rt = child->GetGameObject().GetComponent<RectTransform>(); rt && child->GetGameObject().ActiveSelf())
       cells.push_back(rt);
   if (cells.empty()) return;
   const int count = static_cast<int>(cells.size());
 
   Vec2 area;
-  if (const auto frame = LayoutElement(gameObject()))
+  if (const auto frame = LayoutElement(GetGameObject()))
     area = {frame->local.width, frame->local.height};
-  else if (const auto* own = gameObject().GetComponent<RectTransform>())
+  else if (const auto* own = GetGameObject().GetComponent<RectTransform>())
     area = own->sizeDelta;
   const Vec2 room{area.x - padding.left - padding.right, area.y - padding.top - padding.bottom};
 

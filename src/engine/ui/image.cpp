@@ -6,7 +6,7 @@
 namespace qe {
 
 void Image::SetNativeSize() {
-  auto* rt = gameObject().GetComponent<RectTransform>();
+  auto* rt = GetGameObject().GetComponent<RectTransform>();
   if (!sprite || !rt) return;
   rt->anchorMax = rt->anchorMin;  // no span: the size is the size delta alone
   rt->sizeDelta = sprite->PixelSize();

@@ -20,18 +20,18 @@ std::vector<InterfaceGraphic> InterfaceGraphicsInOrder(Engine& engine) {
   for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
     const GameObject& object = *objects[static_cast<std::size_t>(i)];
     index.emplace(&object, i);
-    if (!object.activeInHierarchy() || object.IsDestroyPending()) continue;
+    if (!object.ActiveInHierarchy() || object.IsDestroyPending()) continue;
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->isActiveAndEnabled()) continue;
+      if (!graphic->IsActiveAndEnabled()) continue;
       const Canvas* canvas = CanvasOf(object);
       if (!canvas || !canvas->IsShown()) continue;
       auto frame = LayoutElement(object);
       if (!frame) continue;
-      const Canvas& root = canvas->rootCanvas();
+      const Canvas& root = canvas->RootCanvas();
       const bool overlay = root.renderMode == RenderMode::ScreenSpaceOverlay;
       const int layer = overlay ? 0 : SortingLayers::Rank(root.sortingLayerName);
-      const int canvasIndex = index.at(&canvas->sortingCanvas().gameObject());
-      const int order = canvas->effectiveSortingOrder();
+      const int canvasIndex = index.at(&canvas->SortingCanvas().GetGameObject());
+      const int order = canvas->EffectiveSortingOrder();
       graphics.push_back({graphic, *frame, overlay, layer, order, {overlay ? 1 : 0, layer, order, canvasIndex, i}});
     }
   }

@@ -14,7 +14,7 @@ std::vector<Graphic*> RaycastInterfaceAll(Engine& engine, Vec2 screenPoint) {
   std::vector<Graphic*> hits;
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     Graphic* graphic = it->graphic;
-    if (graphic->raycastTarget && CanvasGroup::AllowsRaycasts(graphic->gameObject()) &&
+    if (graphic->raycastTarget && CanvasGroup::AllowsRaycasts(graphic->GetGameObject()) &&
         it->frame.ContainsScreenPoint(screenPoint))
       hits.push_back(graphic);
   }

@@ -10,7 +10,7 @@ namespace {
 
 int Depth(const GridLayoutGroup& group) {
   int depth = 0;
-  for (const Transform* t = group.transform().parent(); t; t = t->parent()) ++depth;
+  for (const Transform* t = group.GetTransform().Parent(); t; t = t->Parent()) ++depth;
   return depth;
 }
 

@@ -37,7 +37,7 @@ void DrawImage(const Image& image, const ElementFrame& frame, float alpha, SDL_R
   const float fill = Clamp01(image.fillAmount);
   if (fill <= 0) return;
   const Affine2 toScreen = frame.canvas->CanvasToScreen() * frame.toCanvas;
-  Rect area = image.DrawnRect(frame.local, PivotOf(image.gameObject()));
+  Rect area = image.DrawnRect(frame.local, PivotOf(image.GetGameObject()));
   if (area.width <= 0 || area.height <= 0) return;
   const Color tint = image.color.WithAlpha(image.color.a * alpha);
   SDL_Texture* texture = nullptr;
@@ -60,7 +60,7 @@ void DrawImage(const Image& image, const ElementFrame& frame, float alpha, SDL_R
 
 void DrawCanvasGraphic(const InterfaceGraphic& drawn, SDL_Renderer* renderer, SpriteTextures& textures,
                        TextPainter& texts) {
-  const float alpha = CanvasGroup::EffectiveAlpha(drawn.graphic->gameObject());
+  const float alpha = CanvasGroup::EffectiveAlpha(drawn.graphic->GetGameObject());
   if (const auto* image = dynamic_cast<const Image*>(drawn.graphic))
     DrawImage(*image, drawn.frame, alpha, renderer, textures);
   else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))

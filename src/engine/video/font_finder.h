@@ -8,7 +8,7 @@
 #include <string_view>
 #include <tuple>
 
-typedef struct _FcConfig FcConfig;
+typedef struct _FcConfig FcConfig;  // NOLINT(bugprone-reserved-identifier): fontconfig's own name
 
 namespace qe {
 

@@ -17,11 +17,11 @@ class RenderTarget {
   // Opens what the options ask for; null with `error` set when SDL refuses.
   static std::unique_ptr<RenderTarget> Open(const VideoOptions& options, std::string& error);
 
-  SDL_Renderer* renderer() const { return renderer_.get(); }
-  SDL_Window* window() const { return window_.get(); }  // null offscreen
-  bool headless() const { return !window_; }
+  SDL_Renderer* GetRenderer() const { return renderer_.get(); }
+  SDL_Window* Window() const { return window_.get(); }  // null offscreen
+  bool Headless() const { return !window_; }
   // What draws the window (offscreen targets always use SDL's software renderer).
-  RendererKind kind() const { return kind_; }
+  RendererKind GetKind() const { return kind_; }
 
   // The drawable size in pixels (the window's may differ from its size in points on dense screens).
   SDL_Point PixelSize() const;

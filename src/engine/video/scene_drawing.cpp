@@ -23,7 +23,7 @@ void DrawScenes(Engine& engine, SDL_Renderer* renderer, SpriteTextures& textures
       DrawCanvasGraphic(g, renderer, textures, texts);
     }
   };
-  for (const Renderer* drawn : DrawingList::Collect(engine).renderers()) {
+  for (const Renderer* drawn : DrawingList::Collect(engine).Renderers()) {
     drawCanvasesBefore({SortingLayers::Rank(drawn->LayerName()), drawn->OrderInLayer()});
     DrawRenderer(*drawn, view, renderer, textures);
   }

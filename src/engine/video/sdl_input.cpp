@@ -94,7 +94,7 @@ void Deliver(const FrontEndEvent& event, Engine& engine) {
       break;
     case Kind::Pause:
     case Kind::Resume:
-      if (engine.applicationPaused() != (event.kind == Kind::Pause)) engine.SetApplicationPaused(event.kind == Kind::Pause);
+      if (engine.ApplicationPaused() != (event.kind == Kind::Pause)) engine.SetApplicationPaused(event.kind == Kind::Pause);
       break;
     case Kind::Resized:
     case Kind::Quit:

@@ -14,9 +14,9 @@ class SdlLibraries {
   SdlLibraries(const SdlLibraries&) = delete;
   SdlLibraries& operator=(const SdlLibraries&) = delete;
 
-  bool ok() const { return error_.empty(); }
+  bool Ok() const { return error_.empty(); }
   // What failed to start, empty when everything did.
-  const std::string& error() const { return error_; }
+  const std::string& Error() const { return error_; }
 
  private:
   bool video_ = false;

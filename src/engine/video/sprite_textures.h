@@ -43,9 +43,9 @@ class SpriteTextures {
   void NextFrame();
 
   // Counters: SVG rasterisations and picture loads done, and requests answered from the cache.
-  int loads() const { return loads_; }
-  int hits() const { return hits_; }
-  std::size_t size() const { return textures_.size(); }
+  int Loads() const { return loads_; }
+  int Hits() const { return hits_; }
+  std::size_t Size() const { return textures_.size(); }
 
  private:
   using Key = std::tuple<std::string, int, int>;  // file, pixel width and height (0, 0 for pictures)

@@ -34,7 +34,7 @@ class TextPainter {
   // Starts a frame: drops the stretches not drawn, and the fonts not used, for a while.
   void NextFrame();
   // Stretches rendered by SDL_ttf so far (cached ones not counted).
-  int renders() const { return renders_; }
+  int Renders() const { return renders_; }
 
  private:
   struct Rendered {

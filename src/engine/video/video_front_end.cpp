@@ -10,8 +10,8 @@ namespace qe {
 
 std::unique_ptr<VideoFrontEnd> VideoFrontEnd::Open(Engine& engine, const VideoOptions& options, std::string& error) {
   std::unique_ptr<VideoFrontEnd> video(new VideoFrontEnd(engine, !options.headless));
-  if (!video->libraries_.ok()) {
-    error = video->libraries_.error();
+  if (!video->libraries_.Ok()) {
+    error = video->libraries_.Error();
     return nullptr;
   }
   video->target_ = RenderTarget::Open(options, error);
@@ -29,18 +29,18 @@ VideoFrontEnd::~VideoFrontEnd() {
 }
 
 void VideoFrontEnd::MakePainters() {
-  texts_ = std::make_unique<TextPainter>(target_->renderer());
-  textures_ = std::make_unique<SpriteTextures>(target_->renderer());
+  texts_ = std::make_unique<TextPainter>(target_->GetRenderer());
+  textures_ = std::make_unique<SpriteTextures>(target_->GetRenderer());
 }
 
 void VideoFrontEnd::SyncScreenSize() {
   const SDL_Point size = target_->PixelSize();
-  engine_.screen().width = size.x;
-  engine_.screen().height = size.y;
+  engine_.Screen().width = size.x;
+  engine_.Screen().height = size.y;
 }
 
 bool VideoFrontEnd::PumpEvents() {
-  if (target_->window()) {
+  if (target_->Window()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
   }
@@ -51,7 +51,7 @@ void VideoFrontEnd::HandleEvent(const SDL_Event& event) {
   SyncScreenSize();
   const SDL_Point pixels = target_->PixelSize();
   float pixelsPerPoint = 1;
-  if (SDL_Window* window = target_->window()) {
+  if (SDL_Window* window = target_->Window()) {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     if (width > 0) pixelsPerPoint = static_cast<float>(pixels.x) / static_cast<float>(width);
@@ -68,8 +68,8 @@ void VideoFrontEnd::Draw() {
   textures_->NextFrame();
   texts_->NextFrame();
   textures_->BeginBatch();
-  DrawScenes(engine_, target_->renderer(), *textures_, *texts_);
-  if (textures_->EndBatch()) DrawScenes(engine_, target_->renderer(), *textures_, *texts_);
+  DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
+  if (textures_->EndBatch()) DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
 }
 
 void VideoFrontEnd::DrawFrame() {

@@ -38,7 +38,7 @@ class VideoFrontEnd {
   bool PumpEvents();
   // Handles one event as PumpEvents does.
   void HandleEvent(const SDL_Event& event);
-  bool quitRequested() const { return quit_; }
+  bool QuitRequested() const { return quit_; }
 
   // Draws the scenes as they are now (world, then canvases) and shows the frame.
   void DrawFrame();
@@ -50,9 +50,9 @@ class VideoFrontEnd {
   // Offscreen only: draws at another size from now on (what a window resize does for windows).
   bool ResizeOffscreen(int width, int height);
 
-  RenderTarget& target() { return *target_; }
-  SpriteTextures& textures() { return *textures_; }
-  TextPainter& texts() { return *texts_; }
+  RenderTarget& Target() { return *target_; }
+  SpriteTextures& Textures() { return *textures_; }
+  TextPainter& Texts() { return *texts_; }
 
  private:
   VideoFrontEnd(Engine& engine, bool withVideo) : engine_(engine), libraries_(withVideo) {}

@@ -59,7 +59,7 @@ void DrawSolid(const Sprite& art, const Affine2& toScreen, Color tint, SDL_Rende
 void DrawSprite(const SpriteRenderer& sprite, const WorldView& view, SDL_Renderer* renderer, SpriteTextures& textures) {
   if (!sprite.sprite || sprite.color.a <= 0) return;  // nothing to see: neither rasterised nor copied
   const Sprite& art = *sprite.sprite;
-  const Affine2 toWorld = sprite.transform().LocalToWorld();
+  const Affine2 toWorld = sprite.GetTransform().LocalToWorld();
   if (art.solid) {
     DrawSolid(art, view.toScreen * toWorld, sprite.color, renderer, textures);
     return;

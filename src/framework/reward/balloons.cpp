@@ -43,15 +43,15 @@ void Balloons::Start() {
   if (qe::GameObject* cover = coverLayer.Get())
     if (auto* renderer = cover->GetComponent<qe::SpriteRenderer>()) {
       renderer->color = qe::Color::Clear();
-      engine().System<qe::TweenManager>().ChangeColor(*renderer, qe::Color::Black().WithAlpha(kCoverAlpha),
+      GetEngine().System<qe::TweenManager>().ChangeColor(*renderer, qe::Color::Black().WithAlpha(kCoverAlpha),
                                                       kCoverSeconds);
     }
-  const int index = ItemIndexForBiom(engine().System<qe::Preferences>().GetString(kBiomKey, ""));
+  const int index = ItemIndexForBiom(GetEngine().System<qe::Preferences>().GetString(kBiomKey, ""));
   if (index < static_cast<int>(itemList.size())) itemSelected = itemList[static_cast<std::size_t>(index)];
 }
 
 void Balloons::Update() {
-  const float dt = engine().time().deltaTime;
+  const float dt = GetEngine().Time().deltaTime;
   timeCounter += dt;
   timeCounterItem += dt;
   if (timeCounter > timeToNextBallon) {
@@ -72,11 +72,11 @@ void Balloons::SendUp(const qe::PrefabRef& prefab, float seconds) {
   if (!instance) return;
   const float x = BalloonLaunch::DrawX(lastBalloonX, StageUtils::ScreenUtils::ScreenWidth(0.5f));
   lastBalloonX = x;
-  instance->transform().SetPosition({x, kStartY, 0});
-  instance->transform().SetParent(&transform(), true);
-  engine()
+  instance->GetTransform().SetPosition({x, kStartY, 0});
+  instance->GetTransform().SetParent(&GetTransform(), true);
+  GetEngine()
       .System<qe::TweenManager>()
-      .MoveY(instance->transform(), kEndY, seconds)
+      .MoveY(instance->GetTransform(), kEndY, seconds)
       .OnComplete([risen = qe::Weak<qe::GameObject>(instance)] {
         if (qe::GameObject* object = risen.Get()) qe::Destroy(object);
       });
@@ -85,11 +85,11 @@ void Balloons::SendUp(const qe::PrefabRef& prefab, float seconds) {
 void Balloons::OnPointerDown(const qe::PointerEventData& eventData) {
   qe::GameObject* hit = eventData.hitObject.Get();
   if (!hit) return;
-  const auto colour = colors.find(hit->name());
+  const auto colour = colors.find(hit->Name());
   if (colour == colors.end()) return;
   if (qe::ParticleBurst* burst = particle.Get()) {
     burst->startColor = colour->second;
-    burst->transform().SetPosition(hit->transform().position());
+    burst->GetTransform().SetPosition(hit->GetTransform().Position());
     burst->Play();
   }
   SoundEffect::PlaySound(GameAudio(), bubbleSound, 1);

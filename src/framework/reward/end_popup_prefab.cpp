@@ -42,9 +42,9 @@ void EndPopupPrefab::Start() {
 qe::Routine EndPopupPrefab::SwingIn() {
   co_await qe::Seconds(kButtonsDelay);
   SoundEffect::PlaySound(GameAudio(), fanfars, 1);
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   for (const auto* button : {&buttonNext, &buttonReplay})
-    if (qe::Button* b = button->Get()) tweens.RotateLocal(b->transform(), 0, kSwingSeconds).SetEase(qe::Ease::OutBack);
+    if (qe::Button* b = button->Get()) tweens.RotateLocal(b->GetTransform(), 0, kSwingSeconds).SetEase(qe::Ease::OutBack);
 }
 
 void EndPopupPrefab::OnReplayPressed() {

@@ -29,15 +29,15 @@ void BaseShelf::SetItems(const ItemList& items) {
 qe::Vec2 BaseShelf::GetItemSize(const qe::GameObject& item) {
   qe::Rect bounds;
   if (const auto* collider = item.GetComponent<qe::BoxCollider2D>())
-    bounds = collider->bounds();
+    bounds = collider->Bounds();
   else if (const auto* renderer = item.GetComponent<qe::SpriteRenderer>())
-    bounds = renderer->bounds();
+    bounds = renderer->Bounds();
   return {bounds.width, bounds.height};
 }
 
 void BaseShelf::AdoptItems(const ItemList& items) {
   for (const auto& item : items)
-    if (qe::GameObject* object = item.Get()) object->transform().SetParent(&transform(), false);
+    if (qe::GameObject* object = item.Get()) object->GetTransform().SetParent(&GetTransform(), false);
 }
 
 void BaseShelf::PlayAppearSoundAfter(const qe::GameObject& item, float delay) {

@@ -32,7 +32,7 @@ void ColumnShelf::SetItems(const ItemList& items) {
   allItems = items;
   AdoptItems(items);
   for (const auto& item : items)
-    if (qe::GameObject* object = item.Get()) object->transform().SetLocalPosition(kParked);
+    if (qe::GameObject* object = item.Get()) object->GetTransform().SetLocalPosition(kParked);
   FindCurrentItems();
 }
 
@@ -56,17 +56,17 @@ void ColumnShelf::AlignCurrentItems(bool withAnimation, bool isItemReturn, bool 
       total += GetItemSize(*object).y + itemsSpace;
   float top = (total - itemsSpace) / 2;
   float delay = 0;
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   for (const auto& item : currentItems) {
     qe::GameObject* object = item.Get();
     if (!object || object->CompareTag(ItemTags::kInstalled)) continue;
     const float height = GetItemSize(*object).y;
     if (!object->CompareTag(ItemTags::kDragging)) {
-      qe::Transform& t = object->transform();
+      qe::Transform& t = object->GetTransform();
       if (!isItemReturn || KillsTweensOnReturn()) tweens.Kill(t);
       const qe::Vec3 target{0, top - height / 2, 0};
       if (withAnimation) {
-        const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.localPosition(), target) : kSlideSeconds;
+        const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.LocalPosition(), target) : kSlideSeconds;
         tweens.MoveLocal(t, target, seconds)
             .SetEase(isItemReturn ? qe::Ease::OutBack : qe::Ease::OutSine)
             .SetDelay(delay)

@@ -25,9 +25,9 @@ std::string ToText(qe::Vec3 v) {
 }  // namespace
 
 void CommonRightShelf::Awake() {
-  visiblePosition = {VisibleRightEdgeX(gameObject()), 0, 0};
-  hiddenPosition = {StageUtils::ScreenUtils::ScreenWidth(0.5f) + OwnSpriteWidth(gameObject()) / 2, 0, 0};
-  transform().SetPosition(visiblePosition);
+  visiblePosition = {VisibleRightEdgeX(GetGameObject()), 0, 0};
+  hiddenPosition = {StageUtils::ScreenUtils::ScreenWidth(0.5f) + OwnSpriteWidth(GetGameObject()) / 2, 0, 0};
+  GetTransform().SetPosition(visiblePosition);
 }
 
 void CommonRightShelf::ShowShelf(bool withAnimation) {
@@ -40,15 +40,15 @@ void CommonRightShelf::HideShelf(bool withAnimation) {
 }
 
 void CommonRightShelf::MoveShelf(qe::Vec3 to, bool withAnimation, const qe::AudioClipRef& sound, qe::Ease ease) {
-  auto& tweens = engine().System<qe::TweenManager>();
-  tweens.Kill(transform());
-  const qe::Vec3 target{to.x, to.y, transform().position().z};
+  auto& tweens = GetEngine().System<qe::TweenManager>();
+  tweens.Kill(GetTransform());
+  const qe::Vec3 target{to.x, to.y, GetTransform().Position().z};
   if (!withAnimation) {
-    transform().SetPosition(target);
+    GetTransform().SetPosition(target);
     return;
   }
   SoundEffect::PlaySound(GameAudio(), sound, 1);
-  tweens.Move(transform(), target, kSlideSeconds).SetEase(ease);
+  tweens.Move(GetTransform(), target, kSlideSeconds).SetEase(ease);
 }
 
 }  // namespace QuilloryApp::Shelf

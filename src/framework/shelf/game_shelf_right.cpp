@@ -16,17 +16,17 @@ constexpr float kShrinkSeconds = 0.15f;
 
 float SpriteHeight(const qe::GameObject& item) {
   const auto* renderer = item.GetComponent<qe::SpriteRenderer>();
-  return renderer ? renderer->bounds().height : 0;
+  return renderer ? renderer->Bounds().height : 0;
 }
 
 }  // namespace
 
-void GameShelfRight::Start() { transform().SetPosition({VisibleRightEdgeX(gameObject()), 0, 0}); }
+void GameShelfRight::Start() { GetTransform().SetPosition({VisibleRightEdgeX(GetGameObject()), 0, 0}); }
 
 void GameShelfRight::SetItems(const ItemList& items) {
   allItems = items;
   for (const auto& item : items)
-    if (qe::GameObject* object = item.Get()) object->transform().SetParent(&transform(), false);
+    if (qe::GameObject* object = item.Get()) object->GetTransform().SetParent(&GetTransform(), false);
   FindCurrentItems();
   AlignCurrentItems(false);
 }
@@ -42,12 +42,12 @@ void GameShelfRight::AlignCurrentItems(bool withAnimation) {
       ++count;
     }
   float top = (total + itemsSpace * static_cast<float>(count - 1)) / 2;
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   for (const auto& item : currentItems) {
     qe::GameObject* object = item.Get();
     if (!object) continue;
     const float height = SpriteHeight(*object);
-    qe::Transform& t = object->transform();
+    qe::Transform& t = object->GetTransform();
     tweens.Kill(t);
     const qe::Vec3 target{0, top - height / 2, 0};
     if (withAnimation)
@@ -62,7 +62,7 @@ void GameShelfRight::DeleteItem(qe::GameObject& item) {
   const auto same = [&item](const qe::Weak<qe::GameObject>& entry) { return entry.Get() == &item; };
   std::erase_if(allItems, same);
   std::erase_if(currentItems, same);
-  engine().System<qe::TweenManager>().Scale(item.transform(), 0, kShrinkSeconds).SetEase(qe::Ease::OutBack);
+  GetEngine().System<qe::TweenManager>().Scale(item.GetTransform(), 0, kShrinkSeconds).SetEase(qe::Ease::OutBack);
   AlignCurrentItems(true);
 }
 

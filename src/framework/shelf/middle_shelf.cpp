@@ -2,6 +2,6 @@
 
 namespace QuilloryApp::Shelf {
 
-void MiddleShelf::Start() { transform().SetPosition({0, 0, 0}); }
+void MiddleShelf::Start() { GetTransform().SetPosition({0, 0, 0}); }
 
 }  // namespace QuilloryApp::Shelf

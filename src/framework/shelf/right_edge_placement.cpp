@@ -9,7 +9,7 @@ namespace {
 
 float SpriteWidth(const qe::GameObject* object) {
   const auto* renderer = object ? object->GetComponent<qe::SpriteRenderer>() : nullptr;
-  return renderer ? renderer->bounds().width : 0;
+  return renderer ? renderer->Bounds().width : 0;
 }
 
 }  // namespace
@@ -19,8 +19,8 @@ float OwnSpriteWidth(const qe::GameObject& shelf) { return SpriteWidth(&shelf); 
 float VisibleRightEdgeX(const qe::GameObject& shelf) {
   const float edge = StageUtils::ScreenUtils::ScreenWidth(0.5f);
   const float own = OwnSpriteWidth(shelf);
-  const qe::Transform* board = shelf.transform().Find("shelfSprite");
-  const float boardWidth = SpriteWidth(board ? &board->gameObject() : nullptr);
+  const qe::Transform* board = shelf.GetTransform().Find("shelfSprite");
+  const float boardWidth = SpriteWidth(board ? &board->GetGameObject() : nullptr);
   float x = edge - own / 2;
   if (StageUtils::ScreenUtils::IsLongPhone()) x -= boardWidth - own;
   return x;

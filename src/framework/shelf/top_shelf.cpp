@@ -23,7 +23,7 @@ constexpr float kStagger = 0.2f;
 }  // namespace
 
 void TopShelf::Start() {
-  if (auto* renderer = gameObject().GetComponent<qe::SpriteRenderer>()) renderer->color = qe::Color::Clear();
+  if (auto* renderer = GetGameObject().GetComponent<qe::SpriteRenderer>()) renderer->color = qe::Color::Clear();
 }
 
 void TopShelf::SetItems(const ItemList& items) {
@@ -40,22 +40,22 @@ void TopShelf::SetItems(const ItemList& items) {
     const float width = object ? GetItemSize(*object).x : 0;
     const float x = left + width / 2;
     itemsPositions.emplace_back(x, 0, 0);
-    if (object) object->transform().SetLocalPosition({x, kAboveRow, 0});
+    if (object) object->GetTransform().SetLocalPosition({x, kAboveRow, 0});
     left += width + itemsSpace;
   }
 }
 
 void TopShelf::AlignCurrentItems(bool withAnimation, bool isItemReturn, bool atOnce) {
-  auto& tweens = engine().System<qe::TweenManager>();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   float delay = 0;
   for (std::size_t i = 0; i < currentItems.size() && i < itemsPositions.size(); ++i) {
     qe::GameObject* object = currentItems[i].Get();
     if (!object || object->CompareTag(ItemTags::kInstalled) || object->CompareTag(ItemTags::kDragging)) continue;
-    qe::Transform& t = object->transform();
+    qe::Transform& t = object->GetTransform();
     tweens.Kill(t);
     const qe::Vec3 target = itemsPositions[i];
     if (withAnimation) {
-      const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.localPosition(), target) : kComeDownSeconds;
+      const float seconds = isItemReturn ? AnimationDuration::GetDefault(t.LocalPosition(), target) : kComeDownSeconds;
       tweens.MoveLocal(t, target, seconds)
           .SetEase(qe::Ease::OutBack)
           .SetDelay(delay)

@@ -13,7 +13,7 @@ constexpr int kMostSlotsPerLoad = 9;
 void SetLoadVisible(qe::SkeletonAnimation& skeleton, std::string_view load, bool visible) {
   for (int n = 1; n <= kMostSlotsPerLoad; ++n) {
     const std::string name = "s-" + std::string(load) + "-" + std::to_string(n);
-    if (qe::Slot* slot = skeleton.skeleton().FindSlot(name)) slot->SetAlpha(visible ? 1 : 0);
+    if (qe::Slot* slot = skeleton.GetSkeleton().FindSlot(name)) slot->SetAlpha(visible ? 1 : 0);
   }
 }
 

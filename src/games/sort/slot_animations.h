@@ -13,15 +13,15 @@ inline constexpr int kSlotTrack = 1;
 
 inline void SetLooping(const qe::Weak<qe::SkeletonAnimation>& skeleton, std::string_view animation,
                        int track = kSlotTrack) {
-  if (qe::SkeletonAnimation* target = skeleton.Get()) target->state().SetAnimation(track, animation, true);
+  if (qe::SkeletonAnimation* target = skeleton.Get()) target->State().SetAnimation(track, animation, true);
 }
 
 // Plays `animation` once and then `after`, looping.
 inline void SetOnceThenLoop(const qe::Weak<qe::SkeletonAnimation>& skeleton, std::string_view animation,
                             std::string_view after) {
   if (qe::SkeletonAnimation* target = skeleton.Get()) {
-    target->state().SetAnimation(kSlotTrack, animation, false);
-    target->state().AddAnimation(kSlotTrack, after, true, 0);
+    target->State().SetAnimation(kSlotTrack, animation, false);
+    target->State().AddAnimation(kSlotTrack, after, true, 0);
   }
 }
 

@@ -14,21 +14,21 @@ namespace QuilloryApp {
 namespace {
 
 qe::GameObject* PictureOf(const qe::GameObject& object) {
-  qe::Transform* picture = object.transform().Find("item-1");
-  return picture ? &picture->gameObject() : nullptr;
+  qe::Transform* picture = object.GetTransform().Find("item-1");
+  return picture ? &picture->GetGameObject() : nullptr;
 }
 
 }  // namespace
 
 std::optional<SortingSlot::Delivery> SortingSlot::Receive(qe::GameObject& item) {
-  if (auto* collider = item.GetComponent<qe::BoxCollider2D>()) engine().Destroy(collider);
+  if (auto* collider = item.GetComponent<qe::BoxCollider2D>()) GetEngine().Destroy(collider);
   item.SetTag(ItemTags::kInstalled);
   auto* dragable = item.GetComponent<BaseDragableObject>();
   qe::GameObject* counterpart = dragable ? dragable->objectOnScene.Get() : nullptr;
   qe::GameObject* picture = PictureOf(item);
   qe::GameObject* target = counterpart ? PictureOf(*counterpart) : nullptr;
   if (!dragable || !picture || !target) {
-    qe::Log(gameObject().name() + ": item " + item.name() + " has no \"item-1\" picture or counterpart");
+    qe::Log(GetGameObject().Name() + ": item " + item.Name() + " has no \"item-1\" picture or counterpart");
     ReportInstalledAfter(item, 0);
     return std::nullopt;
   }
@@ -45,7 +45,7 @@ void SortingSlot::HopIn(const Delivery& delivery, float seconds, bool disappear)
   if (BaseGameController* controller = gameController.Get())
     controller->JumpInItemAnimation(delivery.picture, delivery.target, seconds, kHopHeight, delivery.item.soundRight,
                                     disappear);
-  ReportInstalledAfter(delivery.item.gameObject(), seconds);
+  ReportInstalledAfter(delivery.item.GetGameObject(), seconds);
 }
 
 void SortingSlot::CloseAfter(float delay, std::function<void()> close) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_library.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
@@ -22,18 +23,18 @@ using testing::ToneClip;
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() {
-    audio.clips().Add(ToneClip("half", 0.5));
+    engine.System<ClipLibrary>().Add(ToneClip("half", 0.5));
     source = engine.CreateObject("speaker")->AddComponent<AudioSource>();
     source->playOnAwake = false;
-    source->clip = audio.clips().Find("half");
+    source->clip = engine.System<ClipLibrary>().Get("half");
   }
 
   const SilentVoice& OnlyVoice() const {
-    EXPECT_EQ(silent().voices().size(), 1u);
-    return silent().voices().front();
+    EXPECT_EQ(Silent().Voices().size(), 1u);
+    return Silent().Voices().front();
   }
-  const SilentAudioBackend& silent() const { return dynamic_cast<const SilentAudioBackend&>(audio.backend()); }
-  const AudioRequest& LastRequest() const { return silent().requests().back(); }
+  const SilentAudioBackend& Silent() const { return dynamic_cast<const SilentAudioBackend&>(audio.Backend()); }
+  const AudioRequest& LastRequest() const { return Silent().Requests().back(); }
 
   Engine engine;
   AudioSystem& audio = engine.System<AudioSystem>();
@@ -43,13 +44,13 @@ class AudioSourceTest : public ::testing::Test {
 TEST_F(AudioSourceTest, HalfSecondClipStopsAtHalfASecondOfTheClock) {
   source->Play();
   engine.RunFrames(29);
-  EXPECT_TRUE(source->isPlaying());
-  EXPECT_NEAR(source->time(), 29 / 60.0, 1e-9);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->Time(), 29 / 60.0, 1e-9);
   engine.RunFrame();
-  EXPECT_DOUBLE_EQ(engine.time().time, 0.5);
-  EXPECT_FALSE(source->isPlaying());
-  EXPECT_TRUE(silent().voices().empty());
-  EXPECT_EQ(source->time(), 0);
+  EXPECT_DOUBLE_EQ(engine.Time().time, 0.5);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_TRUE(Silent().Voices().empty());
+  EXPECT_EQ(source->Time(), 0);
 }
 
 TEST_F(AudioSourceTest, PitchScalesHowLongTheClipPlays) {
@@ -62,9 +63,9 @@ TEST_F(AudioSourceTest, PitchScalesHowLongTheClipPlays) {
     source->pitch = c.pitch;
     source->Play();
     engine.RunFrames(c.frames - 1);
-    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->IsPlaying());
     engine.RunFrame();
-    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(source->IsPlaying());
   }
 }
 
@@ -76,7 +77,7 @@ TEST_F(AudioSourceTest, StartedInsideAFrameItPlaysItsFullLengthFromThatFrame) {
     AudioSource* started = nullptr;
     void Update() override {
       if (started) return;
-      started = gameObject().AddComponent<AudioSource>();
+      started = GetGameObject().AddComponent<AudioSource>();
       started->playOnAwake = false;
       started->clip = clip;
       started->Play();
@@ -86,43 +87,43 @@ TEST_F(AudioSourceTest, StartedInsideAFrameItPlaysItsFullLengthFromThatFrame) {
   starter->clip = source->clip;
   engine.RunFrame();  // frame 11 starts it
   engine.RunFrames(29);
-  EXPECT_TRUE(starter->started->isPlaying());
+  EXPECT_TRUE(starter->started->IsPlaying());
   engine.RunFrame();  // frame 41: half a second after frame 11
-  EXPECT_FALSE(starter->started->isPlaying());
+  EXPECT_FALSE(starter->started->IsPlaying());
 }
 
 TEST_F(AudioSourceTest, LoopKeepsPlayingAndWrapsItsTime) {
   source->loop = true;
   source->Play();
   engine.RunFor(1.2);
-  EXPECT_TRUE(source->isPlaying());
-  EXPECT_NEAR(source->time(), 0.2, 1e-6);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_NEAR(source->Time(), 0.2, 1e-6);
   source->loop = false;  // the current pass is the last one
   engine.RunFrame();
   engine.RunFor(0.3 - 2 / 60.0);
-  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->IsPlaying());
   engine.RunFrame();
-  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioSourceTest, PauseFreezesTheClipAndUnPauseGoesOn) {
   source->Play();
   engine.RunFrames(12);
   source->Pause();
-  EXPECT_FALSE(source->isPlaying());
-  EXPECT_TRUE(source->isPaused());
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_TRUE(source->IsPaused());
   EXPECT_TRUE(OnlyVoice().settings.paused);
   engine.RunFrames(100);
-  EXPECT_NEAR(source->time(), 0.2, 1e-9);
-  EXPECT_TRUE(silent().PlayingClips().empty());
+  EXPECT_NEAR(source->Time(), 0.2, 1e-9);
+  EXPECT_TRUE(Silent().PlayingClips().empty());
 
   source->UnPause();
-  EXPECT_TRUE(source->isPlaying());
-  EXPECT_EQ(silent().PlayingClips(), std::vector<std::string>{"half"});
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(Silent().PlayingClips(), std::vector<std::string>{"half"});
   engine.RunFrames(17);
-  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->IsPlaying());
   engine.RunFrame();  // 12 + 18 frames played: half a second
-  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(AudioSourceTest, PlayRestartsAPausedOrPlayingClip) {
@@ -130,9 +131,9 @@ TEST_F(AudioSourceTest, PlayRestartsAPausedOrPlayingClip) {
   engine.RunFrames(20);
   source->Pause();
   source->Play();
-  EXPECT_TRUE(source->isPlaying());
-  EXPECT_EQ(source->time(), 0);
-  EXPECT_EQ(silent().voices().size(), 1u);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(source->Time(), 0);
+  EXPECT_EQ(Silent().Voices().size(), 1u);
 }
 
 TEST_F(AudioSourceTest, VolumeAndMuteChangesWhilePlayingReachTheBackEnd) {
@@ -163,11 +164,11 @@ TEST_F(AudioSourceTest, VolumeAndMuteChangesWhilePlayingReachTheBackEnd) {
     EXPECT_FLOAT_EQ(LastRequest().settings.volume, c.heard);
     EXPECT_FLOAT_EQ(OnlyVoice().settings.volume, c.heard);
   }
-  EXPECT_TRUE(source->isPlaying());  // muted sounds play on, unheard
+  EXPECT_TRUE(source->IsPlaying());  // muted sounds play on, unheard
 
-  const std::size_t before = silent().requests().size();
+  const std::size_t before = Silent().Requests().size();
   engine.RunFrames(3);
-  EXPECT_EQ(silent().requests().size(), before) << "nothing changed, nothing is sent";
+  EXPECT_EQ(Silent().Requests().size(), before) << "nothing changed, nothing is sent";
 }
 
 TEST_F(AudioSourceTest, DestroyedSourceStopsItsSound) {
@@ -178,12 +179,12 @@ TEST_F(AudioSourceTest, DestroyedSourceStopsItsSound) {
   struct Destroyer : Component {
     Weak<Component> target;
     void Update() override {
-      if (Component* alive = target.Get()) engine().Destroy(alive);
+      if (Component* alive = target.Get()) GetEngine().Destroy(alive);
     }
   };
   engine.CreateObject("destroyer")->AddComponent<Destroyer>()->target = source;
   engine.RunFrame();
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_TRUE(Silent().Voices().empty());
   EXPECT_EQ(LastRequest().action, AudioRequest::Action::Stop);
   engine.RunFrames(2);  // the audio system lets go of the destroyed source
 }
@@ -192,62 +193,62 @@ TEST_F(AudioSourceTest, DeactivatedOrDisabledSourceStopsAndCantPlay) {
   for (bool viaObject : {true, false}) {
     SCOPED_TRACE(viaObject ? "object deactivated" : "component disabled");
     source->Play();
-    viaObject ? source->gameObject().SetActive(false) : source->SetEnabled(false);
-    EXPECT_FALSE(source->isPlaying());
-    EXPECT_TRUE(silent().voices().empty());
+    viaObject ? source->GetGameObject().SetActive(false) : source->SetEnabled(false);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(Silent().Voices().empty());
 
     LogCapture log;
     source->Play();
-    EXPECT_TRUE(silent().voices().empty());
+    EXPECT_TRUE(Silent().Voices().empty());
     EXPECT_TRUE(log.Contains("AudioSource on 'speaker' can't play"));
-    source->gameObject().SetActive(true);
+    source->GetGameObject().SetActive(true);
     source->SetEnabled(true);
   }
 }
 
 TEST_F(AudioSourceTest, UnknownClipPlaysNothing) {
   LogCapture log;
-  source->clip = audio.clips().Find("no-such-clip");
+  source->clip = engine.System<ClipLibrary>().Get("no-such-clip");
   EXPECT_EQ(source->clip, nullptr);
   source->Play();
-  source->PlayOneShot(audio.clips().Find("no-such-clip"));
+  source->PlayOneShot(engine.System<ClipLibrary>().Get("no-such-clip"));
   engine.RunFrames(2);
-  EXPECT_FALSE(source->isPlaying());
-  EXPECT_TRUE(silent().requests().empty());
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_TRUE(Silent().Requests().empty());
   EXPECT_EQ(log.Lines(), std::vector<std::string>{"Audio clip 'no-such-clip' not found"});
 }
 
 TEST_F(AudioSourceTest, OneShotsPlayAlongsideTheMainClip) {
-  audio.clips().Add(ToneClip("quarter", 0.25));
+  engine.System<ClipLibrary>().Add(ToneClip("quarter", 0.25));
   source->volume = 0.8f;
   source->loop = true;
   source->Play();
-  source->PlayOneShot(audio.clips().Find("quarter"), 0.5f);
-  source->PlayOneShot(audio.clips().Find("quarter"));
-  ASSERT_EQ(silent().voices().size(), 3u);
-  EXPECT_FLOAT_EQ(silent().voices()[1].settings.volume, 0.4f);
-  EXPECT_FLOAT_EQ(silent().voices()[2].settings.volume, 0.8f);
-  EXPECT_FALSE(silent().voices()[1].settings.loop) << "one-shots never loop";
+  source->PlayOneShot(engine.System<ClipLibrary>().Get("quarter"), 0.5f);
+  source->PlayOneShot(engine.System<ClipLibrary>().Get("quarter"));
+  ASSERT_EQ(Silent().Voices().size(), 3u);
+  EXPECT_FLOAT_EQ(Silent().Voices()[1].settings.volume, 0.4f);
+  EXPECT_FLOAT_EQ(Silent().Voices()[2].settings.volume, 0.8f);
+  EXPECT_FALSE(Silent().Voices()[1].settings.loop) << "one-shots never loop";
 
   engine.RunFor(0.25);
-  EXPECT_EQ(silent().PlayingClips(), std::vector<std::string>{"half"});
-  source->PlayOneShot(audio.clips().Find("quarter"));
+  EXPECT_EQ(Silent().PlayingClips(), std::vector<std::string>{"half"});
+  source->PlayOneShot(engine.System<ClipLibrary>().Get("quarter"));
   source->Stop();
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_TRUE(Silent().Voices().empty());
 }
 
 TEST_F(AudioSourceTest, PlayOnAwakeStartsAtStartAndOnEachEnable) {
   GameObject* object = engine.CreateObject("music");
   auto* music = object->AddComponent<AudioSource>();
   music->clip = source->clip;  // set after Awake, as a scene document does
-  EXPECT_FALSE(music->isPlaying());
+  EXPECT_FALSE(music->IsPlaying());
   engine.RunFrame();
-  EXPECT_TRUE(music->isPlaying());
+  EXPECT_TRUE(music->IsPlaying());
   object->SetActive(false);
   engine.RunFrames(10);
   object->SetActive(true);
-  EXPECT_TRUE(music->isPlaying());
-  EXPECT_EQ(music->time(), 0);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(music->Time(), 0);
 }
 
 TEST_F(AudioSourceTest, ApplicationInTheBackgroundPausesEverySound) {
@@ -262,22 +263,22 @@ TEST_F(AudioSourceTest, ApplicationInTheBackgroundPausesEverySound) {
   engine.RunFrames(6);
 
   engine.SetApplicationPaused(true);
-  EXPECT_TRUE(silent().PlayingClips().empty());
+  EXPECT_TRUE(Silent().PlayingClips().empty());
   engine.RunFrames(30);
-  EXPECT_NEAR(other->time(), 0.1, 1e-9);
+  EXPECT_NEAR(other->Time(), 0.1, 1e-9);
 
   engine.SetApplicationPaused(false);
-  EXPECT_TRUE(other->isPlaying());
-  EXPECT_FALSE(source->isPlaying()) << "paused by the game, it stays paused";
+  EXPECT_TRUE(other->IsPlaying());
+  EXPECT_FALSE(source->IsPlaying()) << "paused by the game, it stays paused";
 }
 
 TEST_F(AudioSourceTest, ReplacingTheBackEndStopsWhatPlayed) {
   source->Play();
   audio.UseBackend(std::make_unique<SilentAudioBackend>());
-  EXPECT_FALSE(source->isPlaying());
-  EXPECT_TRUE(silent().voices().empty());
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_TRUE(Silent().Voices().empty());
   source->Play();
-  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->IsPlaying());
 }
 
 }  // namespace

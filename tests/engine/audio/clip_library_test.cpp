@@ -63,9 +63,8 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 TEST(WavTest, EncodesAndDecodesSixteenBitClips) {
   for (int channels : {1, 2}) {
     const PcmData pcm = Tone(0.01, 440, 22050, channels);
-    std::string error;
-    auto decoded = DecodeWav(EncodeWav(pcm), error);
-    ASSERT_TRUE(decoded) << error;
+    auto decoded = DecodeWav(EncodeWav(pcm));
+    ASSERT_TRUE(decoded) << decoded.Message();
     EXPECT_EQ(decoded->sampleRate, 22050);
     EXPECT_EQ(decoded->channels, channels);
     EXPECT_EQ(decoded->samples, pcm.samples);
@@ -77,14 +76,16 @@ TEST(WavTest, ReadsChunksBeforeTheSamplesAndRefusesOtherFormats) {
   // A LIST chunk of odd size (padded) between the format and the samples.
   const Bytes list{'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
   wav.insert(wav.begin() + 36, list.begin(), list.end());
-  std::string error;
-  ASSERT_TRUE(DecodeWav(wav, error)) << error;
+  const auto decoded = DecodeWav(wav);
+  ASSERT_TRUE(decoded) << decoded.Message();
 
   wav[34] = 8;  // bits per sample
-  EXPECT_FALSE(DecodeWav(wav, error));
-  EXPECT_NE(error.find("only 16-bit PCM"), std::string::npos) << error;
-  EXPECT_FALSE(DecodeWav(Bytes{'R', 'I', 'F', 'F'}, error));
-  EXPECT_EQ(error, "not a RIFF WAVE file");
+  const auto eightBits = DecodeWav(wav);
+  EXPECT_FALSE(eightBits);
+  EXPECT_NE(eightBits.Message().find("only 16-bit PCM"), std::string::npos) << eightBits.Message();
+  const auto cut = DecodeWav(Bytes{'R', 'I', 'F', 'F'});
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(cut.Message(), "not a RIFF WAVE file");
 }
 
 class ClipLibraryTest : public ::testing::Test {
@@ -98,7 +99,7 @@ TEST_F(ClipLibraryTest, FindsClipFilesByNameWithTheirLength) {
   Save(folder / "hum.ogg", Concat({OggPage(0, 7, VorbisIdentification(1, 22050)), OggPage(~0ull, 7, Bytes(40, 9)),
                                    OggPage(33075, 7, Bytes(40, 9)), OggPage(999999, 8, Bytes(10, 1))}));
   Save(folder / "voice.ogg", Concat({OggPage(0, 3, OpusHead(2, 312)), OggPage(96312, 3, Bytes(20, 5))}));
-  library.AddFolder(folder.path());
+  library.AddFolder(folder.Path());
 
   struct Case {
     const char* name;
@@ -108,15 +109,15 @@ TEST_F(ClipLibraryTest, FindsClipFilesByNameWithTheirLength) {
   };
   for (const Case& c : {Case{"beep", 0.8, 2, 22050}, Case{"hum", 1.5, 1, 22050}, Case{"voice", 2.0, 2, 48000}}) {
     SCOPED_TRACE(c.name);
-    AudioClipRef clip = library.Find(c.name);
+    AudioClipRef clip = library.Get(c.name);
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->name(), c.name);
-    EXPECT_NEAR(clip->length(), c.seconds, 1e-9);
-    EXPECT_EQ(clip->channels(), c.channels);
-    EXPECT_EQ(clip->frequency(), c.frequency);
-    EXPECT_EQ(clip->samples(), nullptr);
-    EXPECT_EQ(clip->path().parent_path(), folder.path());
-    EXPECT_EQ(library.Find(c.name), clip) << "found once, then shared";
+    EXPECT_EQ(clip->Name(), c.name);
+    EXPECT_NEAR(clip->Length(), c.seconds, 1e-9);
+    EXPECT_EQ(clip->Channels(), c.channels);
+    EXPECT_EQ(clip->Frequency(), c.frequency);
+    EXPECT_EQ(clip->Samples(), nullptr);
+    EXPECT_EQ(clip->Path().parent_path(), folder.Path());
+    EXPECT_EQ(library.Get(c.name), clip) << "found once, then shared";
   }
   EXPECT_EQ(library.Names(), (std::vector<std::string>{"beep", "hum", "voice"}));
 }
@@ -127,7 +128,7 @@ TEST_F(ClipLibraryTest, UnknownOrUnsafeNamesYieldNullAndAreLoggedOnce) {
   library.AddFolder(folder / "clips");
   LogCapture log;
   for (const char* name : {"missing", "missing", "../secret", "", ".hidden"})
-    EXPECT_EQ(library.Find(name), nullptr) << name;
+    EXPECT_EQ(library.Get(name), nullptr) << name;
   EXPECT_FALSE(library.Has("missing"));
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Audio clip 'missing' not found", "Audio clip '../secret' not found",
                                                    "Audio clip '' not found", "Audio clip '.hidden' not found"}));
@@ -135,10 +136,10 @@ TEST_F(ClipLibraryTest, UnknownOrUnsafeNamesYieldNullAndAreLoggedOnce) {
 
 TEST_F(ClipLibraryTest, UnreadableFileIsReportedWithItsPath) {
   testing::WriteFile(folder / "broken.wav", "RIFF....WAVEjunk");
-  library.AddFolder(folder.path());
+  library.AddFolder(folder.Path());
   LogCapture log;
-  EXPECT_EQ(library.Find("broken"), nullptr);
-  EXPECT_EQ(library.Find("broken"), nullptr);
+  EXPECT_EQ(library.Get("broken"), nullptr);
+  EXPECT_EQ(library.Get("broken"), nullptr);
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find((folder / "broken.wav").string()), std::string::npos) << log.Lines()[0];
 }
@@ -150,14 +151,14 @@ TEST_F(ClipLibraryTest, EarlierFoldersAndClipsMadeInCodeComeFirst) {
   Save(folder / "b" / "tone.wav", EncodeWav(Tone(0.2)));
   Save(folder / "b" / "only-b.wav", EncodeWav(Tone(0.3)));
   library.AddFolder(folder / "a");
-  EXPECT_EQ(library.Find("only-b"), nullptr);
+  EXPECT_EQ(library.Get("only-b"), nullptr);
   library.AddFolder(folder / "b");  // a name missed before may be found now
-  ASSERT_NE(library.Find("only-b"), nullptr);
-  EXPECT_NEAR(library.Find("tone")->length(), 0.1, 1e-9);
+  ASSERT_NE(library.Get("only-b"), nullptr);
+  EXPECT_NEAR(library.Get("tone")->Length(), 0.1, 1e-9);
 
   library.Add(testing::ToneClip("tone", 0.4));
-  EXPECT_NEAR(library.Find("tone")->length(), 0.4, 1e-9);
-  EXPECT_NE(library.Find("tone")->samples(), nullptr);
+  EXPECT_NEAR(library.Get("tone")->Length(), 0.4, 1e-9);
+  EXPECT_NE(library.Get("tone")->Samples(), nullptr);
 }
 
 TEST(ClipFileInfoTest, ReadsTheLengthOfAnyWavWithoutItsSamples) {
@@ -167,16 +168,16 @@ TEST(ClipFileInfoTest, ReadsTheLengthOfAnyWavWithoutItsSamples) {
   wav[32] = 2;
   wav[34] = 8;
   Save(folder / "odd.wav", wav);
-  std::string error;
-  auto info = ReadClipFileInfo(folder / "odd.wav", error);
-  ASSERT_TRUE(info) << error;
+  auto info = ReadClipFileInfo(folder / "odd.wav");
+  ASSERT_TRUE(info) << info.Message();
   EXPECT_NEAR(info->seconds, 0.5, 1e-9);
   EXPECT_EQ(info->channels, 2);
 
-  EXPECT_FALSE(ReadClipFileInfo(folder / "none.wav", error));
+  EXPECT_FALSE(ReadClipFileInfo(folder / "none.wav"));
   Save(folder / "text.ogg", Concat({OggPage(0, 1, Bytes{'t', 'e', 'x', 't'})}));
-  EXPECT_FALSE(ReadClipFileInfo(folder / "text.ogg", error));
-  EXPECT_EQ(error, "the Ogg stream is neither Vorbis nor Opus");
+  const auto text = ReadClipFileInfo(folder / "text.ogg");
+  EXPECT_FALSE(text);
+  EXPECT_EQ(text.Message(), (folder / "text.ogg").string() + ": the Ogg stream is neither Vorbis nor Opus");
 }
 
 }  // namespace

@@ -20,10 +20,9 @@ const std::filesystem::path kRecipes = std::filesystem::path(QUILLORY_SOURCE_DIR
 const std::filesystem::path kClips = QUILLORY_SOUNDS_DIR;
 
 qe::PcmData ReadClip(const std::string& name) {
-  std::string error;
-  auto clip = qe::ReadWavFile(kClips / (name + ".wav"), error);
-  EXPECT_TRUE(clip) << name << ": " << error;
-  return clip.value_or(qe::PcmData{});
+  auto clip = qe::ReadWavFile(kClips / (name + ".wav"));
+  EXPECT_TRUE(clip) << clip.Message();
+  return clip.ValueOr({});
 }
 
 std::vector<std::string> VoiceLines() {
@@ -44,7 +43,7 @@ TEST(RenderedSoundsTest, EveryRecipeBecameAClipThatMeetsTheRules) {
     const qe::PcmData clip = ReadClip(recipe.name);
     for (const std::string& problem : CheckClip(clip, recipe.loop)) ADD_FAILURE() << problem;
     if (recipe.loop) {
-      EXPECT_NEAR(clip.seconds(), recipe.loopSeconds(), 1e-4);
+      EXPECT_NEAR(clip.GetSeconds(), recipe.loopSeconds(), 1e-4);
     }
   }
   EXPECT_GT(recipes, 0);
@@ -54,8 +53,8 @@ TEST(RenderedSoundsTest, EverySpokenLineBecameAClipThatMeetsTheRules) {
   for (const std::string& name : VoiceLines()) {
     SCOPED_TRACE(name);
     const qe::PcmData clip = ReadClip(name);
-    EXPECT_GT(clip.seconds(), 0.2);
-    EXPECT_LT(clip.seconds(), 3);
+    EXPECT_GT(clip.GetSeconds(), 0.2);
+    EXPECT_LT(clip.GetSeconds(), 3);
     for (const std::string& problem : CheckClip(clip, false)) ADD_FAILURE() << problem;
   }
 }
@@ -85,10 +84,10 @@ TEST(RenderedSoundsTest, EveryBiomeHasALoopingMelodyOfItsOwn) {
   std::map<std::vector<double>, std::string> openings;
   for (const char* pack : {"arctic", "asia", "city", "desert", "jungle", "sea", "space", "wild-west"}) {
     const std::string name = std::string("game-bg-") + pack;
-    const qe::AudioClipRef music = library.Find(name);
+    const qe::AudioClipRef music = library.Get(name);
     ASSERT_NE(music, nullptr) << name;
-    EXPECT_GE(music->length(), 8) << name;
-    EXPECT_LE(music->length(), 20) << name;
+    EXPECT_GE(music->Length(), 8) << name;
+    EXPECT_LE(music->Length(), 20) << name;
     const Recipe recipe = LoadRecipe(kRecipes / (name + ".json"));
     EXPECT_TRUE(recipe.loop) << name;
     const auto [other, added] = openings.emplace(Opening(recipe), name);

@@ -110,14 +110,14 @@ TEST(SdlMixerBackendTest, AddsChannelsThenTheLeastImportantSoundGivesWay) {
     return mixer->Play(clip, settings);
   };
   const VoiceId oldest = play(100), important = play(0), second = play(100), third = play(100);
-  EXPECT_EQ(mixer->channelCount(), 4);
+  EXPECT_EQ(mixer->ChannelCount(), 4);
   for (VoiceId voice : {oldest, important, second, third}) EXPECT_EQ(mixer->State(voice), VoiceState::Playing);
 
   EXPECT_EQ(play(200), kNoVoice) << "less important than everything playing: it doesn't play";
   const VoiceId newcomer = play(100);
   ASSERT_NE(newcomer, kNoVoice);
   EXPECT_EQ(mixer->State(oldest), VoiceState::Stopped) << "the oldest of the least important gives way";
-  EXPECT_EQ(mixer->channelCount(), 4);
+  EXPECT_EQ(mixer->ChannelCount(), 4);
   for (int i = 0; i < 3; ++i) EXPECT_NE(play(50), kNoVoice);
   EXPECT_EQ(play(60), kNoVoice);
   EXPECT_NE(play(1), kNoVoice);
@@ -126,17 +126,17 @@ TEST(SdlMixerBackendTest, AddsChannelsThenTheLeastImportantSoundGivesWay) {
 
 TEST(SdlMixerBackendTest, PlaysClipFilesAndSkipsUndecodableOnes) {
   testing::TempFolder folder;
-  std::string error;
-  ASSERT_TRUE(WriteWavFile(folder / "beep.wav", testing::Tone(0.1, 660, 22050), error)) << error;
+  const Status written = WriteWavFile(folder / "beep.wav", testing::Tone(0.1, 660, 22050));
+  ASSERT_TRUE(written) << written.Message();
   testing::WriteFile(folder / "noise.wav", std::string(EncodeWav(testing::Tone(0.1)).size(), 'x'));
   ClipLibrary library;
-  library.AddFolder(folder.path());
+  library.AddFolder(folder.Path());
   // A clip whose file went bad after it was found.
   AudioClipRef broken = std::make_shared<const AudioClip>("broken", folder / "noise.wav", 0.1, 1, 44100);
 
   auto mixer = OpenDummy();
   ASSERT_NE(mixer, nullptr);
-  const VoiceId voice = mixer->Play(library.Find("beep"), {});
+  const VoiceId voice = mixer->Play(library.Get("beep"), {});
   EXPECT_NE(voice, kNoVoice);
   EXPECT_TRUE(WaitFor([&] { return mixer->State(voice) == VoiceState::Stopped; }));
 
@@ -162,34 +162,34 @@ TEST(OpenAudioBackendTest, FallsBackToSilenceWithOneLogLine) {
   SdlMixerOptions options;
   options.driver = "no-such-driver";
   auto backend = OpenAudioBackend(false, options);
-  EXPECT_EQ(backend->name(), "silent");
+  EXPECT_EQ(backend->Name(), "silent");
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_TRUE(log.Contains("Audio: no sound device"));
 
-  EXPECT_EQ(OpenAudioBackend(true)->name(), "silent");
+  EXPECT_EQ(OpenAudioBackend(true)->Name(), "silent");
   options.driver = "dummy";
-  EXPECT_EQ(OpenAudioBackend(false, options)->name(), "sdl2-mixer");
+  EXPECT_EQ(OpenAudioBackend(false, options)->Name(), "sdl2-mixer");
 }
 
 TEST(SdlMixerBackendTest, SourcesPlayThroughItAndStopWhenDestroyed) {
   Engine engine;
   auto& audio = engine.System<AudioSystem>();
   audio.UseBackend(OpenDummy());
-  ASSERT_EQ(audio.backend().name(), "sdl2-mixer");
+  ASSERT_EQ(audio.Backend().Name(), "sdl2-mixer");
   auto* source = engine.CreateObject("speaker")->AddComponent<AudioSource>();
   source->clip = ToneClip("long", 5);
   source->loop = true;
   source->Play();
   source->volume = 0.25f;
   engine.RunFrame();
-  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->IsPlaying());
   source->Pause();
-  EXPECT_FALSE(source->isPlaying());
+  EXPECT_FALSE(source->IsPlaying());
   source->UnPause();
-  EXPECT_TRUE(source->isPlaying());
-  engine.Destroy(&source->gameObject());
+  EXPECT_TRUE(source->IsPlaying());
+  engine.Destroy(&source->GetGameObject());
   engine.RunFrame();
-  EXPECT_TRUE(engine.activeScene().RootObjects().empty());
+  EXPECT_TRUE(engine.ActiveScene().RootObjects().empty());
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(RenderTest, ClipsAreNormalisedAndFadedAtBothEnds) {
                   "notes": [ { "at": 0, "length": 0.2, "pitch": "A5" } ] } ]})");
   const qe::PcmData clip = RenderClip(recipe);
   EXPECT_EQ(clip.channels, 1);
-  EXPECT_NEAR(clip.seconds(), 0.2 + recipe.tracks[0].envelope.release, 0.001);
+  EXPECT_NEAR(clip.GetSeconds(), 0.2 + recipe.tracks[0].envelope.release, 0.001);
   const ClipMeasures m = Measure(clip);
   EXPECT_NEAR(m.peakDb, -9, 0.01);
   EXPECT_EQ(clip.samples.front(), 0);
@@ -56,14 +56,14 @@ TEST(RenderTest, CutShortByItsLengthAClipStillEndsInSilence) {
     "format": 1, "length": 0.1,
     "tracks": [ { "wave": "noise", "lowpass": 3000, "notes": [ { "at": 0, "length": 1 } ] } ]})");
   const qe::PcmData clip = RenderClip(recipe);
-  EXPECT_EQ(clip.frames(), 4410u);
+  EXPECT_EQ(clip.Frames(), 4410u);
   EXPECT_TRUE(CheckClip(clip, false).empty()) << CheckClip(clip, false).front();
 }
 
 TEST(RenderTest, LoopIsWholeBarsAndJoinsEndToStart) {
   const Recipe recipe = Parse(kLoop);
   const qe::PcmData clip = RenderClip(recipe);
-  EXPECT_EQ(clip.frames(), 88200u);
+  EXPECT_EQ(clip.Frames(), 88200u);
   const ClipMeasures m = Measure(clip);
   EXPECT_LE(m.seamStep, m.stepsNearSeam + kRoundingSlack);
   EXPECT_LE(m.firstSample, m.stepsNearSeam + kRoundingSlack);
@@ -146,7 +146,7 @@ TEST(VoiceTest, SpeechIsTrimmedNormalisedAndFaded) {
   speech.samples.resize(speech.samples.size() + 22050, 0);
 
   const qe::PcmData voice = FinishVoice(speech);
-  EXPECT_NEAR(voice.seconds(), 0.2 + 2 * 0.03, 0.002) << "the word and 30 ms either side";
+  EXPECT_NEAR(voice.GetSeconds(), 0.2 + 2 * 0.03, 0.002) << "the word and 30 ms either side";
   EXPECT_NEAR(Measure(voice).peakDb, -6, 0.01);
   EXPECT_TRUE(CheckClip(voice, false).empty());
 }

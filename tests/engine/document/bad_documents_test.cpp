@@ -95,14 +95,15 @@ TEST_P(BadDocumentTest, IsRefusedWithOneMessageWhileTheCurrentSceneRuns) {
   Weak<Probe> running = Get<Probe>("Menu");
   const int constructed = Probe::constructed;
   Write("scenes", "Bad", GetParam().text);
-  const std::string expected = FileName(scratch.path(), "scenes", "Bad") + ": " + GetParam().message;
+  const std::string expected = FileName(scratch.Path(), "scenes", "Bad") + ": " + GetParam().message;
 
   LogCapture log;
-  EXPECT_TRUE(engine.LoadScene("Bad"));  // the document exists; reading it fails
-  EXPECT_EQ(engine.lastSceneError(), expected);
+  const Status loaded = engine.LoadScene("Bad");  // the document exists; reading it fails
+  EXPECT_FALSE(loaded);
+  EXPECT_EQ(loaded.Message(), expected);
   EXPECT_THAT(log.Lines(), ::testing::ElementsAre("Scene 'Bad' couldn't be loaded: " + expected));
 
-  EXPECT_EQ(engine.activeScene().name(), "Menu");
+  EXPECT_EQ(engine.ActiveScene().Name(), "Menu");
   EXPECT_EQ(Probe::constructed, constructed);  // nothing of the bad document was made
   ASSERT_TRUE(running);
   engine.RunFrame();

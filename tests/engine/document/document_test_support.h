@@ -54,7 +54,7 @@ class Probe : public Component {
   SpriteRef icon;
   std::vector<SpriteRef> frames;
 
-  int secret() const { return secret_; }
+  int Secret() const { return secret_; }
 
   int awakeCalls = 0;
   int updates = 0;
@@ -117,7 +117,7 @@ class ScratchFolder {
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
+  const std::filesystem::path& Path() const { return path_; }
 
  private:
   std::filesystem::path path_;
@@ -133,8 +133,8 @@ class DocumentTest : public ::testing::Test {
       sprite->name = name;
       sprites.emplace(name, sprite);
     }
-    source.AddFolder(FixtureFolder());
-    source.AddFolder(scratch.path());
+    source.AddAssetFolder(FixtureFolder());
+    source.AddAssetFolder(scratch.Path());
     source.SetAssetResolver<Sprite>([this](std::string_view name) -> SpriteRef {
       auto it = sprites.find(name);
       return it == sprites.end() ? nullptr : it->second;
@@ -152,16 +152,15 @@ class DocumentTest : public ::testing::Test {
   }
   // Writes `scenes/NAME.json` or `prefabs/NAME.json` into the scratch folder.
   void Write(const char* kind, const std::string& name, const std::string& text) {
-    std::filesystem::create_directories(scratch.path() / kind);
-    std::ofstream(scratch.path() / kind / (name + ".json")) << text;
+    std::filesystem::create_directories(scratch.Path() / kind);
+    std::ofstream(scratch.Path() / kind / (name + ".json")) << text;
   }
   PrefabRef LoadPrefab(const std::string& name) {
-    std::string error;
-    PrefabRef prefab = source.LoadPrefab(name, error);
-    EXPECT_TRUE(prefab) << error;
-    return prefab;
+    auto prefab = source.LoadPrefab(name);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    return prefab.ValueOr({});
   }
-  GameObject* Find(std::string_view path) { return engine.activeScene().FindPath(path); }
+  GameObject* Find(std::string_view path) { return engine.ActiveScene().FindPath(path); }
   template <class T>
   T* Get(std::string_view path) {
     GameObject* object = Find(path);

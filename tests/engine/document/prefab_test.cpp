@@ -10,9 +10,9 @@ namespace {
 class PrefabTest : public DocumentTest {
  protected:
   std::string Refusal(const std::string& prefab) {
-    std::string error;
-    EXPECT_FALSE(source.LoadPrefab(prefab, error));
-    return error;
+    const auto loaded = source.LoadPrefab(prefab);
+    EXPECT_FALSE(loaded);
+    return loaded.Message();
   }
   std::string PrefabFile(const std::string& name) { return FileName(FixtureFolder(), "prefabs", name); }
 };
@@ -20,21 +20,21 @@ class PrefabTest : public DocumentTest {
 TEST_F(PrefabTest, InstancesGetTheirOwnCopyWithInternalReferencesRemapped) {
   const PrefabRef balloon = LoadPrefab("Balloon");
   GameObject* holder = engine.CreateObject("Holder");
-  holder->transform().SetLocalPosition({10, 0, 0});
-  GameObject* first = Instantiate(balloon, &holder->transform());
-  GameObject* second = Instantiate(balloon, &holder->transform());
+  holder->GetTransform().SetLocalPosition({10, 0, 0});
+  GameObject* first = Instantiate(balloon, &holder->GetTransform());
+  GameObject* second = Instantiate(balloon, &holder->GetTransform());
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   ASSERT_NE(first, second);
 
-  EXPECT_EQ(holder->transform().childCount(), 2);
-  EXPECT_EQ(first->name(), "Balloon");
-  EXPECT_EQ(first->tag(), "Balloon");
-  EXPECT_EQ(first->transform().localPosition(), Vec3(0, 1, 0));  // the prefab's pose, under the parent
-  EXPECT_EQ(first->transform().position(), Vec3(10, 1, 0));
+  EXPECT_EQ(holder->GetTransform().ChildCount(), 2);
+  EXPECT_EQ(first->Name(), "Balloon");
+  EXPECT_EQ(first->Tag(), "Balloon");
+  EXPECT_EQ(first->GetTransform().LocalPosition(), Vec3(0, 1, 0));  // the prefab's pose, under the parent
+  EXPECT_EQ(first->GetTransform().Position(), Vec3(10, 1, 0));
   for (GameObject* copy : {first, second}) {
     const Probe* probe = copy->GetComponent<Probe>();
-    EXPECT_EQ(probe->target.Get(), &copy->transform().GetChild(0)->gameObject());
+    EXPECT_EQ(probe->target.Get(), &copy->GetTransform().GetChild(0)->GetGameObject());
     EXPECT_EQ(probe->renderer.Get(), copy->GetComponent<SpriteRenderer>());
     EXPECT_TRUE(probe->targetSeenInAwake);
     EXPECT_EQ(probe->countSeenInAwake, 5);
@@ -48,18 +48,18 @@ TEST_F(PrefabTest, InstancesGetTheirOwnCopyWithInternalReferencesRemapped) {
 TEST_F(PrefabTest, WithoutAParentTheCopyIsARootOfTheActiveScene) {
   GameObject* copy = Instantiate(LoadPrefab("Balloon"));
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->transform().parent(), nullptr);
-  EXPECT_EQ(&copy->scene(), &engine.activeScene());
-  EXPECT_TRUE(copy->activeInHierarchy());
+  EXPECT_EQ(copy->GetTransform().Parent(), nullptr);
+  EXPECT_EQ(&copy->GetScene(), &engine.ActiveScene());
+  EXPECT_TRUE(copy->ActiveInHierarchy());
   EXPECT_EQ(Instantiate(PrefabRef(), nullptr), nullptr);
 }
 
 TEST_F(PrefabTest, UnderAnInactiveParentAwakeWaitsForActivation) {
   GameObject* holder = engine.CreateObject("Holder");
   holder->SetActive(false);
-  GameObject* copy = Instantiate(LoadPrefab("Balloon"), &holder->transform());
+  GameObject* copy = Instantiate(LoadPrefab("Balloon"), &holder->GetTransform());
   const Probe* probe = copy->GetComponent<Probe>();
-  EXPECT_TRUE(copy->activeSelf());
+  EXPECT_TRUE(copy->ActiveSelf());
   EXPECT_EQ(probe->awakeCalls, 0);
   holder->SetActive(true);
   EXPECT_EQ(probe->awakeCalls, 1);
@@ -78,28 +78,28 @@ TEST_F(PrefabTest, AFieldNamingItsOwnPrefabInstantiatesIt) {
 TEST_F(PrefabTest, NestedPrefabsAreCopiedWithOverridesAndRemappedReferences) {
   GameObject* cluster = Instantiate(LoadPrefab("Cluster"));
   ASSERT_NE(cluster, nullptr);
-  GameObject* left = &cluster->transform().Find("Left")->gameObject();
-  GameObject* right = &cluster->transform().Find("Right")->gameObject();
-  EXPECT_EQ(left->transform().localPosition(), Vec3(-1, 0, 0));    // the instance's own transform
-  EXPECT_EQ(left->transform().localScale(), Vec3(0.5f, 0.5f, 1));  // what the instance leaves out stays
-  EXPECT_EQ(left->tag(), "Balloon");
+  GameObject* left = &cluster->GetTransform().Find("Left")->GetGameObject();
+  GameObject* right = &cluster->GetTransform().Find("Right")->GetGameObject();
+  EXPECT_EQ(left->GetTransform().LocalPosition(), Vec3(-1, 0, 0));    // the instance's own transform
+  EXPECT_EQ(left->GetTransform().LocalScale(), Vec3(0.5f, 0.5f, 1));  // what the instance leaves out stays
+  EXPECT_EQ(left->Tag(), "Balloon");
 
   const Probe* outer = cluster->GetComponent<Probe>();
-  EXPECT_EQ(outer->target.Get(), &left->transform().Find("String")->gameObject());
-  EXPECT_EQ(outer->anchor.Get(), &right->transform());
+  EXPECT_EQ(outer->target.Get(), &left->GetTransform().Find("String")->GetGameObject());
+  EXPECT_EQ(outer->anchor.Get(), &right->GetTransform());
   for (GameObject* balloon : {left, right})
-    EXPECT_EQ(balloon->GetComponent<Probe>()->target.Get(), &balloon->transform().Find("String")->gameObject());
+    EXPECT_EQ(balloon->GetComponent<Probe>()->target.Get(), &balloon->GetTransform().Find("String")->GetGameObject());
 
   EXPECT_EQ(left->GetComponent<SpriteRenderer>()->sprite, sprites.at("balloon-red"));
   EXPECT_EQ(right->GetComponent<SpriteRenderer>()->sprite, sprites.at("balloon-blue"));
   EXPECT_EQ(right->GetComponent<SpriteRenderer>()->sortingOrder, 2);  // overrides change only their fields
-  const auto* rightString = right->transform().Find("String")->gameObject().GetComponent<SpriteRenderer>();
+  const auto* rightString = right->GetTransform().Find("String")->GetGameObject().GetComponent<SpriteRenderer>();
   EXPECT_EQ(rightString->color, Color(1, 0, 0, 128 / 255.0f));
   EXPECT_EQ(rightString->sprite, sprites.at("string"));
-  EXPECT_EQ(left->transform().Find("String")->gameObject().GetComponent<SpriteRenderer>()->color, Color::White());
+  EXPECT_EQ(left->GetTransform().Find("String")->GetGameObject().GetComponent<SpriteRenderer>()->color, Color::White());
 
   GameObject* again = Instantiate(LoadPrefab("Cluster"));
-  EXPECT_EQ(again->GetComponent<Probe>()->target.Get(), &again->transform().Find("Left/String")->gameObject());
+  EXPECT_EQ(again->GetComponent<Probe>()->target.Get(), &again->GetTransform().Find("Left/String")->GetGameObject());
 }
 
 TEST_F(PrefabTest, InASceneInstancesTakeTheirNameAndOverrides) {
@@ -110,11 +110,11 @@ TEST_F(PrefabTest, InASceneInstancesTakeTheirNameAndOverrides) {
   EXPECT_EQ(Get<SpriteRenderer>("Sky/Blue")->sprite, sprites.at("balloon-blue"));
   EXPECT_EQ(Get<Probe>("Sky/Red")->target.Get(), Find("Sky/Red/String"));
   GameObject* red = Find("Sky/Red");
-  EXPECT_EQ(red->transform().localPosition(), Vec3(-2, 3, 0));
+  EXPECT_EQ(red->GetTransform().LocalPosition(), Vec3(-2, 3, 0));
   EXPECT_FLOAT_EQ(red->GetComponent<CanvasGroup>()->alpha, 0.25f);  // added after the prefab's components
-  EXPECT_EQ(red->components().size(), 3u);
-  ASSERT_EQ(red->transform().childCount(), 2);
-  EXPECT_EQ(red->transform().GetChild(1)->gameObject().name(), "Tail");  // after the prefab's children
+  EXPECT_EQ(red->Components().size(), 3u);
+  ASSERT_EQ(red->GetTransform().ChildCount(), 2);
+  EXPECT_EQ(red->GetTransform().GetChild(1)->GetGameObject().Name(), "Tail");  // after the prefab's children
   EXPECT_NE(Find("Sky/Cluster/Right/String"), nullptr);  // an instance without a name keeps the prefab's
 }
 
@@ -126,16 +126,16 @@ TEST_F(PrefabTest, APrefabContainingItselfIsRefused) {
                                   "(LoopA > LoopB > LoopA) (used by " +
                                   PrefabFile("LoopA") + ": object 'LoopA/Inner', field 'prefab')");
   Write("scenes", "Loops", R"({"format": 1, "objects": [{"prefab": "Loop"}]})");
-  std::string error;
-  EXPECT_FALSE(source.Prepare("Loops", error));
-  EXPECT_THAT(error, ::testing::HasSubstr("the prefab 'Loop' contains itself"));
+  const auto prepared = source.Prepare("Loops");
+  EXPECT_FALSE(prepared);
+  EXPECT_THAT(prepared.Message(), ::testing::HasSubstr("the prefab 'Loop' contains itself"));
 }
 
 TEST_F(PrefabTest, PrefabsMayNameEachOther) {
   const PrefabRef pong = LoadPrefab("Pong");  // Pong names Ping, and Ping names Pong back
   const PrefabRef ping = Instantiate(pong)->GetComponent<Probe>()->spawn;
   ASSERT_TRUE(ping);
-  EXPECT_EQ(ping.name(), "Ping");
+  EXPECT_EQ(ping.Name(), "Ping");
   EXPECT_EQ(Instantiate(ping)->GetComponent<Probe>()->spawn, pong);
 }
 
@@ -146,10 +146,10 @@ TEST_F(PrefabTest, NothingReadForARefusedPrefabIsKept) {
     {"type": "Probe", "spawn": "Right", "target": "Nowhere"}]}})");
   Write("prefabs", "Right",
         R"({"format": 1, "root": {"name": "Right", "components": [{"type": "Probe", "spawn": "Left"}]}})");
-  const std::string leftError = FileName(scratch.path(), "prefabs", "Left") +
+  const std::string leftError = FileName(scratch.Path(), "prefabs", "Left") +
                                 ": object 'Left', component 'Probe', field 'target': no object at 'Nowhere'";
   EXPECT_EQ(Refusal("Left"), leftError);
-  EXPECT_EQ(Refusal("Right"), leftError + " (used by " + FileName(scratch.path(), "prefabs", "Right") +
+  EXPECT_EQ(Refusal("Right"), leftError + " (used by " + FileName(scratch.Path(), "prefabs", "Right") +
                                   ": object 'Right', component 'Probe', field 'spawn')");
 }
 
@@ -158,12 +158,12 @@ TEST_F(PrefabTest, ABrokenPrefabIsReportedWhereItIsUsed) {
     {"type": "SpriteRenderer", "sprite": "no-such-sprite"}]}})");
   Write("scenes", "UsesBroken",
         R"({"format": 1, "objects": [{"name": "Holder", "children": [{"prefab": "Broken"}]}]})");
-  std::string error;
-  EXPECT_FALSE(source.Prepare("UsesBroken", error));
-  EXPECT_EQ(error, FileName(scratch.path(), "prefabs", "Broken") +
+  const auto prepared = source.Prepare("UsesBroken");
+  EXPECT_FALSE(prepared);
+  EXPECT_EQ(prepared.Message(), FileName(scratch.Path(), "prefabs", "Broken") +
                        ": object 'Broken', component 'SpriteRenderer', field 'sprite': no asset named "
                        "'no-such-sprite' (used by " +
-                       FileName(scratch.path(), "scenes", "UsesBroken") + ": object 'Holder/#1', field 'prefab')");
+                       FileName(scratch.Path(), "scenes", "UsesBroken") + ": object 'Holder/#1', field 'prefab')");
   EXPECT_EQ(Refusal("Nope"), "there is no prefab document named 'Nope'");
 }
 

@@ -17,7 +17,7 @@ struct Plain : Component {
 class Hooked : public Component {
  public:
   static void Describe(Fields<Hooked>& fields) { fields.Field("hidden", &Hooked::hidden_); }
-  int hidden() const { return hidden_; }
+  int Hidden() const { return hidden_; }
 
  private:
   int hidden_ = 0;
@@ -60,9 +60,9 @@ TEST_F(DocumentTest, AHookDeclaresFieldsThatAreNotPublic) {
   registry.Register<Hooked>("Hooked");
   Write("scenes", "Hooked",
         R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Hooked", "hidden": 9}]}]})");
-  ASSERT_TRUE(engine.LoadScene("Hooked"));
-  ASSERT_EQ(engine.lastSceneError(), "");
-  EXPECT_EQ(Get<Hooked>("A")->hidden(), 9);
+  const Status loaded = engine.LoadScene("Hooked");
+  ASSERT_TRUE(loaded) << loaded.Message();
+  EXPECT_EQ(Get<Hooked>("A")->Hidden(), 9);
 }
 
 TEST_F(DocumentTest, AnAssetTypeWithoutAResolverSaysSo) {
@@ -73,9 +73,9 @@ TEST_F(DocumentTest, AnAssetTypeWithoutAResolverSaysSo) {
   registry.Register<Player>("Player").Field("clip", &Player::clip);
   Write("scenes", "Sound",
         R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Player", "clip": "pop"}]}]})");
-  std::string error;
-  EXPECT_FALSE(source.Prepare("Sound", error));
-  EXPECT_THAT(error,
+  const auto prepared = source.Prepare("Sound");
+  EXPECT_FALSE(prepared);
+  EXPECT_THAT(prepared.Message(),
               ::testing::EndsWith("field 'clip': no asset named 'pop' (no resolver is set for this kind of asset)"));
 
   auto pop = std::make_shared<const Clip>();

@@ -12,26 +12,28 @@ namespace {
 
 class SceneLoadingTest : public DocumentTest {
  protected:
-  void LoadDemo() { ASSERT_TRUE(engine.LoadScene("Demo")) << engine.lastSceneError(); }
+  void LoadDemo() {
+    const Status loaded = engine.LoadScene("Demo");
+    ASSERT_TRUE(loaded) << loaded.Message();
+  }
   Probe& Controller() { return *Find("Controller")->GetComponents<Probe>().at(0); }
 };
 
 TEST_F(SceneLoadingTest, ObjectsKeepTheirNamesTagsTransformsAndOrder) {
   LoadDemo();
-  ASSERT_TRUE(engine.lastSceneError().empty()) << engine.lastSceneError();
   std::vector<std::string> roots;
-  for (GameObject* root : engine.activeScene().RootObjects()) roots.push_back(root->name());
+  for (GameObject* root : engine.ActiveScene().RootObjects()) roots.push_back(root->Name());
   EXPECT_THAT(roots, ::testing::ElementsAre("Canvas", "Controller", "Sky"));
 
   GameObject* controller = Find("Controller");
-  EXPECT_EQ(controller->tag(), "GameController");
-  EXPECT_EQ(controller->transform().localPosition(), Vec3(1, 2, 3));
-  EXPECT_EQ(controller->transform().localRotation(), 45);
-  EXPECT_EQ(controller->transform().localScale(), Vec3(2, 3, 1));  // a 2D scale leaves z at 1
-  EXPECT_EQ(Find("Canvas")->tag(), "Untagged");
+  EXPECT_EQ(controller->Tag(), "GameController");
+  EXPECT_EQ(controller->GetTransform().LocalPosition(), Vec3(1, 2, 3));
+  EXPECT_EQ(controller->GetTransform().LocalRotation(), 45);
+  EXPECT_EQ(controller->GetTransform().LocalScale(), Vec3(2, 3, 1));  // a 2D scale leaves z at 1
+  EXPECT_EQ(Find("Canvas")->Tag(), "Untagged");
 
   std::vector<std::string> sky;
-  for (Transform* child : Find("Sky")->transform().children()) sky.push_back(child->gameObject().name());
+  for (Transform* child : Find("Sky")->GetTransform().Children()) sky.push_back(child->GetGameObject().Name());
   EXPECT_THAT(sky, ::testing::ElementsAre("Red", "Blue", "Cluster"));
 }
 
@@ -52,10 +54,10 @@ TEST_F(SceneLoadingTest, FieldsOfEveryValueKindReadRight) {
   ASSERT_EQ(probe.spots.size(), 2u);
   EXPECT_EQ(probe.spots[0].at, Vec2(1, 2));
   EXPECT_EQ(probe.spots[0].label, "first");
-  EXPECT_EQ(probe.spots[0].marker.Get(), &Find("Sky/Red")->transform());
+  EXPECT_EQ(probe.spots[0].marker.Get(), &Find("Sky/Red")->GetTransform());
   EXPECT_EQ(probe.spots[1].at, Vec2(0, 0));  // fields a record leaves out keep their defaults
   EXPECT_FALSE(probe.spots[1].marker.WasSet());
-  EXPECT_EQ(probe.secret(), 42);
+  EXPECT_EQ(probe.Secret(), 42);
 
   const auto* image = Get<Image>("Canvas/Popup/Next");
   ASSERT_NE(image, nullptr);
@@ -74,11 +76,11 @@ TEST_F(SceneLoadingTest, ReferencesAreWiredToObjectsComponentsPrefabsAndAssets) 
   LoadDemo();
   const Probe& probe = Controller();
   EXPECT_EQ(probe.target.Get(), Find("Canvas/Popup/Next"));
-  EXPECT_EQ(probe.anchor.Get(), &Find("Sky/Red/String")->transform());  // a path into a prefab instance
+  EXPECT_EQ(probe.anchor.Get(), &Find("Sky/Red/String")->GetTransform());  // a path into a prefab instance
   EXPECT_EQ(probe.renderer.Get(), Get<SpriteRenderer>("Sky/Red"));
   EXPECT_EQ(probe.graphic.Get(), Get<Image>("Canvas/Popup/Next"));  // an Image is a Graphic
   EXPECT_EQ(probe.spawn, LoadPrefab("Balloon"));
-  EXPECT_EQ(probe.spawn.name(), "Balloon");
+  EXPECT_EQ(probe.spawn.Name(), "Balloon");
   EXPECT_EQ(probe.icon, sprites.at("star"));
   EXPECT_THAT(probe.frames, ::testing::ElementsAre(sprites.at("star"), sprites.at("balloon-red")));
   EXPECT_EQ(Get<Image>("Canvas/Popup/Next")->sprite, sprites.at("button-next"));
@@ -94,12 +96,12 @@ TEST_F(SceneLoadingTest, AwakeSeesFinishedObjectsAndInactiveOnesWaitForActivatio
 
   Probe* disabled = Find("Controller")->GetComponents<Probe>().at(1);
   EXPECT_EQ(disabled->awakeCalls, 1);  // Awake runs for a disabled component of an active object
-  EXPECT_FALSE(disabled->enabled());
+  EXPECT_FALSE(disabled->Enabled());
 
   GameObject* popup = Find("Canvas/Popup");
   Probe* popupProbe = popup->GetComponent<Probe>();
-  EXPECT_FALSE(popup->activeSelf());
-  EXPECT_FALSE(Find("Canvas/Popup/Next")->activeInHierarchy());
+  EXPECT_FALSE(popup->ActiveSelf());
+  EXPECT_FALSE(Find("Canvas/Popup/Next")->ActiveInHierarchy());
   EXPECT_EQ(popupProbe->awakeCalls, 0);
   engine.RunFrame();
   EXPECT_EQ(popupProbe->awakeCalls, 0);
@@ -110,7 +112,7 @@ TEST_F(SceneLoadingTest, AwakeSeesFinishedObjectsAndInactiveOnesWaitForActivatio
   EXPECT_TRUE(popupProbe->targetSeenInAwake);
 
   GameObject* blue = Find("Sky/Blue");  // an inactive prefab instance
-  EXPECT_FALSE(blue->activeSelf());
+  EXPECT_FALSE(blue->ActiveSelf());
   EXPECT_EQ(blue->GetComponent<Probe>()->awakeCalls, 0);
 }
 
@@ -119,7 +121,7 @@ TEST_F(SceneLoadingTest, AsyncLoadIsDoneAfterALaterFrame) {
   struct Loader : Component {
     AsyncOperationPtr operation;
     void Update() override {
-      if (!operation) operation = engine().LoadSceneAsync("Demo");
+      if (!operation) operation = GetEngine().LoadSceneAsync("Demo");
     }
   };
   Find("Menu")->AddComponent<Loader>();
@@ -129,11 +131,11 @@ TEST_F(SceneLoadingTest, AsyncLoadIsDoneAfterALaterFrame) {
   ASSERT_TRUE(loader->operation);
   AsyncOperationPtr operation = loader->operation;
   EXPECT_FALSE(operation->IsDone());
-  EXPECT_EQ(engine.activeScene().name(), "Menu");
+  EXPECT_EQ(engine.ActiveScene().Name(), "Menu");
   engine.RunFrame();
   EXPECT_TRUE(operation->IsDone());
   EXPECT_FALSE(menu);
-  EXPECT_EQ(engine.activeScene().name(), "Demo");
+  EXPECT_EQ(engine.ActiveScene().Name(), "Demo");
   EXPECT_EQ(Controller().label, "hello");
   engine.RunFrame();
   EXPECT_EQ(Controller().updates, 1);
@@ -153,8 +155,8 @@ TEST_F(SceneLoadingTest, ColoursReadInEveryForm) {
     Write("scenes", "Colour",
           std::string(R"({"format": 1, "objects": [{"name": "A", "components": [)") + R"({"type": "Probe", "tint": )" +
               c.value + "}]}]}");
-    ASSERT_TRUE(engine.LoadScene("Colour"));
-    ASSERT_EQ(engine.lastSceneError(), "") << c.value;
+    const Status loaded = engine.LoadScene("Colour");
+    ASSERT_TRUE(loaded) << c.value << ": " << loaded.Message();
     EXPECT_EQ(Get<Probe>("A")->tint, c.expected) << c.value;
   }
 }
@@ -171,7 +173,7 @@ TEST_F(SceneLoadingTest, FoldersAreSearchedInTheOrderTheyWereAdded) {
 
 TEST_F(SceneLoadingTest, NamesThatLeaveTheFolderAreUnknown) {
   Write("scenes", "Inner", R"({"format": 1, "objects": []})");
-  std::filesystem::create_directories(scratch.path() / "scenes" / "bundle");
+  std::filesystem::create_directories(scratch.Path() / "scenes" / "bundle");
   Write("scenes", "bundle/Level", R"({"format": 1, "objects": []})");
   EXPECT_TRUE(source.Has("Inner"));
   EXPECT_TRUE(source.Has("bundle/Level"));
@@ -181,8 +183,8 @@ TEST_F(SceneLoadingTest, NamesThatLeaveTheFolderAreUnknown) {
 
 TEST_F(SceneLoadingTest, EveryFixtureDocumentReads) {
   for (const auto& entry : std::filesystem::directory_iterator(FixtureFolder() / "scenes")) {
-    std::string error;
-    EXPECT_TRUE(source.Prepare(entry.path().stem().string(), error)) << error;
+    const auto prepared = source.Prepare(entry.path().stem().string());
+    EXPECT_TRUE(prepared) << prepared.Message();
   }
   for (const char* prefab : {"Balloon", "Cluster", "Ping", "Pong"}) LoadPrefab(prefab);
 }

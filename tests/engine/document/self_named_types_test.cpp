@@ -82,7 +82,8 @@ TEST_F(DocumentTest, ASelfNamedTypeLoadsFromADocumentWithItsBaseFieldsAndRecords
   registry.Register<WeatherTypes>();
   Write("scenes", "Coast", R"({"format": 1, "objects": [{"name": "A", "components": [
           {"type": "Mast", "city": "Brest", "days": [{"weather": "Rainy"}, {}]}]}]})");
-  ASSERT_TRUE(engine.LoadScene("Coast")) << engine.lastSceneError();
+  const Status loaded = engine.LoadScene("Coast");
+  ASSERT_TRUE(loaded) << loaded.Message();
   const Mast* mast = Get<Mast>("A");
   ASSERT_NE(mast, nullptr);
   EXPECT_EQ(mast->city, "Brest");

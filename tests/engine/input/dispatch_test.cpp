@@ -31,7 +31,7 @@ class Recorder : public Component,
   void OnPointerClick(const PointerEventData&) override { Note("click"); }
 
  private:
-  void Note(const char* what) { journal_.push_back(gameObject().name() + "." + what); }
+  void Note(const char* what) { journal_.push_back(GetGameObject().Name() + "." + what); }
   Journal& journal_;
 };
 
@@ -39,7 +39,7 @@ class Recorder : public Component,
 class PressOnly : public Component, public PointerDownHandler {
  public:
   explicit PressOnly(Journal& journal) : journal_(journal) {}
-  void OnPointerDown(const PointerEventData&) override { journal_.push_back(gameObject().name() + ".press-only"); }
+  void OnPointerDown(const PointerEventData&) override { journal_.push_back(GetGameObject().Name() + ".press-only"); }
 
  private:
   Journal& journal_;
@@ -74,9 +74,9 @@ class DispatchTest : public InputTest {
  protected:
   Recorder* Handler(GameObject* object) { return object->AddComponent<Recorder>(journal); }
   Journal Take() { return std::exchange(journal, {}); }
-  void Press(Vec2 world) { input().InjectPointerDown(ScreenOf(world)); }
-  void MoveTo(Vec2 world) { input().InjectPointerMove(ScreenOf(world)); }
-  void Release(Vec2 world) { input().InjectPointerUp(ScreenOf(world)); }
+  void Press(Vec2 world) { Input().InjectPointerDown(ScreenOf(world)); }
+  void MoveTo(Vec2 world) { Input().InjectPointerMove(ScreenOf(world)); }
+  void Release(Vec2 world) { Input().InjectPointerUp(ScreenOf(world)); }
 
   Journal journal;
 };
@@ -86,7 +86,7 @@ TEST_F(DispatchTest, EventsWaitForTheInputPhaseOfTheNextFrameAndKeepTheirOrder) 
   Press({0, 0});
   MoveTo({0.5f, 0});
   Release({0.5f, 0});
-  EXPECT_EQ(input().queuedEvents(), 3u);
+  EXPECT_EQ(Input().QueuedEvents(), 3u);
   EXPECT_TRUE(journal.empty());
   // Something that runs in the update phase sees the events already handled.
   Journal seenInUpdate;
@@ -95,7 +95,7 @@ TEST_F(DispatchTest, EventsWaitForTheInputPhaseOfTheNextFrameAndKeepTheirOrder) 
   };
   engine.RunFrame();
   EXPECT_EQ(seenInUpdate, (Journal{"item.down", "item.drag", "item.up", "item.click"}));
-  EXPECT_EQ(input().queuedEvents(), 0u);
+  EXPECT_EQ(Input().QueuedEvents(), 0u);
 }
 
 TEST_F(DispatchTest, EventsInjectedDuringAFrameWaitForTheNextOne) {
@@ -113,9 +113,9 @@ TEST_F(DispatchTest, EventsInjectedDuringAFrameWaitForTheNextOne) {
 TEST_F(DispatchTest, ThePressGoesToTheNearestAncestorWithAHandler) {
   GameObject* card = Item("card", {0, 0}, {4, 4}, "Default", 0);
   Handler(card);
-  GameObject* frame = Item("frame", {0, 0}, {4, 4}, "Default", 1, &card->transform());
-  GameObject* picture = Item("picture", {0, 0}, {1, 1}, "Default", 2, &frame->transform());
-  Handler(engine.CreateObject("sibling", &card->transform()));
+  GameObject* frame = Item("frame", {0, 0}, {4, 4}, "Default", 1, &card->GetTransform());
+  GameObject* picture = Item("picture", {0, 0}, {1, 1}, "Default", 2, &frame->GetTransform());
+  Handler(engine.CreateObject("sibling", &card->GetTransform()));
   Tap(ScreenOf({0, 0}));
   EXPECT_EQ(Take(), (Journal{"card.down", "card.up", "card.click"}));
   Handler(frame);
@@ -154,7 +154,7 @@ TEST_F(DispatchTest, OnePointerAtATime) {
   Release({-3, 0});
   engine.RunFrame();
   EXPECT_EQ(Take(), (Journal{"a.down", "a.up", "a.click"}));
-  EXPECT_FALSE(input().pointerPressed());
+  EXPECT_FALSE(Input().PointerPressed());
 }
 
 TEST_F(DispatchTest, SceneWideListenersGetEveryEventWithTheHitObject) {
@@ -165,11 +165,11 @@ TEST_F(DispatchTest, SceneWideListenersGetEveryEventWithTheHitObject) {
   owner->onUpdate = [] {};
   Journal seen;
   std::vector<PointerEventData> events;
-  input().ListenToPointer(*owner, [&](const PointerEventData& e) {
+  Input().ListenToPointer(*owner, [&](const PointerEventData& e) {
     const GameObject* hit = e.hitObject.Get();
     const GameObject* pressed = e.pressObject.Get();
-    seen.push_back(std::string(TypeName(e.type)) + ":" + (hit ? hit->name() : "-") + ":" +
-                   (pressed ? pressed->name() : "-"));
+    seen.push_back(std::string(TypeName(e.type)) + ":" + (hit ? hit->Name() : "-") + ":" +
+                   (pressed ? pressed->Name() : "-"));
     events.push_back(e);
   });
   MoveTo({0, 0});
@@ -194,7 +194,7 @@ TEST_F(DispatchTest, ListenersFollowTheirOwner) {
   GameObject* controller = engine.CreateObject("controller");
   auto* owner = controller->AddComponent<UpdateProbe>();
   int heard = 0;
-  const auto id = input().ListenToPointer(*owner, [&](const PointerEventData&) { ++heard; });
+  const auto id = Input().ListenToPointer(*owner, [&](const PointerEventData&) { ++heard; });
   auto tapAnywhere = [&] { Tap({10, 10}); };
   owner->onUpdate = [] {};
   tapAnywhere();
@@ -206,10 +206,10 @@ TEST_F(DispatchTest, ListenersFollowTheirOwner) {
   tapAnywhere();
   EXPECT_EQ(heard, 2);
   owner->SetEnabled(true);
-  input().StopListening(id);
+  Input().StopListening(id);
   tapAnywhere();
   EXPECT_EQ(heard, 2);
-  input().ListenToPointer(*owner, [&](const PointerEventData&) { ++heard; });
+  Input().ListenToPointer(*owner, [&](const PointerEventData&) { ++heard; });
   engine.Destroy(controller);
   tapAnywhere();
   EXPECT_EQ(heard, 2);
@@ -223,7 +223,7 @@ TEST_F(DispatchTest, DestroyedOrDeactivatedHandlersAreSkipped) {
   auto* owner = watcher->AddComponent<UpdateProbe>();
   owner->onUpdate = [] {};
   Journal heard;
-  input().ListenToPointer(*owner, [&](const PointerEventData& e) {
+  Input().ListenToPointer(*owner, [&](const PointerEventData& e) {
     heard.push_back(std::string(TypeName(e.type)) + (e.pressObject ? ":pressed" : ":none"));
   });
   Press({0, 0});
@@ -258,8 +258,8 @@ TEST_F(DispatchTest, ButtonsAreClickedThroughTheSamePath) {
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(journal.empty());  // the button is on top of the item
 
-  input().InjectPointerDown({960, 540});
-  input().InjectPointerUp({10, 10});  // released off the button
+  Input().InjectPointerDown({960, 540});
+  Input().InjectPointerUp({10, 10});  // released off the button
   engine.RunFrame();
   EXPECT_EQ(clicks, 1);
 
@@ -278,7 +278,7 @@ TEST_F(DispatchTest, ButtonsAreClickedThroughTheSamePath) {
 TEST_F(DispatchTest, ADisabledButtonLetsThePressBubbleUp) {
   GameObject* panel = Element("panel", {0, 0}, {400, 400});
   Handler(panel);
-  GameObject* element = Element("close", {0, 0}, {100, 100}, &panel->transform());
+  GameObject* element = Element("close", {0, 0}, {100, 100}, &panel->GetTransform());
   auto* button = element->AddComponent<Button>();
   button->SetEnabled(false);
   Tap({960, 540});
@@ -290,24 +290,24 @@ TEST_F(DispatchTest, TheBackKeyIsOneEventWithItsOwnListeners) {
   auto* first = menu->AddComponent<UpdateProbe>();
   auto* second = engine.CreateObject("popup")->AddComponent<UpdateProbe>();
   Journal heard;
-  input().ListenToBackKey(*first, [&] { heard.push_back("menu"); });
-  const auto id = input().ListenToBackKey(*second, [&] { heard.push_back("popup"); });
+  Input().ListenToBackKey(*first, [&] { heard.push_back("menu"); });
+  const auto id = Input().ListenToBackKey(*second, [&] { heard.push_back("popup"); });
   Handler(Item("item", {0, 0}));
-  input().InjectBackKey();
+  Input().InjectBackKey();
   EXPECT_TRUE(heard.empty());
   first->onUpdate = second->onUpdate = [] {};
   engine.RunFrame();
   EXPECT_EQ(heard, (Journal{"menu", "popup"}));
   EXPECT_TRUE(journal.empty());  // pointer handlers hear nothing of it
-  input().StopListening(id);
+  Input().StopListening(id);
   menu->SetActive(false);
-  input().InjectBackKey();
-  input().InjectBackKey();
+  Input().InjectBackKey();
+  Input().InjectBackKey();
   engine.RunFrame();
   EXPECT_EQ(heard, (Journal{"menu", "popup"}));
   menu->SetActive(true);
-  input().InjectBackKey();
-  input().InjectBackKey();
+  Input().InjectBackKey();
+  Input().InjectBackKey();
   engine.RunFrame();
   EXPECT_EQ(heard, (Journal{"menu", "popup", "menu", "menu"}));
 }
@@ -317,15 +317,15 @@ TEST_F(DispatchTest, ListenersMayAddAndRemoveListenersWhileCalled) {
   owner->onUpdate = [] {};
   Journal heard;
   InputSystem::ListenerId self = 0;
-  self = input().ListenToBackKey(*owner, [&] {
+  self = Input().ListenToBackKey(*owner, [&] {
     heard.push_back("once");
-    input().StopListening(self);
-    input().ListenToBackKey(*owner, [&] { heard.push_back("added"); });
+    Input().StopListening(self);
+    Input().ListenToBackKey(*owner, [&] { heard.push_back("added"); });
   });
-  input().InjectBackKey();
+  Input().InjectBackKey();
   engine.RunFrame();
   EXPECT_EQ(heard, (Journal{"once"}));
-  input().InjectBackKey();
+  Input().InjectBackKey();
   engine.RunFrame();
   EXPECT_EQ(heard, (Journal{"once", "added"}));
 }

@@ -15,21 +15,23 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/test_sorting_layers.h"
 
 namespace qe {
 
 class InputTest : public ::testing::Test {
  protected:
   InputTest() {
-    engine.screen().width = 1920;
-    engine.screen().height = 1080;
+    RegisterTestSortingLayers();
+    engine.Screen().width = 1920;
+    engine.Screen().height = 1080;
   }
 
   // A world item: a box collider of `size` at `position`, drawn on `layer` unless the layer is empty.
   GameObject* Item(const std::string& name, Vec2 position, Vec2 size = {2, 2}, const std::string& layer = "Default",
                    int order = 0, Transform* parent = nullptr) {
     GameObject* object = engine.CreateObject(name, parent);
-    object->transform().SetPosition(position);
+    object->GetTransform().SetPosition(position);
     object->AddComponent<BoxCollider2D>()->size = size;
     if (!layer.empty()) {
       auto* renderer = object->AddComponent<SpriteRenderer>();
@@ -46,7 +48,7 @@ class InputTest : public ::testing::Test {
       eventSystem = engine.CreateObject(EventSystem::kObjectName);
       eventSystem->AddComponent<EventSystem>();
     }
-    GameObject* object = engine.CreateObject(name, parent ? parent : &canvas->transform());
+    GameObject* object = engine.CreateObject(name, parent ? parent : &canvas->GetTransform());
     auto* rt = object->AddComponent<RectTransform>();
     rt->anchoredPosition = offset;
     rt->sizeDelta = size;
@@ -54,10 +56,10 @@ class InputTest : public ::testing::Test {
     return object;
   }
   Vec2 ScreenOf(Vec2 world) { return Camera::Main(engine).WorldToScreenPoint(world); }
-  InputSystem& input() { return engine.System<InputSystem>(); }
+  InputSystem& Input() { return engine.System<InputSystem>(); }
   void Tap(Vec2 screen) {
-    input().InjectPointerDown(screen);
-    input().InjectPointerUp(screen);
+    Input().InjectPointerDown(screen);
+    Input().InjectPointerUp(screen);
     engine.RunFrame();
   }
 

@@ -22,7 +22,7 @@ class ParticleTest : public ::testing::Test, protected testing::FrameStepping {
 
   ParticleBurst& Burst(Vec3 at = {}) {
     GameObject* object = engine.CreateObject("burst");
-    object->transform().SetPosition(at);
+    object->GetTransform().SetPosition(at);
     return *object->AddComponent<ParticleBurst>();
   }
   static std::vector<SpriteQuad> QuadsOf(const ParticleBurst& burst) {
@@ -84,7 +84,7 @@ TEST_F(ParticleTest, ParticlesFlyStraightAndFallWithGravity) {
   burst.gravity = 10;
   burst.lifetime = 5;
   burst.Play();
-  burst.transform().SetPosition({-50, 0, 0});  // they don't follow the emitter
+  burst.GetTransform().SetPosition({-50, 0, 0});  // they don't follow the emitter
   Frames(5);
   for (const SpriteQuad& quad : QuadsOf(burst)) {
     const Vec2 at = CentreOf(quad);
@@ -100,7 +100,7 @@ TEST_F(ParticleTest, DirectionsStayWithinTheSpreadAroundTheTurnedDirection) {
   burst.spreadAngle = 60;
   burst.speed = 1;
   burst.speedVariation = 0.5f;
-  burst.transform().SetRotation(-90);  // the middle of the spread now points along +x
+  burst.GetTransform().SetRotation(-90);  // the middle of the spread now points along +x
   burst.Play();
   Frames(1);
   for (const SpriteQuad& quad : QuadsOf(burst)) {
@@ -180,10 +180,10 @@ TEST_F(ParticleTest, DisablingEndsTheBurstAndBoundsFollowTheParticles) {
   burst.speed = 0;
   burst.startSize = 0.5f;
   burst.Play();
-  EXPECT_EQ(burst.bounds(), (Rect{2.75f, 2.75f, 0.5f, 0.5f}));
-  burst.gameObject().SetActive(false);
+  EXPECT_EQ(burst.Bounds(), (Rect{2.75f, 2.75f, 0.5f, 0.5f}));
+  burst.GetGameObject().SetActive(false);
   EXPECT_FALSE(burst.IsPlaying());
-  EXPECT_EQ(burst.bounds(), (Rect{3, 3, 0, 0}));
+  EXPECT_EQ(burst.Bounds(), (Rect{3, 3, 0, 0}));
 }
 
 TEST_F(ParticleTest, PlayOnAwakeThrowsWhenTheObjectAwakes) {

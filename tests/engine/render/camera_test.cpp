@@ -16,8 +16,8 @@ struct ScreenCase {
 class CameraScreens : public ::testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {
-    engine.screen().width = GetParam().width;
-    engine.screen().height = GetParam().height;
+    engine.Screen().width = GetParam().width;
+    engine.Screen().height = GetParam().height;
   }
   Engine engine;
 };
@@ -39,7 +39,7 @@ TEST_P(CameraScreens, ShowsTenUnitsHighAndAsWideAsTheAspect) {
 
 TEST_P(CameraScreens, ConversionsRoundTripFromAMovedCamera) {
   Camera& camera = Camera::Main(engine);
-  camera.transform().SetPosition({3, -2, -10});
+  camera.GetTransform().SetPosition({3, -2, -10});
   for (Vec3 world : {Vec3{3, -2}, Vec3{0, 0}, Vec3{7.5f, 1.25f}, Vec3{-4, -6.5f}}) {
     const Vec3 back = camera.ScreenToWorldPoint(camera.WorldToScreenPoint(world));
     EXPECT_NEAR(back.x, world.x, 1e-3);
@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Aspects, CameraScreens,
 TEST(MainCamera, IsCreatedOnceWhenTheSceneHasNone) {
   Engine engine;
   Camera& camera = Camera::Main(engine);
-  EXPECT_EQ(camera.gameObject().name(), "Main Camera");
-  EXPECT_TRUE(camera.gameObject().CompareTag("MainCamera"));
+  EXPECT_EQ(camera.GetGameObject().Name(), "Main Camera");
+  EXPECT_TRUE(camera.GetGameObject().CompareTag("MainCamera"));
   EXPECT_EQ(&Camera::Main(engine), &camera);
-  EXPECT_EQ(engine.activeScene().RootObjects().size(), 1u);
+  EXPECT_EQ(engine.ActiveScene().RootObjects().size(), 1u);
 }
 
 TEST(MainCamera, IsTheEnabledCameraTaggedMainCamera) {
@@ -79,7 +79,7 @@ TEST(MainCamera, IsTheEnabledCameraTaggedMainCamera) {
   camera->SetEnabled(false);  // no main camera left: a default one appears
   Camera& fallback = Camera::Main(engine);
   EXPECT_NE(&fallback, camera);
-  EXPECT_EQ(fallback.gameObject().name(), "Main Camera");
+  EXPECT_EQ(fallback.GetGameObject().Name(), "Main Camera");
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/test_sorting_layers.h"
 
 #include "engine/core/log.h"
 #include "engine/render/sorting_layers.h"
@@ -25,6 +28,7 @@ class UpdateProbe : public Component {
 
 class DrawingListTest : public ::testing::Test {
  protected:
+  DrawingListTest() { RegisterTestSortingLayers(); }
   SpriteRenderer* Add(const std::string& name, const std::string& layer, int order, Transform* parent = nullptr) {
     auto* renderer = engine.CreateObject(name, parent)->AddComponent<SpriteRenderer>();
     renderer->sortingLayerName = layer;
@@ -33,21 +37,28 @@ class DrawingListTest : public ::testing::Test {
   }
   std::vector<std::string> Drawn() {
     std::vector<std::string> names;
-    for (Renderer* r : DrawingList::Collect(engine).renderers()) names.push_back(r->gameObject().name());
+    for (Renderer* r : DrawingList::Collect(engine).Renderers()) names.push_back(r->GetGameObject().Name());
     return names;
   }
   Engine engine;
 };
 
-TEST(SortingLayersTest, RanksTheSixLayersInDrawingOrder) {
-  const char* names[] = {"Background", "Default", "Shelf", "Hint", "Drag", "Top"};
+TEST(SortingLayersTest, RanksTheRegisteredLayersInDrawingOrder) {
+  RegisterTestSortingLayers();
+  const char* names[] = {"Back", "Default", "Middle", "Upper", "Lifted", "Front"};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(SortingLayers::Rank(names[i]), i);
     EXPECT_TRUE(SortingLayers::Exists(names[i]));
   }
 }
 
+TEST(SortingLayersTest, ATableWithoutDefaultOrWithATwiceNamedLayerIsRefused) {
+  EXPECT_THROW(SortingLayers::Register({"Back", "Front"}), std::logic_error);
+  EXPECT_THROW(SortingLayers::Register({"Back", "Default", "Back"}), std::logic_error);
+}
+
 TEST(SortingLayersTest, UnknownLayerRanksAsDefaultAndIsReportedOnce) {
+  RegisterTestSortingLayers();
   LogCapture log;
   EXPECT_FALSE(SortingLayers::Exists("Foreground"));
   EXPECT_EQ(SortingLayers::Rank("Foreground"), SortingLayers::Rank("Default"));
@@ -57,25 +68,25 @@ TEST(SortingLayersTest, UnknownLayerRanksAsDefaultAndIsReportedOnce) {
 }
 
 TEST_F(DrawingListTest, SortsByLayerThenOrderInLayer) {
-  Add("top", "Top", -5);
-  Add("drag", "Drag", 0);
-  Add("shelf-high", "Shelf", 10);
-  Add("background", "Background", 100);
-  Add("shelf-low", "Shelf", -1);
+  Add("top", "Front", -5);
+  Add("drag", "Lifted", 0);
+  Add("shelf-high", "Middle", 10);
+  Add("background", "Back", 100);
+  Add("shelf-low", "Middle", -1);
   Add("default", "Default", 0);
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"background", "default", "shelf-low", "shelf-high", "drag", "top"}));
 }
 
 TEST_F(DrawingListTest, TiesKeepHierarchyOrderAcrossScenesAndSiblingMoves) {
   SpriteRenderer* persistent = Add("kept", "Default", 0);
-  engine.DontDestroyOnLoad(&persistent->gameObject());
+  engine.DontDestroyOnLoad(&persistent->GetGameObject());
   SpriteRenderer* parent = Add("parent", "Default", 0);
-  Add("child-a", "Default", 0, &parent->transform());
-  SpriteRenderer* childB = Add("child-b", "Default", 0, &parent->transform());
+  Add("child-a", "Default", 0, &parent->GetTransform());
+  SpriteRenderer* childB = Add("child-b", "Default", 0, &parent->GetTransform());
   Add("second-root", "Default", 0);
   // Depth first: parent, its children, the next root; the persistent scene comes last.
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"parent", "child-a", "child-b", "second-root", "kept"}));
-  childB->transform().SetAsFirstSibling();
+  childB->GetTransform().SetAsFirstSibling();
   EXPECT_EQ(Drawn(), (std::vector<std::string>{"parent", "child-b", "child-a", "second-root", "kept"}));
 }
 
@@ -84,13 +95,13 @@ TEST_F(DrawingListTest, LeavesOutDisabledInactiveAndDestroyedRenderers) {
   SpriteRenderer* disabled = Add("disabled", "Default", 0);
   disabled->SetEnabled(false);
   SpriteRenderer* parent = Add("inactive-parent", "Default", 0);
-  Add("under-inactive", "Default", 0, &parent->transform());
-  parent->gameObject().SetActive(false);
+  Add("under-inactive", "Default", 0, &parent->GetTransform());
+  parent->GetGameObject().SetActive(false);
   SpriteRenderer* doomed = Add("doomed", "Default", 0);
   // Destruction inside a frame waits for its end; the renderer leaves the list at once.
   std::vector<std::string> during;
   engine.CreateObject("probe")->AddComponent<UpdateProbe>()->onUpdate = [&] {
-    engine.Destroy(&doomed->gameObject());
+    engine.Destroy(&doomed->GetGameObject());
     during = Drawn();
   };
   engine.RunFrame();
@@ -119,10 +130,10 @@ TEST_P(SpriteBounds, FollowSizePivotAndTransform) {
   auto* renderer = object->AddComponent<SpriteRenderer>();
   renderer->sprite = MakeSprite("item", {2, 1}, c.pivot);
   renderer->flipX = c.flipX;
-  object->transform().SetPosition(c.position);
-  object->transform().SetLocalRotation(c.rotation);
-  object->transform().SetLocalScale(c.scale);
-  const Rect b = renderer->bounds();
+  object->GetTransform().SetPosition(c.position);
+  object->GetTransform().SetLocalRotation(c.rotation);
+  object->GetTransform().SetLocalScale(c.scale);
+  const Rect b = renderer->Bounds();
   EXPECT_NEAR(b.x, c.expected.x, 1e-4);
   EXPECT_NEAR(b.y, c.expected.y, 1e-4);
   EXPECT_NEAR(b.width, c.expected.width, 1e-4);
@@ -144,20 +155,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SpriteBoundsEdge, WithoutSpriteIsAnEmptyBoxAtThePosition) {
   Engine engine;
   GameObject* object = engine.CreateObject("empty");
-  object->transform().SetPosition({2, 3, 0});
-  EXPECT_EQ(object->AddComponent<SpriteRenderer>()->bounds(), (Rect{2, 3, 0, 0}));
+  object->GetTransform().SetPosition({2, 3, 0});
+  EXPECT_EQ(object->AddComponent<SpriteRenderer>()->Bounds(), (Rect{2, 3, 0, 0}));
 }
 
 TEST(SpriteBoundsEdge, FollowTheParentChain) {
   Engine engine;
   GameObject* parent = engine.CreateObject("parent");
-  parent->transform().SetPosition({10, 0, 0});
-  parent->transform().SetLocalScale({2, 2, 1});
-  GameObject* child = engine.CreateObject("child", &parent->transform());
-  child->transform().SetLocalPosition({1, 1, 0});
+  parent->GetTransform().SetPosition({10, 0, 0});
+  parent->GetTransform().SetLocalScale({2, 2, 1});
+  GameObject* child = engine.CreateObject("child", &parent->GetTransform());
+  child->GetTransform().SetLocalPosition({1, 1, 0});
   auto* renderer = child->AddComponent<SpriteRenderer>();
   renderer->sprite = MakeSprite("dot", {1, 1});
-  EXPECT_EQ(renderer->bounds(), (Rect{11, 1, 2, 2}));
+  EXPECT_EQ(renderer->Bounds(), (Rect{11, 1, 2, 2}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/png_size.h"
@@ -67,7 +68,7 @@ TEST(PngSizeTest, ReadsTheHeaderAndRefusesOtherBytes) {
 
 class SpriteLibraryTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(library.AddAssetFolder(kFixtures)); }
+  void SetUp() override { library.AddAssetFolder(kFixtures); }
   LogCapture log;
   SpriteLibrary library;
 };
@@ -98,10 +99,15 @@ TEST_F(SpriteLibraryTest, UnknownAndUnreadableNamesYieldNull) {
   EXPECT_TRUE(library.Has("no-size"));
   EXPECT_EQ(library.Get("no-size"), nullptr);
   EXPECT_EQ(library.Get("no-size"), nullptr);
-  int reports = 0;
-  for (const auto& line : log.Lines()) reports += line.find("'no-size'") != std::string::npos;
-  EXPECT_EQ(reports, 1);
-  EXPECT_FALSE(library.AddAssetFolder(kFixtures / "art"));  // has no art folder of its own
+  EXPECT_EQ(library.Get("buton-next"), nullptr);
+  // Each name is reported once, the refused file with what is wrong with it.
+  std::vector<std::string> reports;
+  for (const auto& line : log.Lines())
+    if (line.find("has two files") == std::string::npos) reports.push_back(line);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0], "Sprite 'buton-next' not found");
+  EXPECT_TRUE(reports[1].starts_with("Sprite 'no-size' couldn't be loaded: ")) << reports[1];
+  EXPECT_TRUE(reports[1].ends_with("no-size.svg: no picture size could be read")) << reports[1];
 }
 
 TEST_F(SpriteLibraryTest, ADuplicateNameKeepsTheFirstFileAndIsReported) {
@@ -126,7 +132,7 @@ TEST(SpriteLibrarySystem, IsReachableFromTheEngine) {
   Engine engine;
   SpriteLibrary& library = engine.System<SpriteLibrary>();
   EXPECT_EQ(&engine.System<SpriteLibrary>(), &library);
-  EXPECT_TRUE(library.AddAssetFolder(kFixtures));
+  library.AddAssetFolder(kFixtures);
   EXPECT_TRUE(library.Get("star"));
   const SpriteRef solid = library.Get(kSolidWhite);  // always there, with no file behind it
   ASSERT_TRUE(solid);

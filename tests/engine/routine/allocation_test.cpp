@@ -41,7 +41,7 @@ TEST_F(RoutineTest, FramesOfTheCommonWaitsDoNotAllocate) {
   engine.RunFrames(20);
   g_counting = false;
   EXPECT_EQ(g_allocations, 0);
-  EXPECT_EQ(scheduler().RunningCount(), 100u);
+  EXPECT_EQ(Scheduler().RunningCount(), 100u);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ Routine Parent(Journal& journal) {
 TEST_F(RoutineTest, ChildRunsAtOnceAndTheParentGoesOnRightAfterItInTheSamePhase) {
   owner->journal = &journal;
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 1) Start(Parent(journal));
+    if (engine.Time().frameCount == 1) Start(Parent(journal));
   };
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(),
@@ -52,7 +52,7 @@ TEST_F(RoutineTest, NestedChildrenUnwindInnermostFirstOneWaitEach) {
   engine.RunFrames(4);
   EXPECT_EQ(journal.Take(), (Lines{"enter 1@0/between", "enter 2@0/between", "enter 3@0/between", "leave 3@1/Routines",
                                    "leave 2@2/Routines", "leave 1@3/Routines"}));
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 Routine Failing(Journal& journal) {
@@ -95,7 +95,7 @@ TEST_F(RoutineTest, AStoppedRoutineCountsAsEnded) {
   const RoutineHandle other = Start(Child(journal, "other", 100));
   Start(AwaitHandle(journal, other));
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 2) other.Stop();
+    if (engine.Time().frameCount == 2) other.Stop();
   };
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"other starts@0/between", "other is over@2/Routines"}));
@@ -103,7 +103,7 @@ TEST_F(RoutineTest, AStoppedRoutineCountsAsEnded) {
 
 TEST_F(RoutineTest, AwaitingAnEndedOrEmptyHandleDoesNotSuspend) {
   const RoutineHandle finished = Start(Child(journal, "instant", 0));
-  ASSERT_FALSE(finished.IsRunning());
+  ASSERT_FALSE(finished.IsAlive());
   Start(AwaitHandle(journal, finished));
   Start(AwaitHandle(journal, RoutineHandle()));
   EXPECT_EQ(journal.Take(), (Lines{"instant starts@0/between", "instant ends@0/between", "other is over@0/between",
@@ -119,7 +119,7 @@ TEST_F(RoutineTest, AwaitingAnOperationResumesInTheFirstRoutinesPhaseAfterItIsDo
   auto inUpdate = std::make_shared<AsyncOperation>();
   auto betweenFrames = std::make_shared<AsyncOperation>();
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 2) inUpdate->Complete();
+    if (engine.Time().frameCount == 2) inUpdate->Complete();
   };
   Start(AwaitOperation(journal, inUpdate));
   Start(AwaitOperation(journal, betweenFrames));
@@ -141,14 +141,14 @@ TEST_F(RoutineTest, AwaitingADoneOrNullOperationDoesNotSuspend) {
 class CodeScenes : public SceneSource {
  public:
   bool Has(std::string_view name) const override { return name == "Meadow"; }
-  std::function<void(Scene&)> Prepare(std::string_view, std::string&) override {
-    return [](Scene& scene) { scene.CreateObject("meadow-root"); };
+  Result<std::function<void(Scene&)>> Prepare(std::string_view) override {
+    return std::function<void(Scene&)>([](Scene& scene) { scene.CreateObject("meadow-root"); });
   }
 };
 
 Routine LoadMeadow(Journal& journal, Engine& engine) {
   co_await engine.LoadSceneAsync("Meadow");
-  journal.Note(engine.activeScene().name() + " loaded");
+  journal.Note(engine.ActiveScene().Name() + " loaded");
 }
 
 TEST_F(RoutineTest, AwaitsAnAsynchronousSceneLoad) {
@@ -156,7 +156,7 @@ TEST_F(RoutineTest, AwaitsAnAsynchronousSceneLoad) {
   engine.SetSceneSource(&scenes);
   engine.DontDestroyOnLoad(object);
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 1) Start(LoadMeadow(journal, engine));
+    if (engine.Time().frameCount == 1) Start(LoadMeadow(journal, engine));
   };
   engine.RunFrames(4);
   // Asked in frame 1, the scene is replaced at the end of frame 2.

@@ -66,10 +66,10 @@ TEST_P(ExceptionTest, IsLoggedOnceAndEndsOnlyThatRoutine) {
   EXPECT_NO_THROW(failing = Start(c.routine(destroyed, wentOn)));
   EXPECT_NO_THROW(engine.RunFrames(4));
   EXPECT_EQ(log.Lines(), (Lines{c.line}));
-  EXPECT_FALSE(failing.IsRunning());
+  EXPECT_FALSE(failing.IsAlive());
   EXPECT_EQ(destroyed, c.destroyed);
   EXPECT_EQ(wentOn, 0);
-  EXPECT_TRUE(bystander.IsRunning());
+  EXPECT_TRUE(bystander.IsAlive());
   EXPECT_EQ(journal.Take().size(), 4u);
 }
 

@@ -28,7 +28,7 @@ struct Routines {
 class OwnershipTest : public RoutineTest {
  protected:
   void SetUp() override {
-    object->transform().SetParent(&parent->transform());
+    object->GetTransform().SetParent(&parent->GetTransform());
     StartRoutine(*owner, CountTicks(mine.ticks, mine.destroyed));
     StartRoutine(*neighbour, CountTicks(neighbours.ticks, neighbours.destroyed));
     StartRoutine(*bystander, CountTicks(bystanders.ticks, bystanders.destroyed));
@@ -54,7 +54,7 @@ class OwnerEventTest : public OwnershipTest, public ::testing::WithParamInterfac
 TEST_P(OwnerEventTest, EndsTheRoutinesOfTheOwnersItConcerns) {
   const OwnerCase& c = GetParam();
   bystander->onUpdate = [&] {
-    if (engine.time().frameCount == 2) c.act(*this, engine, *owner, *parent);
+    if (engine.Time().frameCount == 2) c.act(*this, engine, *owner, *parent);
   };
   engine.RunFrames(4);
   EXPECT_EQ(mine.ticks, c.ownerTicks);
@@ -70,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
     Events, OwnerEventTest,
     ::testing::Values(
         OwnerCase{"ComponentDestroyed", [](auto&, Engine& e, Owner& o, GameObject&) { e.Destroy(&o); }, 2, 4},
-        OwnerCase{"ObjectDestroyed", [](auto&, Engine& e, Owner& o, GameObject&) { e.Destroy(&o.gameObject()); }, 2, 2},
+        OwnerCase{"ObjectDestroyed", [](auto&, Engine& e, Owner& o, GameObject&) { e.Destroy(&o.GetGameObject()); }, 2, 2},
         OwnerCase{"ParentDestroyed", [](auto&, Engine& e, Owner&, GameObject& p) { e.Destroy(&p); }, 2, 2},
-        OwnerCase{"ObjectDeactivated", [](auto&, Engine&, Owner& o, GameObject&) { o.gameObject().SetActive(false); },
+        OwnerCase{"ObjectDeactivated", [](auto&, Engine&, Owner& o, GameObject&) { o.GetGameObject().SetActive(false); },
                   1, 1},
         OwnerCase{"ParentDeactivated", [](auto&, Engine&, Owner&, GameObject& p) { p.SetActive(false); }, 1, 1},
         OwnerCase{"ComponentDisabled", [](auto&, Engine&, Owner& o, GameObject&) { o.SetEnabled(false); }, 4, 4},
@@ -85,7 +85,7 @@ TEST_F(OwnershipTest, ReactivatingDoesNotBringRoutinesBack) {
   parent->SetActive(true);
   engine.RunFrames(2);
   EXPECT_EQ(mine.ticks, 0);
-  EXPECT_EQ(scheduler().RunningCount(), 1u);
+  EXPECT_EQ(Scheduler().RunningCount(), 1u);
 }
 
 Routine Noting(Journal& journal) {
@@ -95,13 +95,13 @@ Routine Noting(Journal& journal) {
 
 TEST_F(RoutineTest, InactiveOwnerRefusesToStartWithALogLine) {
   GameObject* parent = engine.CreateObject("parent");
-  object->transform().SetParent(&parent->transform());
+  object->GetTransform().SetParent(&parent->GetTransform());
   for (GameObject* inactive : {object, parent}) {
-    SCOPED_TRACE(inactive->name());
+    SCOPED_TRACE(inactive->Name());
     inactive->SetActive(false);
     LogCapture log;
     const RoutineHandle handle = Start(Noting(journal));
-    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FALSE(handle.IsAlive());
     EXPECT_EQ(log.Lines(), (Lines{"Coroutine couldn't be started because the game object 'holder' is inactive!"}));
     inactive->SetActive(true);
   }
@@ -110,7 +110,7 @@ TEST_F(RoutineTest, InactiveOwnerRefusesToStartWithALogLine) {
 
 TEST_F(RoutineTest, DisabledOwnerOnAnActiveObjectStarts) {
   owner->SetEnabled(false);
-  EXPECT_TRUE(Start(Noting(journal)).IsRunning());
+  EXPECT_TRUE(Start(Noting(journal)).IsAlive());
   EXPECT_EQ(journal.Take(), (Lines{"ran@0/between"}));
 }
 
@@ -119,16 +119,16 @@ TEST_F(RoutineTest, RoutineIsLazyUntilStartedThenRunsAtOnceToItsFirstWait) {
   EXPECT_TRUE(journal.Take().empty());
   const RoutineHandle handle = Start(std::move(routine));
   EXPECT_EQ(journal.Take(), (Lines{"ran@0/between"}));
-  EXPECT_TRUE(handle.IsRunning());
+  EXPECT_TRUE(handle.IsAlive());
   engine.RunFrame();
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 TEST_F(RoutineTest, RoutineNeverStartedIsDestroyedWithoutRunning) {
   int destroyed = 0;
   { const Routine unused = Ticking(journal, destroyed); }
   EXPECT_EQ(destroyed, 0);  // its body, and so its sentinel, never began
-  EXPECT_FALSE(Start(Routine()).IsRunning());
+  EXPECT_FALSE(Start(Routine()).IsAlive());
   EXPECT_EQ(engine.FindSystem<RoutineScheduler>()->RunningCount(), 0u);
 }
 
@@ -141,7 +141,7 @@ TEST(RoutineTeardownTest, DestroyingTheEngineEndsRunningRoutines) {
   engine->RunFrames(2);
   engine.reset();
   EXPECT_EQ(destroyed, 1);
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
   handle.Stop();
 }
 

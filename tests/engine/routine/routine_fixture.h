@@ -46,11 +46,11 @@ class Journal {
  public:
   explicit Journal(const Engine& engine) : engine_(engine) {}
 
-  void SetOrigin() { origin_ = engine_.time().frameCount; }
-  std::int64_t Frame() const { return engine_.time().frameCount - origin_; }
+  void SetOrigin() { origin_ = engine_.Time().frameCount; }
+  std::int64_t Frame() const { return engine_.Time().frameCount - origin_; }
   void Note(const std::string& what) {
     lines_.push_back(what + "@" + std::to_string(Frame()) + "/" +
-                     (engine_.InFrame() ? PhaseName(engine_.phase()) : "between"));
+                     (engine_.InFrame() ? PhaseName(engine_.Phase()) : "between"));
   }
   Lines Take() { return std::exchange(lines_, {}); }
 
@@ -108,11 +108,11 @@ inline Routine Ticking(Journal& journal, int& destroyed) {
 class RoutineTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (Scene* scene : {&engine.activeScene(), &engine.persistentScene()})
+    for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
       for (GameObject* root : scene->RootObjects()) engine.Destroy(root);
   }
   RoutineHandle Start(Routine routine) { return StartRoutine(*owner, std::move(routine)); }
-  RoutineScheduler& scheduler() { return engine.System<RoutineScheduler>(); }
+  RoutineScheduler& Scheduler() { return engine.System<RoutineScheduler>(); }
 
   Engine engine;
   Journal journal{engine};

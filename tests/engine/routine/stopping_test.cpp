@@ -14,21 +14,21 @@ TEST_F(RoutineTest, StopByHandleEndsTheRoutineAndRunsItsLocalsDestructors) {
   int destroyed = 0;
   const RoutineHandle handle = Start(Ticking(journal, destroyed));
   engine.RunFrames(2);
-  EXPECT_TRUE(handle.IsRunning());
+  EXPECT_TRUE(handle.IsAlive());
   handle.Stop();
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
   EXPECT_EQ(destroyed, 1);
   handle.Stop();
   StopRoutine(handle);
   engine.RunFrames(2);
   EXPECT_EQ(journal.Take(), (Lines{"tick@1/Routines", "tick@2/Routines"}));
   EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(scheduler().RunningCount(), 0u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
 
 TEST_F(RoutineTest, EmptyHandleIsSafeToStop) {
   const RoutineHandle empty;
-  EXPECT_FALSE(empty.IsRunning());
+  EXPECT_FALSE(empty.IsAlive());
   empty.Stop();
   StopRoutine(empty);
 }
@@ -37,7 +37,7 @@ TEST_F(RoutineTest, StopFromAnUpdateSkipsThatFramesResumption) {
   int destroyed = 0;
   const RoutineHandle handle = Start(Ticking(journal, destroyed));
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 2) handle.Stop();
+    if (engine.Time().frameCount == 2) handle.Stop();
   };
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"tick@1/Routines"}));
@@ -59,9 +59,9 @@ TEST_P(SelfStopTest, RoutineStoppingItselfEndsAtItsNextAwait) {
   self = Start(GetParam().routine(journal, self, destroyed));
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"stopped@1/Routines"}));
-  EXPECT_FALSE(self.IsRunning());
+  EXPECT_FALSE(self.IsAlive());
   EXPECT_EQ(destroyed, 1);
-  EXPECT_EQ(scheduler().RunningCount(), 0u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
 
 template <class Wait>
@@ -69,7 +69,7 @@ Routine StopThenAwait(Journal& journal, RoutineHandle& self, int& destroyed, Wai
   Sentinel sentinel(destroyed);
   co_await NextFrame();
   self.Stop();
-  journal.Note(self.IsRunning() ? "still running" : "stopped");  // the code up to the next await runs
+  journal.Note(self.IsAlive() ? "still running" : "stopped");  // the code up to the next await runs
   co_await std::move(wait);
   journal.Note("went on");
 }
@@ -136,7 +136,7 @@ TEST_F(RoutineTest, ChildStoppingItsRoutineEndsTheWholeChain) {
   engine.RunFrames(3);
   EXPECT_EQ(destroyed, 2);
   EXPECT_TRUE(journal.Take().empty());
-  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_FALSE(handle.IsAlive());
 }
 
 Routine Conductor(Journal& journal, std::function<void()> act) {
@@ -166,7 +166,7 @@ TEST_F(RoutineTest, StoppingAndStartingOthersWhileTheSchedulerIterates) {
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"before@1/Routines", "conductor@1/Routines", "conductor@2/Routines",
                                    "late@2/Routines", "late@3/Routines"}));
-  EXPECT_EQ(scheduler().RunningCount(), 1u);
+  EXPECT_EQ(Scheduler().RunningCount(), 1u);
 }
 
 TEST_F(RoutineTest, StopAllRoutinesFromInsideOneOfThem) {
@@ -177,7 +177,7 @@ TEST_F(RoutineTest, StopAllRoutinesFromInsideOneOfThem) {
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(), (Lines{"tick@1/Routines", "conductor@1/Routines"}));
   EXPECT_EQ(destroyed, 2);
-  EXPECT_EQ(scheduler().RunningCount(), 0u);
+  EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
 
 Routine WithDestructorAction(int& destroyed, std::function<void()> onDestroyed) {
@@ -197,7 +197,7 @@ TEST_F(RoutineTest, DestructorsOfAStoppedRoutineMayStopAndStartRoutines) {
   journal.Take();
   first.Stop();
   EXPECT_EQ(destroyed, 2);
-  EXPECT_TRUE(replacement.IsRunning());
+  EXPECT_TRUE(replacement.IsAlive());
   engine.RunFrame();
   EXPECT_EQ(journal.Take(), (Lines{"replacement@2/Routines"}));
 }

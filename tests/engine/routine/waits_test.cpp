@@ -107,7 +107,7 @@ Routine WaitsAcrossThePhases(Journal& journal) {
 TEST_F(RoutineTest, PhasesOfTheFrameWaitsRelativeToUpdateAndLateUpdate) {
   owner->journal = &journal;
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 1) Start(WaitsAcrossThePhases(journal));
+    if (engine.Time().frameCount == 1) Start(WaitsAcrossThePhases(journal));
   };
   engine.RunFrames(3);
   EXPECT_EQ(journal.Take(),
@@ -122,7 +122,7 @@ TEST_F(RoutineTest, PhasesOfTheFrameWaitsRelativeToUpdateAndLateUpdate) {
 TEST_F(RoutineTest, SecondsStartedInAnUpdateLandExactlyThatManyFramesLater) {
   engine.RunFrames(11);
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 12) Start(AwaitOnce(journal, Seconds(0.5f)));
+    if (engine.Time().frameCount == 12) Start(AwaitOnce(journal, Seconds(0.5f)));
   };
   engine.RunFrames(40);
   EXPECT_EQ(journal.Take(), (Lines{"resumed@42/Routines"}));
@@ -145,7 +145,7 @@ Routine NoteAfter(Journal& journal, std::string name, Routine wait) {
 TEST_F(RoutineTest, RoutinesReadyInTheSamePhaseResumeInTheOrderTheyWereStarted) {
   auto operation = std::make_shared<AsyncOperation>();
   owner->onUpdate = [&] {
-    if (engine.time().frameCount == 3) operation->Complete();
+    if (engine.Time().frameCount == 3) operation->Complete();
   };
   Start(NoteAfter(journal, "operation", WaitFor(operation)));
   Start(NoteAfter(journal, "seconds", WaitFor(Seconds(3.0f / 60))));

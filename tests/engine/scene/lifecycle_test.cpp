@@ -63,11 +63,11 @@ TEST_F(LifecycleTest, RunsTheHooksInTheirOrder) {
 TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
   GameObject* parent = engine.CreateObject("parent");
   parent->SetActive(false);
-  GameObject* child = engine.CreateObject("child", &parent->transform());
+  GameObject* child = engine.CreateObject("child", &parent->GetTransform());
   Recorder* recorder = Add(child, "c");
   engine.RunFrame();
   EXPECT_TRUE(Take().empty());
-  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_FALSE(child->ActiveInHierarchy());
 
   parent->SetActive(true);
   EXPECT_EQ(Take(), (Journal{"c.awake", "c.enable"}));
@@ -93,7 +93,7 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartOnTheNextFrame) {
   GameObject* spawner = engine.CreateObject("spawner");
   Recorder* r = Add(spawner, "s");
   r->onUpdate = [&] {
-    if (engine.time().frameCount == 1) Add(engine.CreateObject("late"), "n");
+    if (engine.Time().frameCount == 1) Add(engine.CreateObject("late"), "n");
   };
   engine.RunFrame();
   EXPECT_EQ(Take(), (Journal{"s.awake", "s.enable", "s.start", "s.update", "n.awake", "n.enable", "s.late"}));
@@ -104,7 +104,7 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartOnTheNextFrame) {
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
   GameObject* a = engine.CreateObject("a");
   GameObject* b = engine.CreateObject("b");
-  GameObject* bChild = engine.CreateObject("b-child", &b->transform());
+  GameObject* bChild = engine.CreateObject("b-child", &b->GetTransform());
   Recorder* ra = Add(a, "a");
   Add(b, "b");
   Add(bChild, "bc");
@@ -112,7 +112,7 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
   Take();
 
   Weak<GameObject> weakB = b;
-  Weak<Transform> weakChildTransform = &bChild->transform();
+  Weak<Transform> weakChildTransform = &bChild->GetTransform();
   ra->onUpdate = [&] {
     engine.Destroy(b);
     EXPECT_TRUE(weakB);  // still there during the frame
@@ -124,7 +124,7 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrame) {
   EXPECT_EQ(Take(), (Journal{"a.update", "a.late", "bc.disable", "bc.destroy", "b.disable", "b.destroy"}));
   EXPECT_FALSE(weakB);
   EXPECT_FALSE(weakChildTransform);
-  EXPECT_EQ(engine.activeScene().RootObjects().size(), 1u);
+  EXPECT_EQ(engine.ActiveScene().RootObjects().size(), 1u);
 }
 
 TEST_F(LifecycleTest, DestroyingTheUpdatingObjectItselfAndOthersWhileIterating) {
@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, DestroyingTheUpdatingObjectItselfAndOthersWhileIterating) 
   for (const auto& line : Take())
     if (line.ends_with(".update")) updates.push_back(line);
   EXPECT_EQ(updates, (Journal{"0.update", "1.update", "4.update"}));
-  EXPECT_TRUE(engine.activeScene().RootObjects().empty());
+  EXPECT_TRUE(engine.ActiveScene().RootObjects().empty());
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
@@ -156,7 +156,7 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
   // Once destroyed it gets no more calls of the frame but the last two.
   EXPECT_EQ(Take(), (Journal{"a.update", "a.disable", "a.destroy"}));
   EXPECT_FALSE(weak);
-  EXPECT_TRUE(object->components().empty());
+  EXPECT_TRUE(object->Components().empty());
   EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
 }
 
@@ -165,13 +165,13 @@ TEST_F(LifecycleTest, OnDestroyMayDestroyMore) {
   GameObject* b = engine.CreateObject("b");
   struct Chain : Component {
     GameObject* next = nullptr;
-    void OnDestroy() override { engine().Destroy(next); }
+    void OnDestroy() override { GetEngine().Destroy(next); }
   };
   a->AddComponent<Chain>()->next = b;
   engine.RunFrame();
   a->AddComponent<Recorder>(journal, "a")->onUpdate = [&] { engine.Destroy(a); };
   engine.RunFrame();
-  EXPECT_TRUE(engine.activeScene().RootObjects().empty());
+  EXPECT_TRUE(engine.ActiveScene().RootObjects().empty());
 }
 
 }  // namespace

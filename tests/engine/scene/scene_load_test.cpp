@@ -15,12 +15,9 @@ class CodeScenes : public SceneSource {
   std::map<std::string, bool, std::less<>> scenes;  // name -> whether it builds
 
   bool Has(std::string_view name) const override { return scenes.contains(name); }
-  std::function<void(Scene&)> Prepare(std::string_view name, std::string& error) override {
-    if (!scenes.at(std::string(name))) {
-      error = "broken on purpose";
-      return {};
-    }
-    return [](Scene& scene) { scene.CreateObject(scene.name() + "-root"); };
+  Result<std::function<void(Scene&)>> Prepare(std::string_view name) override {
+    if (!scenes.at(std::string(name))) return Failure{"broken on purpose"};
+    return std::function<void(Scene&)>([](Scene& scene) { scene.CreateObject(scene.Name() + "-root"); });
   }
 };
 
@@ -45,13 +42,13 @@ TEST_F(SceneLoadTest, LoadReplacesTheSceneButKeepsPersistentObjects) {
   int destroyed = 0;
   GameObject* kept = engine.CreateObject("kept");
   engine.DontDestroyOnLoad(kept);
-  engine.activeScene().FindPath("A-root")->AddComponent<Counter>(&destroyed);
+  engine.ActiveScene().FindPath("A-root")->AddComponent<Counter>(&destroyed);
   std::string loaded;
-  engine.onSceneLoaded.Add([&](Scene& s) { loaded = s.name(); });
+  engine.onSceneLoaded.Add([&](Scene& s) { loaded = s.Name(); });
 
   engine.RunFrame();
   ASSERT_TRUE(engine.LoadScene("B"));
-  EXPECT_EQ(engine.activeScene().name(), "B");  // outside a frame it loads at once
+  EXPECT_EQ(engine.ActiveScene().Name(), "B");  // outside a frame it loads at once
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(loaded, "B");
   EXPECT_EQ(engine.Find("kept"), kept);
@@ -63,15 +60,15 @@ TEST_F(SceneLoadTest, LoadDuringAFrameHappensAtItsEnd) {
   struct Loader : Component {
     std::string seenDuringFrame;
     void Update() override {
-      engine().LoadScene("B");
-      seenDuringFrame = engine().activeScene().name();
+      GetEngine().LoadScene("B");
+      seenDuringFrame = GetEngine().ActiveScene().Name();
     }
   };
-  auto* loader = engine.activeScene().FindPath("A-root")->AddComponent<Loader>();
+  auto* loader = engine.ActiveScene().FindPath("A-root")->AddComponent<Loader>();
   Weak<Loader> weak = loader;
   engine.RunFrame();
   EXPECT_FALSE(weak);
-  EXPECT_EQ(engine.activeScene().name(), "B");
+  EXPECT_EQ(engine.ActiveScene().Name(), "B");
 }
 
 TEST_F(SceneLoadTest, AsyncLoadIsDoneAfterALaterFrame) {
@@ -80,17 +77,17 @@ TEST_F(SceneLoadTest, AsyncLoadIsDoneAfterALaterFrame) {
     AsyncOperationPtr* op;
     explicit Loader(AsyncOperationPtr* o) : op(o) {}
     void Update() override {
-      if (!*op) *op = engine().LoadSceneAsync("B");
+      if (!*op) *op = GetEngine().LoadSceneAsync("B");
     }
   };
-  engine.activeScene().FindPath("A-root")->AddComponent<Loader>(&op);
+  engine.ActiveScene().FindPath("A-root")->AddComponent<Loader>(&op);
   engine.RunFrame();
   ASSERT_TRUE(op);
   EXPECT_FALSE(op->IsDone());
-  EXPECT_EQ(engine.activeScene().name(), "A");
+  EXPECT_EQ(engine.ActiveScene().Name(), "A");
   engine.RunFrame();
   EXPECT_TRUE(op->IsDone());
-  EXPECT_EQ(engine.activeScene().name(), "B");
+  EXPECT_EQ(engine.ActiveScene().Name(), "B");
 }
 
 TEST_F(SceneLoadTest, UnknownOrBrokenScenesLeaveTheCurrentSceneRunning) {
@@ -99,8 +96,10 @@ TEST_F(SceneLoadTest, UnknownOrBrokenScenesLeaveTheCurrentSceneRunning) {
   EXPECT_EQ(engine.LoadSceneAsync("Nowhere"), nullptr);
   EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded: there is no such scene"));
 
-  EXPECT_TRUE(engine.LoadScene("Broken"));
-  EXPECT_EQ(engine.activeScene().name(), "A");
+  const Status broken = engine.LoadScene("Broken");  // loads at once, outside a frame: the refusal comes back
+  EXPECT_FALSE(broken);
+  EXPECT_EQ(broken.Message(), "broken on purpose");
+  EXPECT_EQ(engine.ActiveScene().Name(), "A");
   EXPECT_NE(engine.Find("A-root"), nullptr);
   EXPECT_TRUE(log.Contains("Scene 'Broken' couldn't be loaded: broken on purpose"));
 }

@@ -32,8 +32,8 @@ class SlotAlphaTest : public SkeletonTest, public ::testing::WithParamInterface<
 
 TEST_P(SlotAlphaTest, SkeletonAndSlotAlphasMultiply) {
   SkeletonAnimation& s = Spawn();
-  s.skeleton().color.a = GetParam().skeletonAlpha;
-  s.skeleton().FindSlot("hand")->SetAlpha(GetParam().handAlpha);
+  s.GetSkeleton().color.a = GetParam().skeletonAlpha;
+  s.GetSkeleton().FindSlot("hand")->SetAlpha(GetParam().handAlpha);
   const std::vector<SpriteQuad> quads = QuadsOf(s);
   ASSERT_EQ(quads.size(), GetParam().quads);
   if (quads.size() == 2) {
@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Alphas, SlotAlphaTest,
 
 TEST_F(AlphaTest, SkeletonColourTintsEverySlot) {
   SkeletonAnimation& s = Spawn();
-  s.skeleton().color = {1, 0.5f, 0, 1};
-  s.skeleton().FindSlot("hand")->SetColor({0.5f, 1, 1, 1});
+  s.GetSkeleton().color = {1, 0.5f, 0, 1};
+  s.GetSkeleton().FindSlot("hand")->SetColor({0.5f, 1, 1, 1});
   const std::vector<SpriteQuad> quads = QuadsOf(s);
   EXPECT_EQ(quads[0].color, (Color{1, 0.5f, 0, 1}));
   EXPECT_EQ(quads[1].color, (Color{0.5f, 0.5f, 0, 1}));
@@ -60,23 +60,23 @@ TEST_F(AlphaTest, SkeletonColourTintsEverySlot) {
 
 TEST_F(AlphaTest, AnimatedAlphaActsOverTheCallersValueOnlyWhileItPlays) {
   SkeletonAnimation& s = Spawn();
-  Slot& hand = *s.skeleton().FindSlot("hand");
+  Slot& hand = *s.GetSkeleton().FindSlot("hand");
   hand.SetAlpha(0);
-  s.state().SetAnimation(0, "hold30", true);  // keys no alpha
+  s.State().SetAnimation(0, "hold30", true);  // keys no alpha
   Frames(2);
   EXPECT_EQ(QuadsOf(s).size(), 1u) << "a hidden slot stays hidden under an animation that doesn't key it";
-  s.state().SetAnimation(1, "fade", false);
+  s.State().SetAnimation(1, "fade", false);
   Frames(3);
   EXPECT_NEAR(hand.DrawnColor().a, 0.7f, 1e-4);
-  EXPECT_FLOAT_EQ(hand.alpha(), 0) << "the caller's value is kept";
-  s.state().ClearTrack(1);
+  EXPECT_FLOAT_EQ(hand.Alpha(), 0) << "the caller's value is kept";
+  s.State().ClearTrack(1);
   Frames(1);
   EXPECT_FLOAT_EQ(hand.DrawnColor().a, 0);
 }
 
 TEST_F(AlphaTest, AnimatedImagesFollowTheirKeys) {
   SkeletonAnimation& s = Spawn();
-  s.state().SetAnimation(0, "blink", false);
+  s.State().SetAnimation(0, "blink", false);
   const auto handImage = [&]() -> std::string {
     const std::vector<SpriteQuad> quads = QuadsOf(s);
     return quads.size() < 2 ? "none" : quads[1].sprite->name;
@@ -87,22 +87,22 @@ TEST_F(AlphaTest, AnimatedImagesFollowTheirKeys) {
   EXPECT_EQ(handImage(), "eye-closed");
   Frames(3);
   EXPECT_EQ(handImage(), "none");
-  s.state().ClearTracks();
+  s.State().ClearTracks();
   Frames(1);
   EXPECT_EQ(handImage(), "square");
 }
 
 TEST_F(AlphaTest, WhileMixingTheHeavierEntrysImageShows) {
   SkeletonAnimation& s = Spawn();
-  Slot& hand = *s.skeleton().FindSlot("hand");
-  s.state().SetAnimation(0, "blink", true);
+  Slot& hand = *s.GetSkeleton().FindSlot("hand");
+  s.State().SetAnimation(0, "blink", true);
   Frames(1);
-  s.state().SetAnimation(0, "wink", true)->mixDuration = 1;
+  s.State().SetAnimation(0, "wink", true)->mixDuration = 1;
   Frames(3);
   EXPECT_EQ(hand.DrawnImage()->name, "eye-open") << "\"blink\" still weighs 0.7";
   Frames(3);
   EXPECT_EQ(hand.DrawnImage()->name, "eye-closed") << "\"wink\" weighs 0.6";
-  s.state().SetEmptyAnimation(0, 1);
+  s.State().SetEmptyAnimation(0, 1);
   Frames(4);
   EXPECT_EQ(hand.DrawnImage()->name, "eye-closed");
   Frames(2);
@@ -112,12 +112,12 @@ TEST_F(AlphaTest, WhileMixingTheHeavierEntrysImageShows) {
 class GraphicTest : public SkeletonTest {
  protected:
   GraphicTest() {
-    engine.screen().width = 1920;
-    engine.screen().height = 1080;
+    engine.Screen().width = 1920;
+    engine.Screen().height = 1080;
     canvas = engine.CreateObject("Canvas")->AddComponent<Canvas>();
   }
   SkeletonGraphic& SpawnGraphic(Vec2 anchoredPosition) {
-    GameObject* object = engine.CreateObject("card", &canvas->transform());
+    GameObject* object = engine.CreateObject("card", &canvas->GetTransform());
     object->AddComponent<RectTransform>()->anchoredPosition = anchoredPosition;
     auto* graphic = object->AddComponent<SkeletonGraphic>();
     graphic->SetSkeletonData(Data());
@@ -129,7 +129,7 @@ class GraphicTest : public SkeletonTest {
 TEST_F(GraphicTest, DrawsOnTheCanvasAtTheElementsPivotTintedByItsColour) {
   SkeletonGraphic& graphic = SpawnGraphic({100, 0});
   graphic.color = {1, 1, 1, 0.5f};
-  graphic.skeleton().color.a = 0.5f;
+  graphic.GetSkeleton().color.a = 0.5f;
   std::vector<SpriteQuad> quads;
   graphic.CollectQuads(quads);
   ASSERT_EQ(quads.size(), 2u);
@@ -154,13 +154,13 @@ TEST_F(GraphicTest, NothingIsDrawnOutsideACanvas) {
 TEST_F(GraphicTest, AFrozenGraphicKeepsItsTimeUntilUnfrozen) {
   SkeletonGraphic& graphic = SpawnGraphic({});
   graphic.freeze = true;
-  TrackEntry* entry = graphic.state().SetAnimation(0, "turn", false);
+  TrackEntry* entry = graphic.State().SetAnimation(0, "turn", false);
   Frames(5);
-  EXPECT_EQ(entry->trackTime(), 0);
-  EXPECT_FLOAT_EQ(graphic.skeleton().bones()[1].rotation, 0);
+  EXPECT_EQ(entry->TrackTime(), 0);
+  EXPECT_FLOAT_EQ(graphic.GetSkeleton().Bones()[1].rotation, 0);
   graphic.freeze = false;
   Frames(5);
-  EXPECT_NEAR(graphic.skeleton().bones()[1].rotation, 45, 1e-3);
+  EXPECT_NEAR(graphic.GetSkeleton().Bones()[1].rotation, 45, 1e-3);
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ struct BadCase {
 class BadDocumentTest : public SkeletonTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(BadDocumentTest, IsRefusedWithOneMessage) {
-  std::string error;
-  EXPECT_EQ(ReadSkeletonData(GetParam().json, "bad", "bad.json", Images(), error), nullptr);
-  EXPECT_EQ(error, GetParam().message);
+  const Result<SkeletonDataRef> data = ReadSkeletonData(GetParam().json, "bad", "bad.json", Images());
+  EXPECT_FALSE(data);
+  EXPECT_EQ(data.Message(), GetParam().message);
 }
 
 const BadCase kCases[] = {
@@ -108,17 +108,17 @@ INSTANTIATE_TEST_SUITE_P(Documents, BadDocumentTest, ::testing::ValuesIn(kCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SkeletonTest, MalformedJsonIsRefusedWithItsPosition) {
-  std::string error;
-  EXPECT_EQ(ReadSkeletonData("{\"format\": 1,\n  \"bones\": [}", "bad", "bad.json", Images(), error), nullptr);
-  EXPECT_EQ(error.rfind("bad.json: malformed JSON at line 2, column 13: ", 0), 0u) << error;
+  const auto data = ReadSkeletonData("{\"format\": 1,\n  \"bones\": [}", "bad", "bad.json", Images());
+  EXPECT_FALSE(data);
+  EXPECT_EQ(data.Message().rfind("bad.json: malformed JSON at line 2, column 13: ", 0), 0u) << data.Message();
 }
 
 TEST_F(SkeletonTest, CommentsAndAMinimalDocumentAreAccepted) {
-  std::string error;
-  const SkeletonDataRef data =
+  const auto read =
       ReadSkeletonData("// a single bone\n{\"format\": 1, /* no slots */ \"bones\": [{\"name\": \"root\"}]}", "tiny",
-                       "tiny.json", Images(), error);
-  ASSERT_TRUE(data) << error;
+                       "tiny.json", Images());
+  ASSERT_TRUE(read) << read.Message();
+  const SkeletonDataRef& data = *read;
   EXPECT_EQ(data->name, "tiny");
   EXPECT_EQ(data->bones.size(), 1u);
   EXPECT_TRUE(data->slots.empty());

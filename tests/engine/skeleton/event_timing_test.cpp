@@ -33,13 +33,13 @@ class EventStepTest : public SkeletonTest, public ::testing::WithParamInterface<
 };
 
 TEST_P(EventStepTest, EachEventOncePerPassInOrder) {
-  static_cast<VirtualClock&>(engine.clock()).SetStep(GetParam().step);
+  static_cast<VirtualClock&>(engine.GetClock()).SetStep(GetParam().step);
   SkeletonAnimation& s = Spawn();
-  Journal journal(engine, s.state());
-  s.state().SetAnimation(0, "beat", true);
+  Journal journal(engine, s.State());
+  s.State().SetAnimation(0, "beat", true);
   Frames(GetParam().frames);
   std::vector<std::string> reported;
-  for (const std::string& line : journal.lines()) reported.push_back(line.substr(0, line.find('@')));
+  for (const std::string& line : journal.GetLines()) reported.push_back(line.substr(0, line.find('@')));
   EXPECT_EQ(reported, Expected(GetParam().step * GetParam().frames));
 }
 
@@ -49,61 +49,61 @@ INSTANTIATE_TEST_SUITE_P(FrameSteps, EventStepTest,
 
 TEST_F(EventTest, EventsFireInTheFrameThatReachesTheirTime) {
   SkeletonAnimation& s = Spawn();
-  Journal journal(engine, s.state());
-  s.state().SetAnimation(0, "beat", false);
+  Journal journal(engine, s.State());
+  s.State().SetAnimation(0, "beat", false);
   Frames(20);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"start@1", "middle@5", "end@10", "complete:beat@10"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"start@1", "middle@5", "end@10", "complete:beat@10"}));
 }
 
 TEST_F(EventTest, AStepOverTheWholeAnimationFiresEachEventOnce) {
-  static_cast<VirtualClock&>(engine.clock()).SetStep(5);
+  static_cast<VirtualClock&>(engine.GetClock()).SetStep(5);
   SkeletonAnimation& s = Spawn();
-  Journal journal(engine, s.state());
-  s.state().SetAnimation(0, "beat", false);
+  Journal journal(engine, s.State());
+  s.State().SetAnimation(0, "beat", false);
   Frames(3);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"start@1", "middle@1", "end@1", "complete:beat@1"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"start@1", "middle@1", "end@1", "complete:beat@1"}));
 }
 
 TEST_F(EventTest, EntryListenersHearTheirOwnEventsWithTheirValues) {
   SkeletonAnimation& s = Spawn();
   std::vector<std::string> heard;
-  TrackEntry* entry = s.state().SetAnimation(0, "beat", false);
+  TrackEntry* entry = s.State().SetAnimation(0, "beat", false);
   entry->onEvent.Add([&](TrackEntry& from, const AnimationEvent& e) {
     EXPECT_EQ(&from, entry);
     heard.push_back(e.name + "=" + e.value);
   });
-  s.state().SetAnimation(1, "beat", false);  // another entry's events don't reach it
+  s.State().SetAnimation(1, "beat", false);  // another entry's events don't reach it
   Frames(10);
   EXPECT_EQ(heard, (std::vector<std::string>{"start=", "middle=half", "end="}));
 }
 
 TEST_F(EventTest, AnEntryStartingMidUpdateReportsFromItsOwnStart) {
-  static_cast<VirtualClock&>(engine.clock()).SetStep(0.25);
+  static_cast<VirtualClock&>(engine.GetClock()).SetStep(0.25);
   SkeletonAnimation& s = Spawn();
-  Journal journal(engine, s.state());
-  s.state().SetAnimation(0, "short", false);    // ends at 0.3 s
-  s.state().AddAnimation(0, "beat", false, 0);  // from 0.3 s: "middle" at 0.8 s
+  Journal journal(engine, s.State());
+  s.State().SetAnimation(0, "short", false);    // ends at 0.3 s
+  s.State().AddAnimation(0, "beat", false, 0);  // from 0.3 s: "middle" at 0.8 s
   Frames(4);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"complete:short@2", "start@2", "middle@4"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"complete:short@2", "start@2", "middle@4"}));
 }
 
 TEST_F(EventTest, AFadingOutEntryReportsNothingMore) {
   SkeletonAnimation& s = Spawn();
-  Journal journal(engine, s.state());
-  s.state().SetAnimation(0, "beat", true);
+  Journal journal(engine, s.State());
+  s.State().SetAnimation(0, "beat", true);
   Frames(2);
-  s.state().SetAnimation(0, "hold30", true)->mixDuration = 1;
+  s.State().SetAnimation(0, "hold30", true)->mixDuration = 1;
   Frames(15);
-  EXPECT_EQ(journal.lines(), (std::vector<std::string>{"start@1", "complete:hold30@12"}));
+  EXPECT_EQ(journal.GetLines(), (std::vector<std::string>{"start@1", "complete:hold30@12"}));
 }
 
 TEST_F(EventTest, CallbacksMayChangeTheTracks) {
   SkeletonAnimation& s = Spawn();
-  s.state().SetAnimation(0, "beat", false)->onComplete.Add([&](TrackEntry&) {
-    s.state().SetAnimation(0, "hold90", true);
+  s.State().SetAnimation(0, "beat", false)->onComplete.Add([&](TrackEntry&) {
+    s.State().SetAnimation(0, "hold90", true);
   });
   Frames(10);
-  EXPECT_EQ(s.state().GetCurrent(0)->animation().name, "hold90");
+  EXPECT_EQ(s.State().GetCurrent(0)->GetAnimation().name, "hold90");
   Frames(1);
   EXPECT_FLOAT_EQ(ArmRotation(s), 90);
 }

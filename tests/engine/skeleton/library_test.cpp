@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/skeleton/skeleton_asset_path.h"
@@ -49,7 +50,7 @@ class LibraryTest : public SkeletonTest {
     testing::WriteFile(folder / "skeletons/main-menu/space/skeleton.json", kTinySkeleton);
     testing::WriteFile(folder / "skeletons/broken.json",
                        R"({"format": 1, "bones": [{"name": "root", "parent": "x"}]})");
-    library.AddAssetFolder(folder.path());
+    library.AddAssetFolder(folder.Path());
     library.SetImageResolver(Images());
   }
   testing::TempFolder folder;
@@ -67,12 +68,15 @@ TEST_F(LibraryTest, LoadsOnceByTheGamesNames) {
   EXPECT_EQ(library.Resolver()(name), data);
 }
 
-TEST_F(LibraryTest, AMissingNameIsSilentlyAbsent) {
+TEST_F(LibraryTest, AMissingNameIsAbsentAndLoggedOnce) {
   LogCapture log;
   EXPECT_FALSE(library.Has("Skeletons/main-menu/desert/skeleton_SkeletonData"));
+  EXPECT_TRUE(log.Lines().empty());  // asking is not looking up
+  EXPECT_EQ(library.Get("Skeletons/main-menu/desert/skeleton_SkeletonData"), nullptr);
   EXPECT_EQ(library.Get("Skeletons/main-menu/desert/skeleton_SkeletonData"), nullptr);
   EXPECT_EQ(library.Get("../outside"), nullptr);
-  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Skeleton 'Skeletons/main-menu/desert/skeleton_SkeletonData' not found",
+                                                   "Skeleton '../outside' not found"}));
 }
 
 TEST_F(LibraryTest, ARefusedFileIsReportedOnce) {
@@ -96,7 +100,7 @@ TEST_F(LibraryTest, EarlierFoldersWin) {
   std::filesystem::create_directories(later / "skeletons");
   testing::WriteFile(later / "skeletons/broken.json", kTinySkeleton);
   testing::WriteFile(later / "skeletons/only-later.json", kTinySkeleton);
-  library.AddAssetFolder(later.path());
+  library.AddAssetFolder(later.Path());
   LogCapture log;
   EXPECT_EQ(library.Get("broken"), nullptr);
   EXPECT_NE(library.Get("only-later"), nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/drawing_list.h"
+#include "engine/test_sorting_layers.h"
 #include "skeleton_fixture.h"
 
 namespace qe {
@@ -28,9 +29,9 @@ std::vector<SpriteQuad> QuadsOf(const SkeletonAnimation& s) {
 
 TEST_F(PoseTest, ChildBonesFollowTheirParentAndTheObject) {
   SkeletonAnimation& s = Spawn();
-  s.transform().SetPosition({5, 0, 0});
-  s.transform().SetLocalRotation(90);
-  s.state().SetAnimation(0, "hold90", true);
+  s.GetTransform().SetPosition({5, 0, 0});
+  s.GetTransform().SetLocalRotation(90);
+  s.State().SetAnimation(0, "hold90", true);
   Frames(1);
   const std::vector<SpriteQuad> quads = QuadsOf(s);
   ExpectNear(CentreOf(quads[0]), {5, 0});
@@ -47,9 +48,9 @@ TEST_F(PoseTest, KeysAreRelativeToTheSetupPose) {
       "translate": [{"time": 0, "value": [0, 2]}],
       "scale": [{"time": 0, "value": [1.5, 0.5]}]
     }}}}})"));
-  s.state().SetAnimation(0, "pose", false);
+  s.State().SetAnimation(0, "pose", false);
   Frames(1);
-  const Bone& root = s.skeleton().bones()[0];
+  const Bone& root = s.GetSkeleton().Bones()[0];
   EXPECT_FLOAT_EQ(root.rotation, 40);
   ExpectNear(root.position, {1, 2});
   ExpectNear(root.scale, {3, 1});
@@ -68,11 +69,11 @@ TEST_P(CurveTest, AKeysCurveShapesTheWayToTheNextKey) {
       {"time": 0, "value": 0, "curve": ")") +
                                     GetParam().curve + R"("}, {"time": 1, "value": 100}
     ]}}}}})"));
-  s.state().SetAnimation(0, "go", false);
+  s.State().SetAnimation(0, "go", false);
   Frames(5);
-  EXPECT_NEAR(s.skeleton().bones()[0].rotation, GetParam().halfway, 1e-3);
+  EXPECT_NEAR(s.GetSkeleton().Bones()[0].rotation, GetParam().halfway, 1e-3);
   Frames(5);
-  EXPECT_NEAR(s.skeleton().bones()[0].rotation, 100, 1e-3) << "every curve arrives at the next key";
+  EXPECT_NEAR(s.GetSkeleton().Bones()[0].rotation, 100, 1e-3) << "every curve arrives at the next key";
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, CurveTest,
@@ -83,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Curves, CurveTest,
 TEST_F(PoseTest, LoopingWrapsAndNonLoopingHoldsItsLastPose) {
   SkeletonAnimation& looping = Spawn(Data(), "looping");
   SkeletonAnimation& once = Spawn(Data(), "once");
-  looping.state().SetAnimation(0, "turn", true);
-  once.state().SetAnimation(0, "turn", false);
+  looping.State().SetAnimation(0, "turn", true);
+  once.State().SetAnimation(0, "turn", false);
   Frames(13);
   EXPECT_NEAR(ArmRotation(looping), 27, 1e-3);
   EXPECT_NEAR(ArmRotation(once), 90, 1e-3);
@@ -108,27 +109,28 @@ TEST_F(PoseTest, SlotsDrawInTheirOrder) {
   std::vector<std::string> drawn;
   for (const SpriteQuad& quad : QuadsOf(s)) drawn.push_back(quad.sprite->name);
   EXPECT_EQ(drawn, (std::vector<std::string>{"wide", "eye-open", "square"}));
-  EXPECT_EQ(s.skeleton().slots()[0].name(), "back");
+  EXPECT_EQ(s.GetSkeleton().Slots()[0].Name(), "back");
 }
 
 TEST_F(PoseTest, BoundsSurroundTheDrawnQuads) {
   SkeletonAnimation& s = Spawn();
-  s.transform().SetPosition({10, 0, 0});
-  const Rect bounds = s.bounds();
+  s.GetTransform().SetPosition({10, 0, 0});
+  const Rect bounds = s.Bounds();
   EXPECT_NEAR(bounds.x, 9.5f, 1e-4);
   EXPECT_NEAR(bounds.y, -0.5f, 1e-4);
   EXPECT_NEAR(bounds.width, 2, 1e-4);
   EXPECT_NEAR(bounds.height, 1, 1e-4);
-  s.skeleton().color.a = 0;
-  EXPECT_EQ(s.bounds(), (Rect{10, 0, 0, 0}));
+  s.GetSkeleton().color.a = 0;
+  EXPECT_EQ(s.Bounds(), (Rect{10, 0, 0, 0}));
 }
 
 TEST_F(PoseTest, SkeletonsJoinTheDrawingOrder) {
+  RegisterTestSortingLayers();
   SkeletonAnimation& back = Spawn(Data(), "back");
   SkeletonAnimation& front = Spawn(Data(), "front");
-  back.sortingLayerName = "Shelf";
+  back.sortingLayerName = "Middle";
   front.SetOrderInLayer(5);
-  const std::vector<Renderer*> drawn = DrawingList::Collect(engine).renderers();
+  const std::vector<Renderer*> drawn = DrawingList::Collect(engine).Renderers();
   EXPECT_EQ(drawn, (std::vector<Renderer*>{&front, &back}));
 }
 

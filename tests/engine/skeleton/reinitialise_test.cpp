@@ -20,29 +20,29 @@ using ReinitialiseTest = SkeletonTest;
 
 TEST_F(ReinitialiseTest, NewDataStartsFromItsSetupPoseWithNoTracks) {
   SkeletonAnimation& s = Spawn();
-  Journal journal(engine, s.state());
-  Weak<TrackEntry> old = s.state().SetAnimation(0, "beat", true);
-  s.state().AddAnimation(1, "hold90", true, 0);
+  Journal journal(engine, s.State());
+  Weak<TrackEntry> old = s.State().SetAnimation(0, "beat", true);
+  s.State().AddAnimation(1, "hold90", true, 0);
   Frames(3);
-  const std::size_t before = journal.lines().size();
-  s.skeleton().color.a = 0;
+  const std::size_t before = journal.GetLines().size();
+  s.GetSkeleton().color.a = 0;
 
   s.SetSkeletonData(Data(kOtherSkeleton, "other"));
   EXPECT_FALSE(old);
-  EXPECT_EQ(s.state().GetCurrent(0), nullptr);
-  EXPECT_EQ(s.state().GetCurrent(1), nullptr);
-  EXPECT_EQ(s.skeleton().FindSlot("hand"), nullptr);
-  ASSERT_NE(s.skeleton().FindSlot("wheel"), nullptr);
-  EXPECT_FLOAT_EQ(s.skeleton().bones()[0].rotation, 45);
-  EXPECT_FLOAT_EQ(s.skeleton().color.a, 0) << "the skeleton colour is the caller's and stays";
-  EXPECT_NE(s.state().FindAnimation("spin"), nullptr);
-  EXPECT_EQ(s.state().FindAnimation("beat"), nullptr);
+  EXPECT_EQ(s.State().GetCurrent(0), nullptr);
+  EXPECT_EQ(s.State().GetCurrent(1), nullptr);
+  EXPECT_EQ(s.GetSkeleton().FindSlot("hand"), nullptr);
+  ASSERT_NE(s.GetSkeleton().FindSlot("wheel"), nullptr);
+  EXPECT_FLOAT_EQ(s.GetSkeleton().Bones()[0].rotation, 45);
+  EXPECT_FLOAT_EQ(s.GetSkeleton().color.a, 0) << "the skeleton colour is the caller's and stays";
+  EXPECT_NE(s.State().FindAnimation("spin"), nullptr);
+  EXPECT_EQ(s.State().FindAnimation("beat"), nullptr);
 
   Frames(20);
-  EXPECT_EQ(journal.lines().size(), before) << "nothing of the old tracks reports";
-  s.state().SetAnimation(0, "spin", true);
+  EXPECT_EQ(journal.GetLines().size(), before) << "nothing of the old tracks reports";
+  s.State().SetAnimation(0, "spin", true);
   Frames(5);
-  EXPECT_NEAR(s.skeleton().bones()[0].rotation, 45 + 180, 1e-3);
+  EXPECT_NEAR(s.GetSkeleton().Bones()[0].rotation, 45 + 180, 1e-3);
 }
 
 TEST_F(ReinitialiseTest, InitializeStartsTheNamedAnimation) {
@@ -50,36 +50,36 @@ TEST_F(ReinitialiseTest, InitializeStartsTheNamedAnimation) {
   s->animationName = "turn";
   s->loop = false;
   s->SetSkeletonData(Data());
-  ASSERT_NE(s->state().GetCurrent(0), nullptr);
-  EXPECT_EQ(s->state().GetCurrent(0)->animation().name, "turn");
-  EXPECT_FALSE(s->state().GetCurrent(0)->loop);
+  ASSERT_NE(s->State().GetCurrent(0), nullptr);
+  EXPECT_EQ(s->State().GetCurrent(0)->GetAnimation().name, "turn");
+  EXPECT_FALSE(s->State().GetCurrent(0)->loop);
   Frames(10);
   EXPECT_NEAR(ArmRotation(*s), 90, 1e-3);
 }
 
 TEST_F(ReinitialiseTest, NewDataFromACallbackDropsTheRestOfThatUpdatesCallbacks) {
-  static_cast<VirtualClock&>(engine.clock()).SetStep(1);
+  static_cast<VirtualClock&>(engine.GetClock()).SetStep(1);
   SkeletonAnimation& s = Spawn();
-  Journal journal(engine, s.state());
-  s.state().onEvent.Add([&](TrackEntry&, const AnimationEvent&) { s.SetSkeletonData(Data(kOtherSkeleton)); });
+  Journal journal(engine, s.State());
+  s.State().onEvent.Add([&](TrackEntry&, const AnimationEvent&) { s.SetSkeletonData(Data(kOtherSkeleton)); });
   int entryEvents = 0;
-  s.state().SetAnimation(0, "beat", true)->onEvent.Add([&](TrackEntry&, const AnimationEvent&) { ++entryEvents; });
+  s.State().SetAnimation(0, "beat", true)->onEvent.Add([&](TrackEntry&, const AnimationEvent&) { ++entryEvents; });
   Frames(3);
-  EXPECT_EQ(journal.lines(), std::vector<std::string>{"start@1"}) << "'middle', 'end' and the completion were moot";
+  EXPECT_EQ(journal.GetLines(), std::vector<std::string>{"start@1"}) << "'middle', 'end' and the completion were moot";
   EXPECT_EQ(entryEvents, 1);
 }
 
 TEST_F(ReinitialiseTest, WithoutDataTheSkeletonIsEmptyAndQuiet) {
   SkeletonAnimation& s = Spawn();
-  s.state().SetAnimation(0, "turn", true);
+  s.State().SetAnimation(0, "turn", true);
   s.SetSkeletonData(nullptr);
   LogCapture log;
-  EXPECT_EQ(s.state().SetAnimation(0, "idle", true), nullptr);
+  EXPECT_EQ(s.State().SetAnimation(0, "idle", true), nullptr);
   Frames(3);
   std::vector<SpriteQuad> quads;
   s.CollectQuads(quads);
   EXPECT_TRUE(quads.empty());
-  EXPECT_TRUE(s.skeleton().bones().empty());
+  EXPECT_TRUE(s.GetSkeleton().Bones().empty());
   EXPECT_TRUE(log.Lines().empty());
 }
 

@@ -29,7 +29,7 @@ TEST_F(SampleTest, LoadsWithEveryPicture) {
   LogCapture log;
   SkeletonAnimation& rocket = SpawnSample();
   EXPECT_EQ(log.Lines(), std::vector<std::string>{});
-  const SkeletonData& data = *rocket.skeleton().data();
+  const SkeletonData& data = *rocket.GetSkeleton().Data();
   EXPECT_GE(data.bones.size(), 6u);
   EXPECT_LE(data.bones.size(), 15u);
   for (const SlotData& slot : data.slots) {
@@ -44,31 +44,31 @@ TEST_F(SampleTest, LoadsWithEveryPicture) {
 TEST_F(SampleTest, IdleLoopsSeamlessly) {
   SkeletonAnimation& rocket = SpawnSample();
   int completions = 0;
-  rocket.state().SetAnimation(0, "idle", true)->onComplete.Add([&](TrackEntry&) { ++completions; });
+  rocket.State().SetAnimation(0, "idle", true)->onComplete.Add([&](TrackEntry&) { ++completions; });
   Frames(1);
-  const std::vector<Bone> start = rocket.skeleton().bones();
+  const std::vector<Bone> start = rocket.GetSkeleton().Bones();
   Frames(16);
   EXPECT_EQ(completions, 1);
   for (std::size_t i = 0; i < start.size(); ++i) {
-    EXPECT_NEAR(rocket.skeleton().bones()[i].rotation, start[i].rotation, 1e-3) << start[i].data->name;
-    EXPECT_NEAR(rocket.skeleton().bones()[i].scale.y, start[i].scale.y, 1e-3) << start[i].data->name;
-    EXPECT_NEAR(rocket.skeleton().bones()[i].position.y, start[i].position.y, 1e-3) << start[i].data->name;
+    EXPECT_NEAR(rocket.GetSkeleton().Bones()[i].rotation, start[i].rotation, 1e-3) << start[i].data->name;
+    EXPECT_NEAR(rocket.GetSkeleton().Bones()[i].scale.y, start[i].scale.y, 1e-3) << start[i].data->name;
+    EXPECT_NEAR(rocket.GetSkeleton().Bones()[i].position.y, start[i].position.y, 1e-3) << start[i].data->name;
   }
 }
 
 TEST_F(SampleTest, OutSoundsItsClipsAndFliesOff) {
   SkeletonAnimation& rocket = SpawnSample();
   std::vector<std::string> sounds;
-  rocket.state().onEvent.Add([&](TrackEntry&, const AnimationEvent& e) {
-    if (e.name == "sound") sounds.push_back(e.value + "@" + std::to_string(engine.time().frameCount));
+  rocket.State().onEvent.Add([&](TrackEntry&, const AnimationEvent& e) {
+    if (e.name == "sound") sounds.push_back(e.value + "@" + std::to_string(engine.Time().frameCount));
   });
   int completions = 0;
-  rocket.state().onComplete.Add([&](TrackEntry&) { ++completions; });
-  rocket.state().SetAnimation(1, "out", false);
+  rocket.State().onComplete.Add([&](TrackEntry&) { ++completions; });
+  rocket.State().SetAnimation(1, "out", false);
   Frames(30);
   EXPECT_EQ(sounds, (std::vector<std::string>{"rocket-ignite@1", "rocket-launch@5"}));
   EXPECT_EQ(completions, 1);
-  EXPECT_GT(rocket.bounds().y, 5) << "off the top of a 10-unit-high view";
+  EXPECT_GT(rocket.Bounds().y, 5) << "off the top of a 10-unit-high view";
 }
 
 }  // namespace

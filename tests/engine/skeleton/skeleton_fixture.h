@@ -66,10 +66,9 @@ class SkeletonTest : public ::testing::Test, protected testing::FrameStepping {
   }
   // The skeleton in `json`; a refused document fails the test.
   SkeletonDataRef Data(std::string_view json = kTestSkeleton, std::string name = "test") {
-    std::string error;
-    SkeletonDataRef data = ReadSkeletonData(json, std::move(name), "test.json", Images(), error);
-    EXPECT_TRUE(data) << error;
-    return data;
+    Result<SkeletonDataRef> data = ReadSkeletonData(json, std::move(name), "test.json", Images());
+    EXPECT_TRUE(data) << data.Message();
+    return data ? *data : nullptr;
   }
   SkeletonAnimation& Spawn(SkeletonDataRef data, std::string name = "skeleton") {
     auto* skeleton = engine.CreateObject(std::move(name))->AddComponent<SkeletonAnimation>();
@@ -78,7 +77,7 @@ class SkeletonTest : public ::testing::Test, protected testing::FrameStepping {
   }
   SkeletonAnimation& Spawn() { return Spawn(Data()); }
 
-  static float ArmRotation(const SkeletonAnimation& s) { return s.skeleton().bones()[1].rotation; }
+  static float ArmRotation(const SkeletonAnimation& s) { return s.GetSkeleton().Bones()[1].rotation; }
 
   Engine engine{std::make_unique<VirtualClock>(kStep)};
   std::map<std::string, SpriteRef> sprites;
@@ -89,9 +88,9 @@ class Journal {
  public:
   Journal(Engine& engine, AnimationState& state) : engine_(engine) {
     state.onEvent.Add([this](TrackEntry&, const AnimationEvent& e) { Write(e.name); });
-    state.onComplete.Add([this](TrackEntry& entry) { Write("complete:" + entry.animation().name); });
+    state.onComplete.Add([this](TrackEntry& entry) { Write("complete:" + entry.GetAnimation().name); });
   }
-  const std::vector<std::string>& lines() const { return lines_; }
+  const std::vector<std::string>& GetLines() const { return lines_; }
   int Count(std::string_view prefix) const {
     int n = 0;
     for (const std::string& line : lines_) n += line.substr(0, line.find('@')) == prefix;
@@ -99,7 +98,7 @@ class Journal {
   }
 
  private:
-  void Write(const std::string& what) { lines_.push_back(what + "@" + std::to_string(engine_.time().frameCount)); }
+  void Write(const std::string& what) { lines_.push_back(what + "@" + std::to_string(engine_.Time().frameCount)); }
   Engine& engine_;
   std::vector<std::string> lines_;
 };

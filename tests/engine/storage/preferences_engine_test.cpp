@@ -49,8 +49,8 @@ class EnginePreferencesTest : public ::testing::Test {
 };
 
 TEST_F(EnginePreferencesTest, OpensTheDataFolder) {
-  EXPECT_EQ(prefs.folder(), data);
-  EXPECT_EQ(prefs.file(), data / "prefs.json");
+  EXPECT_EQ(prefs.Folder(), data);
+  EXPECT_EQ(prefs.File(), data / "prefs.json");
   EXPECT_TRUE(std::filesystem::is_directory(data));
 }
 
@@ -64,15 +64,15 @@ TEST_F(EnginePreferencesTest, TheChangesOfAFrameAreWrittenOnceByItsEnd) {
     engine.System<Preferences>().SetInt("score", 2);
   });
   engine.RunFrame();
-  EXPECT_EQ(prefs.writeCount(), 0);
+  EXPECT_EQ(prefs.WriteCount(), 0);
   engine.RunFrame();
-  EXPECT_EQ(prefs.writeCount(), 1);
+  EXPECT_EQ(prefs.WriteCount(), 1);
   const Preferences disk = OnDisk();
   EXPECT_EQ(disk.GetInt("score"), 2);
   EXPECT_EQ(disk.GetFloat("volume"), 0.25f);
   EXPECT_EQ(disk.GetString("name"), "Mia");
   engine.RunFrames(3);
-  EXPECT_EQ(prefs.writeCount(), 1);
+  EXPECT_EQ(prefs.WriteCount(), 1);
 }
 
 TEST_F(EnginePreferencesTest, ChangesBetweenFramesGoWithTheNextFrame) {
@@ -81,7 +81,7 @@ TEST_F(EnginePreferencesTest, ChangesBetweenFramesGoWithTheNextFrame) {
   prefs.SetInt("b", 2);
   EXPECT_FALSE(OnDisk().HasKey("b"));
   engine.RunFrame();
-  EXPECT_EQ(prefs.writeCount(), 1);
+  EXPECT_EQ(prefs.WriteCount(), 1);
   EXPECT_FALSE(OnDisk().HasKey("a"));
   EXPECT_EQ(OnDisk().GetInt("b"), 2);
 }
@@ -89,11 +89,11 @@ TEST_F(EnginePreferencesTest, ChangesBetweenFramesGoWithTheNextFrame) {
 TEST_F(EnginePreferencesTest, GoingToTheBackgroundWritesAtOnce) {
   prefs.SetInt("stars", 3);
   engine.SetApplicationPaused(true);
-  EXPECT_EQ(prefs.writeCount(), 1);
+  EXPECT_EQ(prefs.WriteCount(), 1);
   EXPECT_EQ(OnDisk().GetInt("stars"), 3);
   engine.SetApplicationPaused(false);
   engine.RunFrame();
-  EXPECT_EQ(prefs.writeCount(), 1);
+  EXPECT_EQ(prefs.WriteCount(), 1);
 }
 
 TEST_F(EnginePreferencesTest, AStoppedEngineWritesWhatIsLeft) {
@@ -116,7 +116,7 @@ TEST_F(EnginePreferencesTest, AFailedWriteIsNotRepeatedEveryFrameButAtTheNextCha
   EXPECT_FALSE(OnDisk().HasKey("a"));
   prefs.SetInt("b", 2);
   engine.RunFrame();
-  EXPECT_EQ(prefs.writeCount(), 1);
+  EXPECT_EQ(prefs.WriteCount(), 1);
   EXPECT_EQ(OnDisk().GetInt("a"), 1);
 }
 

@@ -63,7 +63,7 @@ TEST_F(PreferencesTest, EveryTypeReadsBackExactlyAfterARestart) {
                                           "Léa 🦊 日本語 ไทย हिन्दी",
                                           "{\"json\": 1}"};
   {
-    Preferences prefs(folder.path());
+    Preferences prefs(folder.Path());
     for (std::size_t i = 0; i < ints.size(); ++i) prefs.SetInt("int " + std::to_string(i), ints[i]);
     for (std::size_t i = 0; i < floats.size(); ++i) prefs.SetFloat("float " + std::to_string(i), floats[i]);
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -73,7 +73,7 @@ TEST_F(PreferencesTest, EveryTypeReadsBackExactlyAfterARestart) {
     ASSERT_TRUE(prefs.Save());
   }
   LogCapture log;
-  Preferences reopened(folder.path());
+  Preferences reopened(folder.Path());
   EXPECT_TRUE(log.Lines().empty());
   for (std::size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(reopened.GetInt("int " + std::to_string(i), 7), ints[i]);
   for (std::size_t i = 0; i < floats.size(); ++i)
@@ -85,7 +85,7 @@ TEST_F(PreferencesTest, EveryTypeReadsBackExactlyAfterARestart) {
 }
 
 TEST_F(PreferencesTest, AKeyReadWithAnotherTypeGivesTheFallbackAndASetReplacesTheType) {
-  Preferences prefs(folder.path());
+  Preferences prefs(folder.Path());
   prefs.SetInt("count", 5);
   prefs.SetFloat("volume", 0.5f);
   prefs.SetString("name", "7");
@@ -101,7 +101,7 @@ TEST_F(PreferencesTest, AKeyReadWithAnotherTypeGivesTheFallbackAndASetReplacesTh
   prefs.SetString("count", "five");
   EXPECT_EQ(prefs.GetInt("count", -1), -1);
   ASSERT_TRUE(prefs.Save());
-  Preferences reopened(folder.path());
+  Preferences reopened(folder.Path());
   EXPECT_EQ(reopened.GetString("count"), "five");
   EXPECT_EQ(reopened.GetInt("count", -1), -1);
   EXPECT_EQ(reopened.GetFloat("volume", -1), 0.5f);
@@ -109,7 +109,7 @@ TEST_F(PreferencesTest, AKeyReadWithAnotherTypeGivesTheFallbackAndASetReplacesTh
 
 TEST_F(PreferencesTest, DeletedKeysStayDeletedAfterARestart) {
   {
-    Preferences prefs(folder.path());
+    Preferences prefs(folder.Path());
     prefs.SetInt("a", 1);
     prefs.SetString("b", "");
     prefs.SetFloat("c", 2);
@@ -121,7 +121,7 @@ TEST_F(PreferencesTest, DeletedKeysStayDeletedAfterARestart) {
     ASSERT_TRUE(prefs.Save());
   }
   {
-    Preferences prefs(folder.path());
+    Preferences prefs(folder.Path());
     EXPECT_FALSE(prefs.HasKey("a"));
     EXPECT_TRUE(prefs.HasKey("b"));
     EXPECT_TRUE(prefs.HasKey("c"));
@@ -129,37 +129,37 @@ TEST_F(PreferencesTest, DeletedKeysStayDeletedAfterARestart) {
     EXPECT_FALSE(prefs.HasKey("b"));
     ASSERT_TRUE(prefs.Save());
   }
-  Preferences prefs(folder.path());
+  Preferences prefs(folder.Path());
   EXPECT_FALSE(prefs.HasKey("b"));
   EXPECT_FALSE(prefs.HasKey("c"));
 }
 
 TEST_F(PreferencesTest, OnlyChangesAreWritten) {
-  Preferences prefs(folder.path());
+  Preferences prefs(folder.Path());
   EXPECT_TRUE(prefs.Save());
   EXPECT_FALSE(std::filesystem::exists(File()));
   prefs.SetInt("a", 1);
   prefs.SetFloat("zero", 0.0f);
   ASSERT_TRUE(prefs.Save());
-  EXPECT_EQ(prefs.writeCount(), 1);
+  EXPECT_EQ(prefs.WriteCount(), 1);
   prefs.SetInt("a", 1);
   prefs.SetFloat("zero", 0.0f);
   prefs.DeleteKey("absent");
   EXPECT_TRUE(prefs.Save());
-  EXPECT_EQ(prefs.writeCount(), 1);
+  EXPECT_EQ(prefs.WriteCount(), 1);
   prefs.SetFloat("zero", -0.0f);  // another value, though it compares equal
   EXPECT_TRUE(prefs.Save());
-  EXPECT_EQ(prefs.writeCount(), 2);
+  EXPECT_EQ(prefs.WriteCount(), 2);
 }
 
 TEST_F(PreferencesTest, DestructionSavesWhatWasNotSaved) {
-  Preferences(folder.path()).SetString("name", "Zoé");
-  EXPECT_EQ(Preferences(folder.path()).GetString("name"), "Zoé");
+  Preferences(folder.Path()).SetString("name", "Zoé");
+  EXPECT_EQ(Preferences(folder.Path()).GetString("name"), "Zoé");
 }
 
 TEST_F(PreferencesTest, KeysAndTextsThatAreNotUtf8AreRefused) {
   LogCapture log;
-  Preferences prefs(folder.path());
+  Preferences prefs(folder.Path());
   prefs.SetInt("bad \xff key", 1);
   prefs.SetString("key", "bad \xc3 text");
   EXPECT_FALSE(prefs.HasKey("bad \xff key"));
@@ -167,7 +167,7 @@ TEST_F(PreferencesTest, KeysAndTextsThatAreNotUtf8AreRefused) {
   EXPECT_EQ(log.Lines().size(), 2u);
   EXPECT_TRUE(log.Contains("not valid UTF-8"));
   EXPECT_TRUE(prefs.Save());
-  EXPECT_EQ(prefs.writeCount(), 0);
+  EXPECT_EQ(prefs.WriteCount(), 0);
 }
 
 TEST_F(PreferencesTest, TheFolderIsCreatedWhenMissing) {
@@ -191,7 +191,7 @@ TEST_F(PreferencesTest, AFileInTheDocumentedFormatLoads) {
     }
   })");
   LogCapture log;
-  Preferences prefs(folder.path());
+  Preferences prefs(folder.Path());
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(prefs.GetFloat("music_volume"), 0.8f);
   EXPECT_EQ(prefs.GetFloat("whole_float"), 2.0f);
@@ -216,7 +216,7 @@ TEST_P(CorruptFileTest, IsReportedKeptAsideAndReplacedByAnEmptyStore) {
   WriteFile(Aside(), "an older corrupt file");
   LogCapture log;
   {
-    Preferences prefs(folder.path());
+    Preferences prefs(folder.Path());
     ASSERT_EQ(log.Lines().size(), 1u);
     const std::string line = log.Lines()[0];
     EXPECT_NE(line.find(File().string()), std::string::npos) << line;
@@ -229,7 +229,7 @@ TEST_P(CorruptFileTest, IsReportedKeptAsideAndReplacedByAnEmptyStore) {
     ASSERT_TRUE(prefs.Save());
   }
   log.Clear();
-  EXPECT_EQ(Preferences(folder.path()).GetInt("a"), 2);
+  EXPECT_EQ(Preferences(folder.Path()).GetInt("a"), 2);
   EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -263,26 +263,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PreferencesTest, AnUnreadableFileIsReportedAndKeptAside) {
   std::filesystem::create_directory(File());
   LogCapture log;
-  Preferences prefs(folder.path());
+  Preferences prefs(folder.Path());
   EXPECT_TRUE(log.Contains("couldn't be read"));
   EXPECT_TRUE(std::filesystem::is_directory(Aside()));
   prefs.SetInt("a", 1);
   EXPECT_TRUE(prefs.Save());
-  EXPECT_EQ(Preferences(folder.path()).GetInt("a"), 1);
+  EXPECT_EQ(Preferences(folder.Path()).GetInt("a"), 1);
 }
 
 class CrashTest : public PreferencesTest, public ::testing::WithParamInterface<WriteStep> {};
 
 TEST_P(CrashTest, LeavesTheOldOrTheNewCompleteFile) {
   {
-    Preferences prefs(folder.path());
+    Preferences prefs(folder.Path());
     prefs.SetInt("score", 1);
     prefs.SetString("name", "old");
     ASSERT_TRUE(prefs.Save());
   }
   const std::string oldFile = ReadFile(File());
   {
-    Preferences prefs(folder.path());
+    Preferences prefs(folder.Path());
     prefs.SetInt("score", 2);
     prefs.SetString("name", "new");
     prefs.SimulateCrashAfter(GetParam());
@@ -296,7 +296,7 @@ TEST_P(CrashTest, LeavesTheOldOrTheNewCompleteFile) {
     EXPECT_TRUE(std::filesystem::exists(Temporary()));
   }
   LogCapture log;
-  Preferences restarted(folder.path());
+  Preferences restarted(folder.Path());
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_EQ(restarted.GetInt("score"), renamed ? 2 : 1);
   EXPECT_EQ(restarted.GetString("name"), renamed ? "new" : "old");
@@ -304,7 +304,7 @@ TEST_P(CrashTest, LeavesTheOldOrTheNewCompleteFile) {
   restarted.SetInt("score", 4);
   ASSERT_TRUE(restarted.Save());
   EXPECT_FALSE(std::filesystem::exists(Temporary()));
-  EXPECT_EQ(Preferences(folder.path()).GetInt("score"), 4);
+  EXPECT_EQ(Preferences(folder.Path()).GetInt("score"), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Preferences, CrashTest,
@@ -323,17 +323,17 @@ INSTANTIATE_TEST_SUITE_P(Preferences, CrashTest,
 
 TEST_F(PreferencesTest, AStaleTemporaryIsIgnoredAndReplaced) {
   {
-    Preferences prefs(folder.path());
+    Preferences prefs(folder.Path());
     prefs.SetInt("a", 1);
     ASSERT_TRUE(prefs.Save());
   }
   WriteFile(Temporary(), "{\"version\": 1, \"values\": {\"a\": {\"int\": 99}}, and then the power went");
-  Preferences prefs(folder.path());
+  Preferences prefs(folder.Path());
   EXPECT_EQ(prefs.GetInt("a"), 1);
   prefs.SetInt("b", 2);
   ASSERT_TRUE(prefs.Save());
   EXPECT_FALSE(std::filesystem::exists(Temporary()));
-  Preferences reopened(folder.path());
+  Preferences reopened(folder.Path());
   EXPECT_EQ(reopened.GetInt("a"), 1);
   EXPECT_EQ(reopened.GetInt("b"), 2);
 }

@@ -15,8 +15,8 @@ class SequenceTest : public TweenFixture {
  protected:
   std::vector<std::string> events;
   // Records what happened and when (in tenths of a second of engine time).
-  std::function<void()> Record(std::string what) {
-    return [this, what] { events.push_back(what + "@" + std::to_string(std::lround(engine.time().time * 10))); };
+  std::function<void()> Record(const std::string& what) {
+    return [this, what] { events.push_back(what + "@" + std::to_string(std::lround(engine.Time().time * 10))); };
   }
 };
 
@@ -29,16 +29,16 @@ TEST_F(SequenceTest, ShakeOfThreeRotationsTakesEachStartFromThePreviousEnd) {
       .OnComplete(Record("shake"));
   EXPECT_NEAR(shake.Duration(), 0.4f, 1e-6f);
   Frames(1);
-  EXPECT_NEAR(item.localRotation(), 10, 1e-3f);
+  EXPECT_NEAR(item.LocalRotation(), 10, 1e-3f);
   Frames(1);
-  EXPECT_NEAR(item.localRotation(), 10 - 20 * EvaluateEase(Ease::OutSine, 0.5f), 1e-3f);
+  EXPECT_NEAR(item.LocalRotation(), 10 - 20 * EvaluateEase(Ease::OutSine, 0.5f), 1e-3f);
   Frames(1);
-  EXPECT_NEAR(item.localRotation(), -10, 1e-3f);
+  EXPECT_NEAR(item.LocalRotation(), -10, 1e-3f);
   EXPECT_TRUE(events.empty());
   Frames(1);
-  EXPECT_NEAR(item.localRotation(), 0, 1e-3f);
+  EXPECT_NEAR(item.LocalRotation(), 0, 1e-3f);
   EXPECT_EQ(events, (std::vector<std::string>{"shake@4"}));
-  EXPECT_FALSE(shake.IsActive());
+  EXPECT_FALSE(shake.IsAlive());
 }
 
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirTimes) {
@@ -56,13 +56,13 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirTimes) {
   EXPECT_NEAR(sequence.Duration(), 0.7f, 1e-6f);
 
   Frames(1);
-  EXPECT_NEAR(b.position().x, 0, 1e-3f) << "C waits for its insertion time";
+  EXPECT_NEAR(b.Position().x, 0, 1e-3f) << "C waits for its insertion time";
   Frames(5);
-  EXPECT_NEAR(b.position().y, 2.5f, 1e-4f) << "D starts after the interval";
+  EXPECT_NEAR(b.Position().y, 2.5f, 1e-4f) << "D starts after the interval";
   Frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"B@2", "C@2", "A@3", "c2@3", "c1@5", "D@7", "sequence@7"}));
-  ExpectNear(a.position(), {3, 2, 0});
-  ExpectNear(b.position(), {1, 5, 0});
+  ExpectNear(a.Position(), {3, 2, 0});
+  ExpectNear(b.Position(), {1, 5, 0});
 }
 
 TEST_F(SequenceTest, ItemsTakeTheirStartWhenTheyStart) {
@@ -70,7 +70,7 @@ TEST_F(SequenceTest, ItemsTakeTheirStartWhenTheyStart) {
   Sequence sequence = tweens.NewSequence();
   sequence.Append(tweens.MoveLocalX(target, 5, 0.2f)).Append(tweens.MoveLocalX(target, 1, 0.2f).SetRelative());
   Frames(4);
-  EXPECT_NEAR(target.localPosition().x, 6, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 6, 1e-4f);
 }
 
 TEST_F(SequenceTest, DelayAndRestartLoopsReplayTheItemsAndCallbacks) {
@@ -83,14 +83,14 @@ TEST_F(SequenceTest, DelayAndRestartLoopsReplayTheItemsAndCallbacks) {
       .SetLoops(2)
       .OnComplete(Record("done"));
   Frames(3);
-  EXPECT_NEAR(target.localPosition().x, 0, 1e-3f);
+  EXPECT_NEAR(target.LocalPosition().x, 0, 1e-3f);
   Frames(1);
-  EXPECT_NEAR(target.localPosition().x, 5, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 5, 1e-4f);
   Frames(4);  // 0.8 s: first frame of the second loop
-  EXPECT_NEAR(target.localPosition().x, 5, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 5, 1e-4f);
   Frames(3);
   EXPECT_EQ(events, (std::vector<std::string>{"half@5", "half@9", "done@11"}));
-  EXPECT_NEAR(target.localPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 0, 1e-4f);
 }
 
 TEST_F(SequenceTest, YoyoPlaysBackwardsAndPassesCallbacksBothWays) {
@@ -100,11 +100,11 @@ TEST_F(SequenceTest, YoyoPlaysBackwardsAndPassesCallbacksBothWays) {
       .InsertCallback(0.45f, Record("mid"))
       .SetLoops(2, LoopType::Yoyo);
   Frames(12);
-  EXPECT_NEAR(target.localPosition().x, 8, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 8, 1e-4f);
   Frames(8);
-  EXPECT_NEAR(target.localPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 0, 1e-4f);
   EXPECT_EQ(events, (std::vector<std::string>{"mid@5", "mid@16"}));
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(SequenceTest, PlayingBackwardsHandsOverBetweenItemsInReverse) {
@@ -114,14 +114,14 @@ TEST_F(SequenceTest, PlayingBackwardsHandsOverBetweenItemsInReverse) {
       .Append(tweens.MoveLocalX(target, 3, 0.2f).SetEase(Ease::Linear))
       .SetLoops(2, LoopType::Yoyo);
   Frames(3);
-  EXPECT_NEAR(target.localPosition().x, 2, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 2, 1e-4f);
   Frames(2);  // 0.5 s: on the way back, in the second item
-  EXPECT_NEAR(target.localPosition().x, 2, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 2, 1e-4f);
   engine.SetTimeScale(2);
   Frames(1);  // 0.7 s: one step back across both items, into the first
-  EXPECT_NEAR(target.localPosition().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 0.5f, 1e-4f);
   Frames(1);
-  EXPECT_NEAR(target.localPosition().x, 0, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 0, 1e-4f);
 }
 
 TEST_F(SequenceTest, EndlessSequenceKeepsRepeating) {
@@ -131,9 +131,9 @@ TEST_F(SequenceTest, EndlessSequenceKeepsRepeating) {
       .Append(tweens.MoveLocalY(target, 0, 0.5f).SetEase(Ease::InOutSine))
       .SetLoops(-1);
   Frames(75);
-  EXPECT_NEAR(target.localPosition().y, -0.5f, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().y, -0.5f, 1e-4f);
   Frames(5);
-  EXPECT_NEAR(target.localPosition().y, 0, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().y, 0, 1e-4f);
   EXPECT_TRUE(bob.IsPlaying());
 }
 
@@ -146,18 +146,18 @@ TEST_F(SequenceTest, NestedSequencesReplayWithTheirParent) {
   Sequence outer = tweens.NewSequence();
   outer.Append(inner).Append(tweens.MoveLocalY(target, 2, 0.2f).SetEase(Ease::Linear)).SetLoops(2);
   Frames(1);
-  ExpectNear(target.localPosition(), {0.5f, 0, 0});
+  ExpectNear(target.LocalPosition(), {0.5f, 0, 0});
   Frames(2);
-  ExpectNear(target.localPosition(), {1, 1, 0});
+  ExpectNear(target.LocalPosition(), {1, 1, 0});
   Frames(1);  // 0.4 s: the second loop begins, everything rewound to its start
-  ExpectNear(target.localPosition(), {0, 0, 0});
+  ExpectNear(target.LocalPosition(), {0, 0, 0});
   Frames(1);
-  ExpectNear(target.localPosition(), {0.5f, 0, 0});
+  ExpectNear(target.LocalPosition(), {0.5f, 0, 0});
   Frames(3);
-  ExpectNear(target.localPosition(), {1, 2, 0});
+  ExpectNear(target.LocalPosition(), {1, 2, 0});
   EXPECT_EQ(events, (std::vector<std::string>{"inner start@1", "inner@2", "inner start@4", "inner@6"}));
-  EXPECT_FALSE(outer.IsActive());
-  EXPECT_FALSE(inner.IsActive());
+  EXPECT_FALSE(outer.IsAlive());
+  EXPECT_FALSE(inner.IsAlive());
 }
 
 TEST_F(SequenceTest, CompletingJumpsEveryItemToItsEndWithoutInnerCallbacks) {
@@ -172,11 +172,11 @@ TEST_F(SequenceTest, CompletingJumpsEveryItemToItsEndWithoutInnerCallbacks) {
       .OnComplete(Record("sequence"));
   Frames(2);
   sequence.Complete();
-  EXPECT_EQ(a.position().x, 1);
-  EXPECT_EQ(b.position().x, 2);
-  EXPECT_NEAR(b.localRotation(), 90, 1e-4f);
+  EXPECT_EQ(a.Position().x, 1);
+  EXPECT_EQ(b.Position().x, 2);
+  EXPECT_NEAR(b.LocalRotation(), 90, 1e-4f);
   EXPECT_EQ(events, (std::vector<std::string>{"sequence@2"}));
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(SequenceTest, EmptySequenceCompletesInItsFirstStep) {
@@ -192,7 +192,7 @@ TEST_F(SequenceTest, EndlessItemPlaysOnce) {
   sequence.Append(tweens.MoveLocalX(target, 1, 0.2f).SetLoops(-1)).AppendCallback(Record("after"));
   Frames(3);
   EXPECT_EQ(events, (std::vector<std::string>{"after@2"}));
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(SequenceTest, RefusesTweensThatAlreadyPlayedAndChangesOnceStarted) {
@@ -225,10 +225,10 @@ TEST_F(SequenceTest, TweensInsideASequenceAreOnlyReachedThroughIt) {
   EXPECT_EQ(tweens.Kill(target), 0);
   EXPECT_EQ(tweens.Kill(TweenId{"inside"}), 0);
   inside.Kill();
-  EXPECT_TRUE(inside.IsActive());
+  EXPECT_TRUE(inside.IsAlive());
   EXPECT_EQ(tweens.ActiveCount(), 1u);
   sequence.Kill();
-  EXPECT_FALSE(inside.IsActive());
+  EXPECT_FALSE(inside.IsAlive());
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ TEST_F(TweenControlTest, KillLeavesTheValueAndRunsNoCallback) {
   Frames(3);
   tween.Kill();
   Frames(3);
-  EXPECT_NEAR(target.position().x, 3, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 3, 1e-4f);
   EXPECT_EQ(completions, 0);
-  EXPECT_FALSE(tween.IsActive());
+  EXPECT_FALSE(tween.IsAlive());
   tween.Kill(true);  // a stale handle does nothing
   EXPECT_EQ(completions, 0);
 }
@@ -35,10 +35,10 @@ TEST_F(TweenControlTest, StaleHandleDoesNotReachTheTweenThatReusesItsSlot) {
   old.Kill();
   old.Pause();
   old.SetDelay(3).SetEase(Ease::InBack);
-  EXPECT_FALSE(old.IsActive());
+  EXPECT_FALSE(old.IsAlive());
   EXPECT_TRUE(fresh.IsPlaying());
   Frames(10);
-  EXPECT_EQ(target.position().x, 5);
+  EXPECT_EQ(target.Position().x, 5);
 }
 
 TEST_F(TweenControlTest, CompleteJumpsToTheEndAndRunsTheCallbackOnce) {
@@ -47,7 +47,7 @@ TEST_F(TweenControlTest, CompleteJumpsToTheEndAndRunsTheCallbackOnce) {
   int completions = 0;
   Tween delayed = tweens.MoveX(target, 2, 1).SetRelative().SetDelay(5).OnComplete([&] { ++completions; });
   delayed.Complete();
-  EXPECT_NEAR(target.position().x, 3, 1e-6f) << "the start is read, then the end written";
+  EXPECT_NEAR(target.Position().x, 3, 1e-6f) << "the start is read, then the end written";
   EXPECT_EQ(completions, 1);
   Frames(60);
   EXPECT_EQ(completions, 1);
@@ -56,7 +56,7 @@ TEST_F(TweenControlTest, CompleteJumpsToTheEndAndRunsTheCallbackOnce) {
   Tween endless = tweens.MoveX(looping, 4, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
   Frames(15);
   endless.Complete();  // endless: the end of the loop in progress
-  EXPECT_NEAR(looping.position().x, 8, 1e-4f);
+  EXPECT_NEAR(looping.Position().x, 8, 1e-4f);
 }
 
 TEST_F(TweenControlTest, KillByTargetTouchesOnlyThatTarget) {
@@ -64,20 +64,20 @@ TEST_F(TweenControlTest, KillByTargetTouchesOnlyThatTarget) {
   GameObject& other = NewObject("other");
   auto* renderer = item.AddComponent<SpriteRenderer>();
   int completions = 0;
-  tweens.MoveX(item.transform(), 5, 1).OnComplete([&] { ++completions; });
-  tweens.Scale(item.transform(), 2, 1).OnComplete([&] { ++completions; });
+  tweens.MoveX(item.GetTransform(), 5, 1).OnComplete([&] { ++completions; });
+  tweens.Scale(item.GetTransform(), 2, 1).OnComplete([&] { ++completions; });
   tweens.Fade(*renderer, 0, 1);
-  tweens.MoveX(other.transform(), 5, 1);
+  tweens.MoveX(other.GetTransform(), 5, 1);
 
-  EXPECT_TRUE(tweens.IsTweening(item.transform()));
-  EXPECT_EQ(tweens.Kill(item.transform()), 2);
-  EXPECT_FALSE(tweens.IsTweening(item.transform()));
+  EXPECT_TRUE(tweens.IsTweening(item.GetTransform()));
+  EXPECT_EQ(tweens.Kill(item.GetTransform()), 2);
+  EXPECT_FALSE(tweens.IsTweening(item.GetTransform()));
   EXPECT_TRUE(tweens.IsTweening(*renderer));
   EXPECT_EQ(tweens.Complete(*renderer), 1);
   EXPECT_EQ(renderer->color.a, 0);
   EXPECT_EQ(completions, 0);
   EXPECT_EQ(tweens.ActiveCount(), 1u);
-  EXPECT_EQ(tweens.Kill(item.transform()), 0);
+  EXPECT_EQ(tweens.Kill(item.GetTransform()), 0);
 }
 
 TEST_F(TweenControlTest, KillAndCompleteById) {
@@ -96,19 +96,19 @@ TEST_F(TweenControlTest, KillAndCompleteById) {
   EXPECT_EQ(tweens.Kill(TweenId{"wrong-animation"}), 0);
   EXPECT_TRUE(tweens.IsTweening(uid));
   EXPECT_EQ(tweens.Kill(uid), 1);
-  EXPECT_FALSE(wrong.IsActive());
+  EXPECT_FALSE(wrong.IsAlive());
   EXPECT_EQ(tweens.Kill(TweenId{"move"}), 2);
   EXPECT_EQ(tweens.Kill(TweenId{}), 0) << "no id matches nothing";
   EXPECT_EQ(tweens.Complete(Uid128{0, 7}), 1);
   EXPECT_TRUE(completed);
-  EXPECT_EQ(item.localScale(), (Vec3{2, 2, 2}));
+  EXPECT_EQ(item.LocalScale(), (Vec3{2, 2, 2}));
 }
 
 TEST_F(TweenControlTest, DestroyedTargetEndsTheTweenSilently) {
   GameObject& balloon = NewObject("balloon");
   auto* renderer = balloon.AddComponent<SpriteRenderer>();
   int callbacks = 0;
-  Tween move = tweens.MoveY(balloon.transform(), 9, 1).OnComplete([&] { ++callbacks; }).OnUpdate([&] { ++callbacks; });
+  Tween move = tweens.MoveY(balloon.GetTransform(), 9, 1).OnComplete([&] { ++callbacks; }).OnUpdate([&] { ++callbacks; });
   Tween fade = tweens.Fade(*renderer, 0, 1).SetDelay(0.5f).OnComplete([&] { ++callbacks; });
   AsyncOperationPtr done = move.Completion();
   Frames(2);
@@ -116,8 +116,8 @@ TEST_F(TweenControlTest, DestroyedTargetEndsTheTweenSilently) {
   engine.Destroy(&balloon);
   Frames(20);
   EXPECT_EQ(callbacks, 0);
-  EXPECT_FALSE(move.IsActive());
-  EXPECT_FALSE(fade.IsActive());
+  EXPECT_FALSE(move.IsAlive());
+  EXPECT_FALSE(fade.IsAlive());
   EXPECT_TRUE(done->IsDone()) << "whoever awaits it is not left hanging";
 }
 
@@ -126,15 +126,15 @@ TEST_F(TweenControlTest, DestroyedTargetEndsItsWholeSequenceSilently) {
   GameObject& second = NewObject("second");
   std::vector<std::string> calls;
   Sequence sequence = tweens.NewSequence();
-  sequence.Append(tweens.MoveX(first.transform(), 1, 0.2f).OnComplete([&] { calls.push_back("first"); }))
+  sequence.Append(tweens.MoveX(first.GetTransform(), 1, 0.2f).OnComplete([&] { calls.push_back("first"); }))
       .AppendCallback([&] { calls.push_back("between"); })
-      .Append(tweens.MoveX(second.transform(), 1, 0.2f).OnComplete([&] { calls.push_back("second"); }))
+      .Append(tweens.MoveX(second.GetTransform(), 1, 0.2f).OnComplete([&] { calls.push_back("second"); }))
       .OnComplete([&] { calls.push_back("sequence"); });
   Frames(3);  // the second move is running
   engine.Destroy(&second);
   Frames(5);
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "between"}));
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_FALSE(sequence.IsAlive());
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
@@ -144,16 +144,16 @@ TEST_F(TweenControlTest, DestroyedInsideAFrameIsSeenFromTheNextStep) {
   struct Popper : Component {
     int frame = 0;
     void Update() override {
-      if (++frame == 3) Destroy(&gameObject());
+      if (++frame == 3) Destroy(&GetGameObject());
     }
   };
   GameObject& item = NewObject("item");
   item.AddComponent<Popper>();
   bool completed = false;
-  Tween tween = tweens.MoveX(item.transform(), 1, 0.5f).OnComplete([&] { completed = true; });
+  Tween tween = tweens.MoveX(item.GetTransform(), 1, 0.5f).OnComplete([&] { completed = true; });
   Frames(10);
   EXPECT_FALSE(completed);
-  EXPECT_FALSE(tween.IsActive());
+  EXPECT_FALSE(tween.IsAlive());
 }
 
 TEST_F(TweenControlTest, GenericTargetDestroyedMidTween) {
@@ -183,12 +183,12 @@ TEST_F(TweenControlTest, CallbacksMayCreateTweensThatMoveFromTheNextFrame) {
     for (int i = 0; i < 600; ++i) tweens.MoveY(NewTransform(), 1, 0.1f);
   });
   Frames(2);
-  EXPECT_NEAR(target.position().x, 1, 1e-4f);
-  EXPECT_TRUE(second.IsActive());
+  EXPECT_NEAR(target.Position().x, 1, 1e-4f);
+  EXPECT_TRUE(second.IsAlive());
   Frames(1);
-  EXPECT_NEAR(target.position().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 0.5f, 1e-4f);
   Frames(1);
-  EXPECT_NEAR(target.position().x, 0, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 0, 1e-4f);
   Frames(1);
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
@@ -205,11 +205,11 @@ TEST_F(TweenControlTest, CallbacksMayKillAndCompleteTweensIncludingTheirOwn) {
   Tween self;
   self = tweens.MoveX(c, 4, 1).OnUpdate([&] { self.Complete(); }).OnComplete([&] { ++selfCompletions; });
   Frames(1);
-  EXPECT_NEAR(b.position().x, 1, 1e-4f) << "it moved once, before the killer's step";
-  EXPECT_FALSE(later.IsActive());
-  EXPECT_EQ(c.position().x, 4);
+  EXPECT_NEAR(b.Position().x, 1, 1e-4f) << "it moved once, before the killer's step";
+  EXPECT_FALSE(later.IsAlive());
+  EXPECT_EQ(c.Position().x, 4);
   EXPECT_EQ(selfCompletions, 1);
-  EXPECT_FALSE(self.IsActive());
+  EXPECT_FALSE(self.IsAlive());
 
   // Killing every tween of a target from the completion of one of them.
   killer.OnUpdate(nullptr).OnComplete([&] {
@@ -234,8 +234,8 @@ TEST_F(TweenControlTest, KillingASequenceFromItsOwnCallbackStopsIt) {
       .Append(tweens.MoveY(target, 1, 0.1f));
   Frames(3);
   EXPECT_FALSE(after);
-  EXPECT_EQ(target.position().y, 0);
-  EXPECT_FALSE(sequence.IsActive());
+  EXPECT_EQ(target.Position().y, 0);
+  EXPECT_FALSE(sequence.IsAlive());
 }
 
 TEST_F(TweenControlTest, PauseHoldsTheTweenUntilPlay) {
@@ -243,13 +243,13 @@ TEST_F(TweenControlTest, PauseHoldsTheTweenUntilPlay) {
   Tween tween = tweens.MoveX(target, 10, 1).SetEase(Ease::Linear);
   Frames(2);
   tween.Pause();
-  EXPECT_TRUE(tween.IsActive());
+  EXPECT_TRUE(tween.IsAlive());
   EXPECT_FALSE(tween.IsPlaying());
   Frames(5);
-  EXPECT_NEAR(target.position().x, 2, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 2, 1e-4f);
   tween.Play();
   Frames(3);
-  EXPECT_NEAR(target.position().x, 5, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 5, 1e-4f);
   EXPECT_TRUE(tween.IsPlaying());
 }
 
@@ -276,31 +276,31 @@ TEST_F(TweenControlTest, TweensCreatedInLateUpdateFirstMoveNextFrame) {
   struct Starter : Component {
     Vec3 seen{};
     void Update() override {
-      if (!updated++) engine().System<TweenManager>().MoveX(transform(), 10, 1).SetEase(Ease::Linear);
+      if (!updated++) GetEngine().System<TweenManager>().MoveX(GetTransform(), 10, 1).SetEase(Ease::Linear);
     }
     void LateUpdate() override {
-      if (!late++) engine().System<TweenManager>().MoveY(transform(), 10, 1).SetEase(Ease::Linear);
+      if (!late++) GetEngine().System<TweenManager>().MoveY(GetTransform(), 10, 1).SetEase(Ease::Linear);
     }
     int updated = 0, late = 0;
   };
   GameObject& object = NewObject();
   object.AddComponent<Starter>();
   Frames(1);
-  EXPECT_NEAR(object.transform().position().x, 1, 1e-4f) << "created in Update: moves in the same frame";
-  EXPECT_EQ(object.transform().position().y, 0) << "created in LateUpdate: waits for the next frame";
+  EXPECT_NEAR(object.GetTransform().Position().x, 1, 1e-4f) << "created in Update: moves in the same frame";
+  EXPECT_EQ(object.GetTransform().Position().y, 0) << "created in LateUpdate: waits for the next frame";
   Frames(1);
-  EXPECT_NEAR(object.transform().position().y, 1, 1e-4f);
+  EXPECT_NEAR(object.GetTransform().Position().y, 1, 1e-4f);
 }
 
 TEST_F(TweenControlTest, TweensOutliveNothing) {
   Tween handle;
   {
     Engine other;
-    Transform& target = other.CreateObject("target")->transform();
+    Transform& target = other.CreateObject("target")->GetTransform();
     handle = other.System<TweenManager>().MoveX(target, 1, 1);
-    EXPECT_TRUE(handle.IsActive());
+    EXPECT_TRUE(handle.IsAlive());
   }
-  EXPECT_FALSE(handle.IsActive());
+  EXPECT_FALSE(handle.IsAlive());
   handle.Kill(true);
   EXPECT_TRUE(handle.Completion()->IsDone());
 }

@@ -22,7 +22,7 @@ class TweenFixture : public ::testing::Test, protected testing::FrameStepping {
   TweenManager& tweens = engine.System<TweenManager>();
 
   GameObject& NewObject(std::string name = "object") { return *engine.CreateObject(std::move(name)); }
-  Transform& NewTransform(std::string name = "object") { return NewObject(std::move(name)).transform(); }
+  Transform& NewTransform(std::string name = "object") { return NewObject(std::move(name)).GetTransform(); }
 };
 
 inline void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {

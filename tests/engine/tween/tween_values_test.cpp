@@ -32,12 +32,12 @@ TEST_F(TweenValuesTest, FollowsTheEaseFrameByFrame) {
     const float t = static_cast<float>(frame * kStep);
     for (std::size_t i = 0; i < eases.size(); ++i) {
       SCOPED_TRACE(::testing::Message() << "ease " << static_cast<int>(eases[i]) << " frame " << frame);
-      ExpectNear(targets[i]->position(), end * EvaluateEase(eases[i], t), 2e-4f);
+      ExpectNear(targets[i]->Position(), end * EvaluateEase(eases[i], t), 2e-4f);
     }
-    ExpectNear(withDefault.position(), end * EvaluateEase(Ease::OutQuad, t), 2e-4f);
+    ExpectNear(withDefault.Position(), end * EvaluateEase(Ease::OutQuad, t), 2e-4f);
   }
   Frames(1);
-  for (Transform* target : targets) EXPECT_EQ(target->position(), end);
+  for (Transform* target : targets) EXPECT_EQ(target->Position(), end);
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
@@ -45,15 +45,15 @@ TEST_F(TweenValuesTest, StartValueIsReadWhenTheDelayEnds) {
   Transform& target = NewTransform();
   tweens.MoveLocalX(target, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear);
   Frames(3);
-  EXPECT_EQ(target.localPosition().x, 0);
+  EXPECT_EQ(target.LocalPosition().x, 0);
   target.SetLocalPosition({4, 1, 0});  // moved by someone else during the delay
   Frames(2);                           // 0.5 s: the tween starts here
-  EXPECT_NEAR(target.localPosition().x, 4, 1e-4f);
+  EXPECT_NEAR(target.LocalPosition().x, 4, 1e-4f);
   Frames(5);
-  EXPECT_NEAR(target.localPosition().x, 7, 1e-4f);
-  EXPECT_EQ(target.localPosition().y, 1);
+  EXPECT_NEAR(target.LocalPosition().x, 7, 1e-4f);
+  EXPECT_EQ(target.LocalPosition().y, 1);
   Frames(5);
-  EXPECT_EQ(target.localPosition().x, 10);
+  EXPECT_EQ(target.LocalPosition().x, 10);
 }
 
 TEST_F(TweenValuesTest, RelativeEndIsAddedToTheStartTakenAfterTheDelay) {
@@ -63,7 +63,7 @@ TEST_F(TweenValuesTest, RelativeEndIsAddedToTheStartTakenAfterTheDelay) {
   Frames(1);
   target.SetPosition({1, 1, 0});
   Frames(6);
-  ExpectNear(target.position(), {2, 3, 0});
+  ExpectNear(target.Position(), {2, 3, 0});
 }
 
 struct LoopCase {
@@ -87,15 +87,15 @@ TEST_F(TweenValuesTest, LoopsRestartYoyoAndIncrement) {
   for (const LoopCase& c : cases) {
     SCOPED_TRACE(c.name);
     Engine engine{std::make_unique<VirtualClock>(kStep)};
-    Transform& target = engine.CreateObject("looping")->transform();
+    Transform& target = engine.CreateObject("looping")->GetTransform();
     Tween tween = engine.System<TweenManager>().MoveX(target, 10, 1).SetEase(c.ease).SetLoops(c.loops, c.type);
     int done = 0;
     for (const auto& [frame, x] : c.frameAndX) {
       engine.RunFrames(frame - done);
       done = frame;
-      EXPECT_NEAR(target.position().x, x, 1e-3f) << "after frame " << frame;
+      EXPECT_NEAR(target.Position().x, x, 1e-3f) << "after frame " << frame;
     }
-    EXPECT_EQ(tween.IsActive(), c.activeAfterwards);
+    EXPECT_EQ(tween.IsAlive(), c.activeAfterwards);
   }
 }
 
@@ -112,28 +112,28 @@ TEST_F(TweenValuesTest, RotationTakesTheShortWayOrTurnsLiterally) {
   tweens.RotateLocal(from30, 720, 1, RotateMode::BeyondFull).SetEase(Ease::Linear);
 
   Frames(5);
-  EXPECT_NEAR(shortWay.localRotation(), 360, 1e-3f);
-  EXPECT_NEAR(noTurn.localRotation(), 0, 1e-3f);
-  EXPECT_NEAR(spins.localRotation(), -360, 1e-3f);
-  EXPECT_NEAR(from30.localRotation(), 375, 1e-3f);
+  EXPECT_NEAR(shortWay.LocalRotation(), 360, 1e-3f);
+  EXPECT_NEAR(noTurn.LocalRotation(), 0, 1e-3f);
+  EXPECT_NEAR(spins.LocalRotation(), -360, 1e-3f);
+  EXPECT_NEAR(from30.LocalRotation(), 375, 1e-3f);
   Frames(5);
-  EXPECT_NEAR(shortWay.localRotation(), 370, 1e-3f);
-  EXPECT_NEAR(spins.localRotation(), -720, 1e-3f);
-  EXPECT_NEAR(from30.localRotation(), 720, 1e-3f);
+  EXPECT_NEAR(shortWay.LocalRotation(), 370, 1e-3f);
+  EXPECT_NEAR(spins.LocalRotation(), -720, 1e-3f);
+  EXPECT_NEAR(from30.LocalRotation(), 720, 1e-3f);
 }
 
 TEST_F(TweenValuesTest, WorldRotationAndPositionGoThroughTheParent) {
   Transform& parent = NewTransform("parent");
   parent.SetLocalRotation(90);
   parent.SetLocalPosition({1, 0, 0});
-  Transform& child = engine.CreateObject("child", &parent)->transform();
+  Transform& child = engine.CreateObject("child", &parent)->GetTransform();
   tweens.Rotate(child, 180, 0.5f);
   tweens.Move(child, {3, 3, 0}, 0.5f);
   Frames(5);
-  EXPECT_NEAR(child.rotation(), 180, 1e-3f);
-  EXPECT_NEAR(child.localRotation(), 90, 1e-3f);
-  ExpectNear(child.position(), {3, 3, 0});
-  ExpectNear(child.localPosition(), {3, -2, 0});
+  EXPECT_NEAR(child.Rotation(), 180, 1e-3f);
+  EXPECT_NEAR(child.LocalRotation(), 90, 1e-3f);
+  ExpectNear(child.Position(), {3, 3, 0});
+  ExpectNear(child.LocalPosition(), {3, -2, 0});
 }
 
 TEST_F(TweenValuesTest, JumpHopsOverTheStraightPath) {
@@ -144,14 +144,14 @@ TEST_F(TweenValuesTest, JumpHopsOverTheStraightPath) {
   tweens.Jump(eased, {4, 1, 0}, 2, 1, 1).SetEase(Ease::OutQuad);
 
   Frames(2);  // 0.2 s: the first hop of two is at 0.4 of its arc
-  ExpectNear(linear.localPosition(), {0.8f, 2 * 4 * 0.4f * 0.6f, 0});
-  ExpectNear(eased.position(), {4 * EvaluateEase(Ease::OutQuad, 0.2f), 1 + 2 * 4 * 0.2f * 0.8f, 0});
+  ExpectNear(linear.LocalPosition(), {0.8f, 2 * 4 * 0.4f * 0.6f, 0});
+  ExpectNear(eased.Position(), {4 * EvaluateEase(Ease::OutQuad, 0.2f), 1 + 2 * 4 * 0.2f * 0.8f, 0});
   Frames(3);  // 0.5 s: between the two hops, on the path; the single hop is at its top
-  ExpectNear(linear.localPosition(), {2, 0, 0});
-  ExpectNear(eased.position(), {4 * EvaluateEase(Ease::OutQuad, 0.5f), 3, 0});
+  ExpectNear(linear.LocalPosition(), {2, 0, 0});
+  ExpectNear(eased.Position(), {4 * EvaluateEase(Ease::OutQuad, 0.5f), 3, 0});
   Frames(5);
-  EXPECT_EQ(linear.localPosition(), (Vec3{4, 0, 0}));
-  ExpectNear(eased.position(), {4, 1, 0});
+  EXPECT_EQ(linear.LocalPosition(), (Vec3{4, 0, 0}));
+  ExpectNear(eased.Position(), {4, 1, 0});
 }
 
 TEST_F(TweenValuesTest, BlendableMovesAddUp) {
@@ -161,10 +161,10 @@ TEST_F(TweenValuesTest, BlendableMovesAddUp) {
   tweens.MoveBlendable(target, {0, 2, 0}, 0.5f).SetEase(Ease::Linear);
   tweens.MoveBlendable(target, {-2, 0, 0}, 1).SetEase(Ease::Linear);
   Frames(5);
-  ExpectNear(target.position(), {1 + 2 - 1, 1 + 2, 0});
+  ExpectNear(target.Position(), {1 + 2 - 1, 1 + 2, 0});
   target.Translate({10, 0, 0});  // a move from outside is kept too
   Frames(5);
-  ExpectNear(target.position(), {1 + 4 - 2 + 10, 3, 0});
+  ExpectNear(target.Position(), {1 + 4 - 2 + 10, 3, 0});
 }
 
 TEST_F(TweenValuesTest, AxisMovesLeaveTheOtherAxisToOthers) {
@@ -172,9 +172,9 @@ TEST_F(TweenValuesTest, AxisMovesLeaveTheOtherAxisToOthers) {
   tweens.MoveX(target, 6, 1).SetEase(Ease::Linear);
   tweens.MoveY(target, 9, 0.5f).SetEase(Ease::Linear);
   Frames(5);
-  ExpectNear(target.position(), {3, 9, 0});
+  ExpectNear(target.Position(), {3, 9, 0});
   Frames(5);
-  ExpectNear(target.position(), {6, 9, 0});
+  ExpectNear(target.Position(), {6, 9, 0});
 }
 
 TEST_F(TweenValuesTest, RendererAndInterfaceKinds) {
@@ -212,8 +212,8 @@ TEST_F(TweenValuesTest, RendererAndInterfaceKinds) {
   EXPECT_NEAR(image->fillAmount, 0.5f, 1e-4f);
   ExpectNear(image->color, {1, 1, 1, 0.75f});
   EXPECT_NEAR(group->alpha, 0.5f, 1e-4f);
-  ExpectNear(scaled.localScale(), {2, 2, 2});
-  ExpectNear(stretched.localScale(), {1.5f, 0.5f, 1});
+  ExpectNear(scaled.LocalScale(), {2, 2, 2});
+  ExpectNear(stretched.LocalScale(), {1.5f, 0.5f, 1});
   Frames(5);
   EXPECT_EQ(renderer->color, (Color{0.2f, 0.4f, 0.6f, 0}));
   EXPECT_EQ(tint->color, Color::White().WithAlpha(0));
@@ -256,9 +256,9 @@ TEST_F(TweenValuesTest, ZeroDurationJumpsToTheEndInTheFirstStep) {
   Transform& target = NewTransform();
   bool completed = false;
   tweens.MoveLocal(target, {1, 2, 3}, 0).OnComplete([&] { completed = true; });
-  EXPECT_EQ(target.localPosition(), (Vec3{}));
+  EXPECT_EQ(target.LocalPosition(), (Vec3{}));
   Frames(1);
-  EXPECT_EQ(target.localPosition(), (Vec3{1, 2, 3}));
+  EXPECT_EQ(target.LocalPosition(), (Vec3{1, 2, 3}));
   EXPECT_TRUE(completed);
 }
 
@@ -267,10 +267,10 @@ TEST_F(TweenValuesTest, AdvancesByScaledTime) {
   tweens.MoveX(target, 10, 1).SetEase(Ease::Linear);
   engine.SetTimeScale(0.5f);
   Frames(4);
-  EXPECT_NEAR(target.position().x, 2, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 2, 1e-4f);
   engine.SetTimeScale(0);
   Frames(4);
-  EXPECT_NEAR(target.position().x, 2, 1e-4f);
+  EXPECT_NEAR(target.Position().x, 2, 1e-4f);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ namespace {
 class CanvasGroupTest : public UiTest {
  protected:
   CanvasGroupTest() {
-    outer = engine.CreateObject("outer", &canvas->transform());
-    inner = engine.CreateObject("inner", &outer->transform());
-    leaf = engine.CreateObject("leaf", &inner->transform());
+    outer = engine.CreateObject("outer", &canvas->GetTransform());
+    inner = engine.CreateObject("inner", &outer->GetTransform());
+    leaf = engine.CreateObject("leaf", &inner->GetTransform());
   }
   GameObject *outer, *inner, *leaf;
 };
@@ -57,7 +57,7 @@ TEST_F(CanvasGroupTest, AnyGroupThatLetsRaycastsThroughCoversItsSubtree) {
   EXPECT_FALSE(CanvasGroup::AllowsRaycasts(*leaf));
   inner->AddComponent<CanvasGroup>();  // blocks, but the outer group still lets through
   EXPECT_FALSE(CanvasGroup::AllowsRaycasts(*leaf));
-  EXPECT_TRUE(CanvasGroup::AllowsRaycasts(canvas->gameObject()));  // above the group
+  EXPECT_TRUE(CanvasGroup::AllowsRaycasts(canvas->GetGameObject()));  // above the group
 }
 
 }  // namespace

@@ -15,14 +15,14 @@ namespace {
 class GridTest : public UiTest {
  protected:
   GridTest() {
-    RectTransform* panel = Element("panel", canvas->transform(), {0, 0}, {400, 300});
+    RectTransform* panel = Element("panel", canvas->GetTransform(), {0, 0}, {400, 300});
     panel->anchorMin = panel->anchorMax = panel->pivot = {0, 0};
-    grid = panel->gameObject().AddComponent<GridLayoutGroup>();
+    grid = panel->GetGameObject().AddComponent<GridLayoutGroup>();
     grid->cellSize = {100, 50};
     grid->spacing = {10, 10};
     grid->padding = {5, 5, 5, 5};
     for (int i = 0; i < 5; ++i) {
-      cells.push_back(Element("cell " + std::to_string(i), panel->transform(), {0, 0}, {1, 1}));
+      cells.push_back(Element("cell " + std::to_string(i), panel->GetTransform(), {0, 0}, {1, 1}));
       cells.back()->pivot = {0.25f, 0.75f};  // pivots are kept; the cells land the same
     }
   }
@@ -31,7 +31,7 @@ class GridTest : public UiTest {
     grid->Apply();
     std::vector<std::pair<int, int>> placed;
     for (RectTransform* cell : cells) {
-      if (!cell->gameObject().activeSelf()) continue;
+      if (!cell->GetGameObject().ActiveSelf()) continue;
       const Rect r = CanvasRectOf(*cell);
       EXPECT_NEAR(r.width, 100, 1e-3);
       EXPECT_NEAR(r.height, 50, 1e-3);
@@ -75,7 +75,7 @@ TEST_F(GridTest, ConstraintsFixTheColumnsOrTheRows) {
 }
 
 TEST_F(GridTest, InactiveChildrenTakeNoCell) {
-  cells[1]->gameObject().SetActive(false);
+  cells[1]->GetGameObject().SetActive(false);
   EXPECT_EQ(Cells(), (Placed{{0, 0}, {1, 0}, {2, 0}, {0, 1}}));
 }
 
@@ -94,7 +94,7 @@ TEST_F(GridTest, IsAppliedBeforeEachDrawnFrame) {
   const Rect first = CanvasRectOf(*cells[0]);
   EXPECT_NEAR(first.x, 5, 1e-3);
   EXPECT_NEAR(first.y, 300 - 5 - 50, 1e-3);
-  cells[0]->gameObject().SetActive(false);
+  cells[0]->GetGameObject().SetActive(false);
   engine.RunFrame();
   const Rect moved = CanvasRectOf(*cells[1]);
   EXPECT_NEAR(moved.x, 5, 1e-3);

@@ -19,22 +19,22 @@ class InterfaceRaycastTest : public UiTest {
   InterfaceRaycastTest() { eventSystem = AddEventSystem(); }
   std::string TopAt(Vec2 point = {960, 540}) {
     Graphic* hit = RaycastInterface(engine, point);
-    return hit ? hit->gameObject().name() : "";
+    return hit ? hit->GetGameObject().Name() : "";
   }
   std::vector<std::string> AllAt(Vec2 point = {960, 540}) {
     std::vector<std::string> names;
-    for (Graphic* g : RaycastInterfaceAll(engine, point)) names.push_back(g->gameObject().name());
+    for (Graphic* g : RaycastInterfaceAll(engine, point)) names.push_back(g->GetGameObject().Name());
     return names;
   }
   GameObject* eventSystem;
 };
 
 TEST_F(InterfaceRaycastTest, LaterSiblingsAndChildrenAreOnTop) {
-  Image* back = ImageAt("back", canvas->transform(), {0, 0}, {400, 400});
-  ImageAt("child", back->transform(), {0, 0}, {100, 100});
-  ImageAt("front", canvas->transform(), {0, 0}, {200, 200});
+  Image* back = ImageAt("back", canvas->GetTransform(), {0, 0}, {400, 400});
+  ImageAt("child", back->GetTransform(), {0, 0}, {100, 100});
+  ImageAt("front", canvas->GetTransform(), {0, 0}, {200, 200});
   EXPECT_EQ(AllAt(), (std::vector<std::string>{"front", "child", "back"}));
-  back->transform().SetAsLastSibling();
+  back->GetTransform().SetAsLastSibling();
   EXPECT_EQ(AllAt(), (std::vector<std::string>{"child", "back", "front"}));
   EXPECT_EQ(TopAt({960 + 150, 540}), "back");  // outside the child and the front
   EXPECT_EQ(TopAt({10, 10}), "");
@@ -43,20 +43,20 @@ TEST_F(InterfaceRaycastTest, LaterSiblingsAndChildrenAreOnTop) {
 TEST_F(InterfaceRaycastTest, CanvasSortingOrderComesBeforeHierarchy) {
   Canvas* popup = MakeCanvas("PopupCanvas", 10);
   Canvas* later = MakeCanvas("LaterCanvas", 5);
-  ImageAt("popup", popup->transform(), {0, 0}, {100, 100});
-  ImageAt("later", later->transform(), {0, 0}, {100, 100});
-  ImageAt("base", canvas->transform(), {0, 0}, {100, 100});
+  ImageAt("popup", popup->GetTransform(), {0, 0}, {100, 100});
+  ImageAt("later", later->GetTransform(), {0, 0}, {100, 100});
+  ImageAt("base", canvas->GetTransform(), {0, 0}, {100, 100});
   EXPECT_EQ(AllAt(), (std::vector<std::string>{"popup", "later", "base"}));
   later->sortingOrder = 10;  // equal orders: hierarchy decides
   EXPECT_EQ(AllAt(), (std::vector<std::string>{"later", "popup", "base"}));
 }
 
 TEST_F(InterfaceRaycastTest, NestedCanvasSortsWithItsParentUnlessItOverrides) {
-  RectTransform* card = Element("card", canvas->transform(), {0, 0}, {300, 300});
-  Canvas* cardCanvas = card->gameObject().AddComponent<Canvas>();
+  RectTransform* card = Element("card", canvas->GetTransform(), {0, 0}, {300, 300});
+  Canvas* cardCanvas = card->GetGameObject().AddComponent<Canvas>();
   cardCanvas->sortingOrder = 100;
-  ImageAt("card-image", card->transform(), {0, 0}, {100, 100});
-  ImageAt("cover", canvas->transform(), {0, 0}, {100, 100});
+  ImageAt("card-image", card->GetTransform(), {0, 0}, {100, 100});
+  ImageAt("cover", canvas->GetTransform(), {0, 0}, {100, 100});
   EXPECT_EQ(TopAt(), "cover");
   cardCanvas->overrideSorting = true;
   EXPECT_EQ(TopAt(), "card-image");
@@ -65,36 +65,36 @@ TEST_F(InterfaceRaycastTest, NestedCanvasSortsWithItsParentUnlessItOverrides) {
 TEST_F(InterfaceRaycastTest, OverlayCanvasesAreAboveCameraSpaceOnes) {
   Canvas* world = MakeCanvas("WorldCanvas", 1000);
   world->renderMode = RenderMode::ScreenSpaceCamera;
-  ImageAt("camera-space", world->transform(), {0, 0}, {100, 100});
-  ImageAt("overlay", canvas->transform(), {0, 0}, {100, 100});
+  ImageAt("camera-space", world->GetTransform(), {0, 0}, {100, 100});
+  ImageAt("overlay", canvas->GetTransform(), {0, 0}, {100, 100});
   EXPECT_EQ(AllAt(), (std::vector<std::string>{"overlay", "camera-space"}));
 }
 
 TEST_F(InterfaceRaycastTest, SkipsWhatCannotBeHit) {
-  ImageAt("bottom", canvas->transform(), {0, 0}, {400, 400});
-  Image* notTarget = ImageAt("not-target", canvas->transform(), {0, 0}, {100, 100});
+  ImageAt("bottom", canvas->GetTransform(), {0, 0}, {400, 400});
+  Image* notTarget = ImageAt("not-target", canvas->GetTransform(), {0, 0}, {100, 100});
   notTarget->raycastTarget = false;
-  ImageAt("disabled", canvas->transform(), {0, 0}, {100, 100})->SetEnabled(false);
-  ImageAt("inactive", canvas->transform(), {0, 0}, {100, 100})->gameObject().SetActive(false);
-  Image* grouped = ImageAt("in-see-through-group", canvas->transform(), {0, 0}, {100, 100});
-  ImageAt("grouped-child", grouped->transform(), {0, 0}, {50, 50});
-  grouped->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+  ImageAt("disabled", canvas->GetTransform(), {0, 0}, {100, 100})->SetEnabled(false);
+  ImageAt("inactive", canvas->GetTransform(), {0, 0}, {100, 100})->GetGameObject().SetActive(false);
+  Image* grouped = ImageAt("in-see-through-group", canvas->GetTransform(), {0, 0}, {100, 100});
+  ImageAt("grouped-child", grouped->GetTransform(), {0, 0}, {50, 50});
+  grouped->GetGameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
   GameObject* loose = engine.CreateObject("no-canvas");
   loose->AddComponent<Image>();
   EXPECT_EQ(AllAt(), (std::vector<std::string>{"bottom"}));
-  auto* text = Element("label", canvas->transform(), {0, 0}, {100, 30})->gameObject().AddComponent<Text>();
+  auto* text = Element("label", canvas->GetTransform(), {0, 0}, {100, 30})->GetGameObject().AddComponent<Text>();
   text->text = "Play";
   EXPECT_EQ(TopAt(), "label");  // texts are graphics too
 }
 
 TEST_F(InterfaceRaycastTest, DisabledCanvasHidesItsElements) {
-  ImageAt("image", canvas->transform(), {0, 0}, {100, 100});
+  ImageAt("image", canvas->GetTransform(), {0, 0}, {100, 100});
   canvas->SetEnabled(false);
   EXPECT_EQ(TopAt(), "");
 }
 
 TEST_F(InterfaceRaycastTest, NothingIsHitWhileTheEventSystemIsOff) {
-  ImageAt("image", canvas->transform(), {0, 0}, {100, 100});
+  ImageAt("image", canvas->GetTransform(), {0, 0}, {100, 100});
   EXPECT_EQ(TopAt(), "image");
   eventSystem->GetComponent<EventSystem>()->SetEnabled(false);
   EXPECT_EQ(TopAt(), "");
@@ -109,11 +109,11 @@ TEST_F(InterfaceRaycastTest, NothingIsHitWhileTheEventSystemIsOff) {
 }
 
 TEST_F(InterfaceRaycastTest, GridLayoutIsAppliedBeforeHitTesting) {
-  RectTransform* panel = Element("panel", canvas->transform(), {0, 0}, {200, 100});
-  auto* grid = panel->gameObject().AddComponent<GridLayoutGroup>();
+  RectTransform* panel = Element("panel", canvas->GetTransform(), {0, 0}, {200, 100});
+  auto* grid = panel->GetGameObject().AddComponent<GridLayoutGroup>();
   grid->cellSize = {100, 100};
-  ImageAt("left", panel->transform(), {500, 500}, {1, 1});
-  ImageAt("right", panel->transform(), {500, 500}, {1, 1});
+  ImageAt("left", panel->GetTransform(), {500, 500}, {1, 1});
+  ImageAt("right", panel->GetTransform(), {500, 500}, {1, 1});
   EXPECT_EQ(TopAt({960 - 50, 540}), "left");
   EXPECT_EQ(TopAt({960 + 50, 540}), "right");
 }

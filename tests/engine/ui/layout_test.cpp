@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
 class LayoutTest : public UiTest {
  protected:
   LayoutTest() {
-    engine.screen().width = 3840;
-    engine.screen().height = 2160;
-    auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();
+    engine.Screen().width = 3840;
+    engine.Screen().height = 2160;
+    auto* scaler = canvas->GetGameObject().AddComponent<CanvasScaler>();
     scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 1;
@@ -67,7 +67,7 @@ class AnchorLayouts : public LayoutTest, public ::testing::WithParamInterface<An
 
 TEST_P(AnchorLayouts, PlaceTheElementOnTheCanvas) {
   const AnchorCase& c = GetParam();
-  RectTransform* rt = Element("element", canvas->transform(), c.position, c.sizeDelta);
+  RectTransform* rt = Element("element", canvas->GetTransform(), c.position, c.sizeDelta);
   rt->anchorMin = c.anchorMin;
   rt->anchorMax = c.anchorMax;
   rt->pivot = c.pivot;
@@ -87,24 +87,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, ChildrenAnchorToTheirParentsRectangle) {
-  RectTransform* panel = Element("panel", canvas->transform(), {0, 0}, {800, 400});
+  RectTransform* panel = Element("panel", canvas->GetTransform(), {0, 0}, {800, 400});
   panel->pivot = {0, 0};  // the panel spans (960, 540) to (1760, 940)
-  RectTransform* inset = Element("inset", panel->transform(), {0, 0}, {-20, -20});
+  RectTransform* inset = Element("inset", panel->GetTransform(), {0, 0}, {-20, -20});
   inset->anchorMin = {0, 0};
   inset->anchorMax = {1, 1};
   ExpectRectNear(CanvasRectOf(*inset), {970, 550, 780, 380});
-  RectTransform* badge = Element("badge", panel->transform(), {0, 0}, {50, 50});
+  RectTransform* badge = Element("badge", panel->GetTransform(), {0, 0}, {50, 50});
   badge->anchorMin = badge->anchorMax = badge->pivot = {1, 1};
   ExpectRectNear(CanvasRectOf(*badge), {1710, 890, 50, 50});
-  RectTransform* dot = Element("dot", inset->transform(), {-5, 5}, {10, 10});
+  RectTransform* dot = Element("dot", inset->GetTransform(), {-5, 5}, {10, 10});
   dot->anchorMin = dot->anchorMax = {0, 0};
   ExpectRectNear(CanvasRectOf(*dot), {960, 550, 10, 10});
 }
 
 TEST_F(LayoutTest, ScreenRectanglesArePixelsFromTheTopLeft) {
-  RectTransform* rt = Element("corner", canvas->transform(), {20, -30}, {200, 100});
+  RectTransform* rt = Element("corner", canvas->GetTransform(), {20, -30}, {200, 100});
   rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
-  const auto frame = LayoutElement(rt->gameObject());
+  const auto frame = LayoutElement(rt->GetGameObject());
   ASSERT_TRUE(frame);
   EXPECT_EQ(frame->canvas, canvas);
   ExpectRectNear(frame->ScreenBounds(), {40, 60, 400, 200});
@@ -117,53 +117,53 @@ TEST_F(LayoutTest, ScreenRectanglesArePixelsFromTheTopLeft) {
 }
 
 TEST_F(LayoutTest, ScaleAndRotationTurnAboutThePivot) {
-  RectTransform* rt = Element("popup", canvas->transform(), {0, 0}, {200, 100});
-  rt->transform().SetLocalScale({2, 2, 1});
+  RectTransform* rt = Element("popup", canvas->GetTransform(), {0, 0}, {200, 100});
+  rt->GetTransform().SetLocalScale({2, 2, 1});
   ExpectRectNear(CanvasRectOf(*rt), {760, 440, 400, 200});
-  rt->transform().SetLocalScale({1, 1, 1});
-  rt->transform().SetLocalRotation(90);
+  rt->GetTransform().SetLocalScale({1, 1, 1});
+  rt->GetTransform().SetLocalRotation(90);
   ExpectRectNear(CanvasRectOf(*rt), {910, 440, 100, 200});
-  const auto frame = LayoutElement(rt->gameObject());
+  const auto frame = LayoutElement(rt->GetGameObject());
   EXPECT_TRUE(frame->ContainsScreenPoint(canvas->CanvasToScreenPoint({960, 630})));    // inside once turned
   EXPECT_FALSE(frame->ContainsScreenPoint(canvas->CanvasToScreenPoint({1050, 540})));  // inside before
-  rt->transform().SetLocalScale({0, 0, 1});  // popped away: covers nothing, not everything
-  EXPECT_FALSE(LayoutElement(rt->gameObject())->ContainsScreenPoint(canvas->CanvasToScreenPoint({960, 540})));
+  rt->GetTransform().SetLocalScale({0, 0, 1});  // popped away: covers nothing, not everything
+  EXPECT_FALSE(LayoutElement(rt->GetGameObject())->ContainsScreenPoint(canvas->CanvasToScreenPoint({960, 540})));
 }
 
 TEST_F(LayoutTest, ParentScaleCarriesToChildren) {
-  RectTransform* panel = Element("panel", canvas->transform(), {100, 0}, {400, 200});
-  panel->transform().SetLocalScale({0.5f, 0.5f, 1});
-  RectTransform* child = Element("child", panel->transform(), {100, 0}, {50, 50});
+  RectTransform* panel = Element("panel", canvas->GetTransform(), {100, 0}, {400, 200});
+  panel->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+  RectTransform* child = Element("child", panel->GetTransform(), {100, 0}, {50, 50});
   ExpectRectNear(CanvasRectOf(*child), {1060 + 50 - 12.5f, 540 - 12.5f, 25, 25});
 }
 
 TEST_F(LayoutTest, ObjectsWithoutRectTransformFillTheirParentAndOthersHaveNoFrame) {
-  RectTransform* panel = Element("panel", canvas->transform(), {0, 0}, {400, 200});
-  GameObject* plain = engine.CreateObject("plain", &panel->transform());
+  RectTransform* panel = Element("panel", canvas->GetTransform(), {0, 0}, {400, 200});
+  GameObject* plain = engine.CreateObject("plain", &panel->GetTransform());
   ExpectRectNear(LayoutElement(*plain)->CanvasBounds(), {760, 440, 400, 200});
-  ExpectRectNear(LayoutElement(canvas->gameObject())->CanvasBounds(), {0, 0, 1920, 1080});
+  ExpectRectNear(LayoutElement(canvas->GetGameObject())->CanvasBounds(), {0, 0, 1920, 1080});
   EXPECT_FALSE(LayoutElement(*engine.CreateObject("world object")));
 }
 
 TEST_F(LayoutTest, NestedCanvasesLayOutAsElementsOfTheRoot) {
-  RectTransform* panel = Element("panel", canvas->transform(), {0, 0}, {400, 200});
-  Canvas* inner = panel->gameObject().AddComponent<Canvas>();
+  RectTransform* panel = Element("panel", canvas->GetTransform(), {0, 0}, {400, 200});
+  Canvas* inner = panel->GetGameObject().AddComponent<Canvas>();
   inner->overrideSorting = true;
   inner->sortingOrder = 100;
-  RectTransform* child = Element("child", panel->transform(), {0, 0}, {10, 10});
-  const auto frame = LayoutElement(child->gameObject());
+  RectTransform* child = Element("child", panel->GetTransform(), {0, 0}, {10, 10});
+  const auto frame = LayoutElement(child->GetGameObject());
   EXPECT_EQ(frame->canvas, canvas);
   ExpectRectNear(frame->CanvasBounds(), {955, 535, 10, 10});
-  EXPECT_EQ(&inner->rootCanvas(), canvas);
-  EXPECT_EQ(inner->effectiveSortingOrder(), 100);
+  EXPECT_EQ(&inner->RootCanvas(), canvas);
+  EXPECT_EQ(inner->EffectiveSortingOrder(), 100);
   inner->overrideSorting = false;
-  EXPECT_EQ(inner->effectiveSortingOrder(), 0);
-  EXPECT_FLOAT_EQ(inner->scaleFactor(), 2);
+  EXPECT_EQ(inner->EffectiveSortingOrder(), 0);
+  EXPECT_FLOAT_EQ(inner->ScaleFactor(), 2);
 }
 
 TEST_F(LayoutTest, NativeSizeIsTheSpritePixels) {
-  Image* image = ImageAt("icon", canvas->transform(), {0, 0}, {10, 10});
-  auto* rt = image->gameObject().GetComponent<RectTransform>();
+  Image* image = ImageAt("icon", canvas->GetTransform(), {0, 0}, {10, 10});
+  auto* rt = image->GetGameObject().GetComponent<RectTransform>();
   rt->anchorMin = {0, 0};
   rt->anchorMax = {1, 1};
   image->SetNativeSize();  // no sprite: nothing changes
@@ -177,7 +177,7 @@ TEST_F(LayoutTest, NativeSizeIsTheSpritePixels) {
 }
 
 TEST_F(LayoutTest, PreservedAspectShrinksTowardsThePivot) {
-  Image* image = ImageAt("icon", canvas->transform(), {0, 0}, {10, 10});
+  Image* image = ImageAt("icon", canvas->GetTransform(), {0, 0}, {10, 10});
   image->sprite = MakeSprite("wide", {2, 1});
   const Rect area{0, 0, 100, 100};
   EXPECT_EQ(image->DrawnRect(area, {0.5f, 0.5f}), area);

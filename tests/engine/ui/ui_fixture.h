@@ -17,8 +17,8 @@ namespace qe {
 class UiTest : public ::testing::Test {
  protected:
   UiTest() {
-    engine.screen().width = 1920;
-    engine.screen().height = 1080;
+    engine.Screen().width = 1920;
+    engine.Screen().height = 1080;
     canvas = MakeCanvas("Canvas", 0);
   }
 
@@ -36,14 +36,14 @@ class UiTest : public ::testing::Test {
     return rt;
   }
   Image* ImageAt(const std::string& name, Transform& parent, Vec2 position, Vec2 size) {
-    return Element(name, parent, position, size)->gameObject().AddComponent<Image>();
+    return Element(name, parent, position, size)->GetGameObject().AddComponent<Image>();
   }
   GameObject* AddEventSystem() {
     GameObject* object = engine.CreateObject(EventSystem::kObjectName);
     object->AddComponent<EventSystem>();
     return object;
   }
-  Rect CanvasRectOf(const Component& c) { return LayoutElement(c.gameObject())->CanvasBounds(); }
+  Rect CanvasRectOf(const Component& c) { return LayoutElement(c.GetGameObject())->CanvasBounds(); }
 
   Engine engine;
   Canvas* canvas;

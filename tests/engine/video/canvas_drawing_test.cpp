@@ -20,7 +20,7 @@ class CanvasDrawingTest : public OffscreenTest {
 
   // An image filling its canvas (or the given rectangle, in canvas units from the lower left).
   Image* AddImage(GameObject* parent, Color color, SpriteRef sprite = nullptr) {
-    GameObject* object = engine_.CreateObject("image", &parent->transform());
+    GameObject* object = engine_.CreateObject("image", &parent->GetTransform());
     object->AddComponent<RectTransform>()->Stretch();
     auto* image = object->AddComponent<Image>();
     image->color = color;
@@ -57,7 +57,7 @@ TEST_F(CanvasDrawingTest, EmptyFillDrawsNothing) {
 
 TEST_F(CanvasDrawingTest, ImageSitsAtItsScreenRectangle) {
   Image* image = AddImage(AddCanvas("canvas"), {1, 0, 0});
-  auto* rt = image->gameObject().GetComponent<RectTransform>();
+  auto* rt = image->GetGameObject().GetComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = {0, 0};
   rt->pivot = {0, 0};
   rt->anchoredPosition = {20, 40};
@@ -90,7 +90,7 @@ TEST_F(CanvasDrawingTest, CanvasGroupAlphaMultipliesTheImageAlpha) {
 }
 
 TEST_F(CanvasDrawingTest, CanvasesDrawOverTheWorldInSortingOrder) {
-  AddSprite("world", FixtureSprite("square.svg", {10, 10}), Color{1, 0, 0}, "Top", 100);
+  AddSprite("world", FixtureSprite("square.svg", {10, 10}), Color{1, 0, 0}, "Front", 100);
   AddImage(AddCanvas("front", 2), {0, 0, 1});
   AddImage(AddCanvas("back", 1), {0, 1, 0});
   EXPECT_EQ(PixelAt(Drawn().get(), 100, 100), kBlue);
@@ -107,27 +107,27 @@ void PrintTo(const CameraSpaceCase& c, std::ostream* out) { *out << c.spriteLaye
 class CameraSpaceCanvasTest : public CanvasDrawingTest, public ::testing::WithParamInterface<CameraSpaceCase> {};
 
 TEST_P(CameraSpaceCanvasTest, DrawsAmongTheSpritesByLayerAndOrder) {
-  // A camera-space canvas on "Shelf", order 3, and a sprite elsewhere in the drawing order.
+  // A camera-space canvas on "Middle", order 3, and a sprite elsewhere in the drawing order.
   GameObject* canvasObject = AddCanvas("camera canvas", 3);
   auto* canvas = canvasObject->GetComponent<Canvas>();
   canvas->renderMode = RenderMode::ScreenSpaceCamera;
-  canvas->sortingLayerName = "Shelf";
+  canvas->sortingLayerName = "Middle";
   AddImage(canvasObject, {0, 1, 0});
   AddSprite("sprite", FixtureSprite("square.svg"), Color{1, 0, 0}, GetParam().spriteLayer, GetParam().spriteOrder);
   EXPECT_EQ(PixelAt(Drawn().get(), 100, 100), GetParam().centre);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CameraSpaceCanvasTest,
-                         ::testing::Values(CameraSpaceCase{"Default", 50, kGreen}, CameraSpaceCase{"Shelf", 2, kGreen},
-                                           CameraSpaceCase{"Shelf", 3, kGreen},  // canvases go last among equals
-                                           CameraSpaceCase{"Shelf", 4, kRed}, CameraSpaceCase{"Hint", -9, kRed}));
+                         ::testing::Values(CameraSpaceCase{"Default", 50, kGreen}, CameraSpaceCase{"Middle", 2, kGreen},
+                                           CameraSpaceCase{"Middle", 3, kGreen},  // canvases go last among equals
+                                           CameraSpaceCase{"Middle", 4, kRed}, CameraSpaceCase{"Upper", -9, kRed}));
 
 TEST_F(CanvasDrawingTest, OverlayCanvasesCoverCameraSpaceOnes) {
   GameObject* overlay = AddCanvas("overlay", -5);
   AddImage(overlay, {0, 0, 1});
   GameObject* cameraSpace = AddCanvas("camera canvas", 10);
   cameraSpace->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
-  cameraSpace->GetComponent<Canvas>()->sortingLayerName = "Top";
+  cameraSpace->GetComponent<Canvas>()->sortingLayerName = "Front";
   AddImage(cameraSpace, {0, 1, 0});
   EXPECT_EQ(PixelAt(Drawn().get(), 100, 100), kBlue);
 }
@@ -144,10 +144,10 @@ TEST_F(CanvasDrawingTest, ScalerAndRotationCarryTheElementToTheScreen) {
   auto* scaler = canvas->AddComponent<CanvasScaler>();
   scaler->scaleFactor = 2;  // the canvas is 100 units across 200 pixels
   Image* image = AddImage(canvas, {1, 0, 0});
-  auto* rt = image->gameObject().GetComponent<RectTransform>();
+  auto* rt = image->GetGameObject().GetComponent<RectTransform>();
   rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
   rt->sizeDelta = {80, 10};  // 160 × 20 pixels, turned upright: 20 × 160
-  image->transform().SetLocalRotation(90);
+  image->GetTransform().SetLocalRotation(90);
   const auto pixels = Drawn();
   EXPECT_EQ(PixelAt(pixels.get(), 100, 30), kRed);
   EXPECT_EQ(PixelAt(pixels.get(), 100, 170), kRed);

@@ -12,6 +12,7 @@
 #include "engine/scene/engine.h"
 #include <SDL_image.h>
 #include "engine/video/video_front_end.h"
+#include "engine/test_sorting_layers.h"
 
 namespace qe {
 
@@ -50,7 +51,10 @@ inline constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{
 // A 200×200 offscreen picture by default: 20 pixels per world unit, the origin at pixel (100, 100).
 class OffscreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { Open(200, 200); }
+  void SetUp() override {
+    RegisterTestSortingLayers();
+    Open(200, 200);
+  }
 
   void Open(int width, int height) {
     VideoOptions options;
@@ -76,7 +80,7 @@ class OffscreenTest : public ::testing::Test {
   // Draws the scene as it is and reads the picture back.
   SurfacePtr Drawn() {
     video_->Draw();
-    SurfacePtr pixels = video_->target().ReadPixels();
+    SurfacePtr pixels = video_->Target().ReadPixels();
     EXPECT_TRUE(pixels);
     return pixels;
   }

@@ -62,9 +62,9 @@ TEST(WindowTest, WindowOnTheDummyDriverKeepsTheScreenSizeAndTakesScreenshots) {
   auto video = VideoFrontEnd::Open(engine, options, error);
   unsetenv("SDL_VIDEODRIVER");
   ASSERT_TRUE(video) << error;
-  ASSERT_TRUE(video->target().window());
-  EXPECT_EQ(engine.screen().width, 320);
-  EXPECT_EQ(engine.screen().height, 240);
+  ASSERT_TRUE(video->Target().Window());
+  EXPECT_EQ(engine.Screen().width, 320);
+  EXPECT_EQ(engine.Screen().height, 240);
   EXPECT_TRUE(video->PumpEvents());
   video->DrawFrame();
   const std::string file = ::testing::TempDir() + "video_window_screenshot.png";

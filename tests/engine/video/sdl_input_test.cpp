@@ -147,7 +147,7 @@ class Listener : public Component {
   int pauses = 0;
 
   void Awake() override {
-    auto& input = engine().System<InputSystem>();
+    auto& input = GetEngine().System<InputSystem>();
     input.ListenToPointer(*this, [this](const PointerEventData& e) {
       heard.push_back(std::to_string(static_cast<int>(e.type)) + "@" + std::to_string(static_cast<int>(e.position.x)) +
                       "," + std::to_string(static_cast<int>(e.position.y)));
@@ -175,11 +175,11 @@ TEST(SdlInputTest, FocusPausesAndResumesOnlyOnChange) {
   Engine engine;
   auto* listener = engine.CreateObject("listener")->AddComponent<Listener>();
   Deliver({Kind::Pause, {}}, engine);
-  EXPECT_TRUE(engine.applicationPaused());
+  EXPECT_TRUE(engine.ApplicationPaused());
   Deliver({Kind::Pause, {}}, engine);  // minimised after losing focus: still one pause
   EXPECT_EQ(listener->pauses, 1);
   Deliver({Kind::Resume, {}}, engine);
-  EXPECT_FALSE(engine.applicationPaused());
+  EXPECT_FALSE(engine.ApplicationPaused());
   EXPECT_EQ(listener->pauses, 2);
 }
 

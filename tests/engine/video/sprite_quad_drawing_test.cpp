@@ -10,11 +10,7 @@ namespace {
 class QuadMade : public Renderer {
  public:
   std::vector<SpriteQuad> quads;
-  std::string_view LayerName() const override { return "Default"; }
-  void SetLayerName(std::string) override {}
-  int OrderInLayer() const override { return 0; }
-  void SetOrderInLayer(int) override {}
-  Rect bounds() const override { return BoundsOfQuads(quads, {}); }
+  Rect Bounds() const override { return BoundsOfQuads(quads, {}); }
   void CollectQuads(std::vector<SpriteQuad>& out) const override { out.insert(out.end(), quads.begin(), quads.end()); }
 };
 

@@ -18,64 +18,64 @@ SDL_Point TextureSize(SDL_Texture* texture) {
 }
 
 TEST_F(SpriteTexturesTest, SvgIsRasterisedOncePerPixelSize) {
-  SpriteTextures& textures = video_->textures();
+  SpriteTextures& textures = video_->Textures();
   const SpriteRef sprite = FixtureSprite("square.svg");
   SDL_Texture* first = textures.Get(*sprite, {20, 20});
   ASSERT_TRUE(first);
   EXPECT_EQ(TextureSize(first).x, 20);
   EXPECT_EQ(textures.Get(*sprite, {20, 20}), first);
-  EXPECT_EQ(textures.loads(), 1);
-  EXPECT_EQ(textures.hits(), 1);
+  EXPECT_EQ(textures.Loads(), 1);
+  EXPECT_EQ(textures.Hits(), 1);
 
   SDL_Texture* larger = textures.Get(*sprite, {40, 40});
   ASSERT_TRUE(larger);
   EXPECT_EQ(TextureSize(larger).x, 40);
-  EXPECT_EQ(textures.loads(), 2);
+  EXPECT_EQ(textures.Loads(), 2);
 }
 
 TEST_F(SpriteTexturesTest, DrawingAgainHitsTheCacheAndANewScreenSizeRasterisesAgain) {
   SpriteRenderer* sprite = AddSprite("s", FixtureSprite("square.svg"), Color::White());
   video_->Draw();
   video_->Draw();
-  EXPECT_EQ(video_->textures().loads(), 1);
-  EXPECT_EQ(video_->textures().hits(), 2);  // the first frame drawn again with it, then the second
+  EXPECT_EQ(video_->Textures().Loads(), 1);
+  EXPECT_EQ(video_->Textures().Hits(), 2);  // the first frame drawn again with it, then the second
 
   // Twice the height: 40 pixels per world unit, so the unit square is rasterised at 40 pixels.
   ASSERT_TRUE(video_->ResizeOffscreen(400, 400));
   video_->Draw();
-  EXPECT_EQ(video_->textures().loads(), 1);
-  EXPECT_EQ(TextureSize(video_->textures().Get(*sprite->sprite, {40, 40})).x, 40);
-  EXPECT_EQ(video_->textures().hits(), 2);  // the drawn frame asked for exactly this size
+  EXPECT_EQ(video_->Textures().Loads(), 1);
+  EXPECT_EQ(TextureSize(video_->Textures().Get(*sprite->sprite, {40, 40})).x, 40);
+  EXPECT_EQ(video_->Textures().Hits(), 2);  // the drawn frame asked for exactly this size
 }
 
 TEST_F(SpriteTexturesTest, ScaledSpritesAreRasterisedAtTheNextQuarterOctave) {
   SpriteRenderer* sprite = AddSprite("s", FixtureSprite("square.svg"), Color::White());
   for (float scale : {1.7f, 1.8f, 1.9f, 2.0f}) {
-    sprite->transform().SetLocalScale({scale, scale, 1});
+    sprite->GetTransform().SetLocalScale({scale, scale, 1});
     video_->Draw();
   }
-  EXPECT_EQ(video_->textures().loads(), 1);  // all drawn from the 40-pixel rasterisation
-  EXPECT_TRUE(video_->textures().Get(*sprite->sprite, {40, 40}));
-  EXPECT_EQ(video_->textures().loads(), 1);
-  sprite->transform().SetLocalScale({0.5f, 0.5f, 1});
+  EXPECT_EQ(video_->Textures().Loads(), 1);  // all drawn from the 40-pixel rasterisation
+  EXPECT_TRUE(video_->Textures().Get(*sprite->sprite, {40, 40}));
+  EXPECT_EQ(video_->Textures().Loads(), 1);
+  sprite->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
   video_->Draw();
-  EXPECT_EQ(video_->textures().loads(), 2);
-  EXPECT_TRUE(video_->textures().Get(*sprite->sprite, {10, 10}));
-  EXPECT_EQ(video_->textures().loads(), 2);
+  EXPECT_EQ(video_->Textures().Loads(), 2);
+  EXPECT_TRUE(video_->Textures().Get(*sprite->sprite, {10, 10}));
+  EXPECT_EQ(video_->Textures().Loads(), 2);
 }
 
 TEST_F(SpriteTexturesTest, TexturesUnusedForAWhileAreDropped) {
-  SpriteTextures& textures = video_->textures();
+  SpriteTextures& textures = video_->Textures();
   const SpriteRef sprite = FixtureSprite("square.svg");
   textures.Get(*sprite, {20, 20});
   for (int i = 0; i < SpriteTextures::kKeepFrames; ++i) textures.NextFrame();
-  EXPECT_EQ(textures.size(), 1u);
+  EXPECT_EQ(textures.Size(), 1u);
   textures.NextFrame();
-  EXPECT_EQ(textures.size(), 0u);
+  EXPECT_EQ(textures.Size(), 0u);
 }
 
 TEST_F(SpriteTexturesTest, SpritesWithoutAFileHaveNoTexture) {
-  EXPECT_EQ(video_->textures().Get(*MakeSprite("code", {1, 1}), {20, 20}), nullptr);
+  EXPECT_EQ(video_->Textures().Get(*MakeSprite("code", {1, 1}), {20, 20}), nullptr);
 }
 
 TEST(RasterSizeTest, RoundsUpButNotForFloatNoise) {

@@ -40,7 +40,7 @@ class TextDrawingTest : public OffscreenTest {
   Text* AddText(const std::string& content, Alignment alignment = Alignment::MiddleCenter) {
     GameObject* canvas = engine_.CreateObject("canvas");
     canvas->AddComponent<Canvas>();
-    GameObject* object = engine_.CreateObject("text", &canvas->transform());
+    GameObject* object = engine_.CreateObject("text", &canvas->GetTransform());
     object->AddComponent<RectTransform>()->Stretch();
     auto* text = object->AddComponent<Text>();
     text->text = content;
@@ -105,10 +105,10 @@ TEST_F(TextDrawingTest, RightToLeftScriptsAreShapedAndDrawn) {
 TEST_F(TextDrawingTest, RenderedStretchesAreReused) {
   AddText("Hello");
   video_->Draw();
-  const int renders = video_->texts().renders();
+  const int renders = video_->Texts().Renders();
   video_->Draw();
   EXPECT_GT(renders, 0);
-  EXPECT_EQ(video_->texts().renders(), renders);
+  EXPECT_EQ(video_->Texts().Renders(), renders);
 }
 
 TEST(FontFinderTest, FindsTheDefaultFamilyAndAFontForMissingCharacters) {
@@ -128,7 +128,8 @@ TEST(TextScriptsTest, DecodesUtf8AndRejectsBrokenBytes) {
   EXPECT_EQ(DecodeUtf8("\xE7\x8C"), U"\uFFFD\uFFFD");
   std::string encoded;
   for (char32_t c : U"aé猫😀") AppendUtf8(encoded, c);
-  EXPECT_EQ(DecodeUtf8(encoded), std::u32string(U"aé猫😀", 5));
+  // The loop encodes the terminating zero too, so the five code points include it.
+  EXPECT_EQ(DecodeUtf8(encoded), std::u32string(U"aé猫😀", 5));  // NOLINT(bugprone-string-constructor)
 }
 
 TEST(TextScriptsTest, ScriptsAndDirections) {

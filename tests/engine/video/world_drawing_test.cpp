@@ -12,11 +12,11 @@ using WorldDrawingTest = OffscreenTest;
 const Color kRedColor{1, 0, 0}, kBlueColor{0, 0, 1};
 
 TEST_F(WorldDrawingTest, EngineScreenFollowsTheOffscreenPicture) {
-  EXPECT_EQ(engine_.screen().width, 200);
-  EXPECT_EQ(engine_.screen().height, 200);
+  EXPECT_EQ(engine_.Screen().width, 200);
+  EXPECT_EQ(engine_.Screen().height, 200);
   ASSERT_TRUE(video_->ResizeOffscreen(320, 180));
-  EXPECT_EQ(engine_.screen().width, 320);
-  EXPECT_EQ(engine_.screen().height, 180);
+  EXPECT_EQ(engine_.Screen().width, 320);
+  EXPECT_EQ(engine_.Screen().height, 180);
   EXPECT_EQ(Drawn()->w, 320);
 }
 
@@ -38,16 +38,16 @@ TEST_F(WorldDrawingTest, TintedSpriteCoversItsWorldRectangle) {
 
 TEST_F(WorldDrawingTest, TheSolidSpriteFillsItsScaledRectangleWithItsTintAndNeedsNoPicture) {
   SpriteRenderer* cover = AddSprite("cover", MakeSolidSprite(kSolidWhite, {1, 1}), {1, 0, 0, 0.5f});
-  cover->transform().SetLocalScale({4, 2, 1});  // 80 × 40 pixels around the centre
+  cover->GetTransform().SetLocalScale({4, 2, 1});  // 80 × 40 pixels around the centre
   Camera::Main(engine_).backgroundColor = {0, 0, 1};
   const auto pixels = Drawn();
   EXPECT_TRUE(Near(PixelAt(pixels.get(), 100, 100), {128, 0, 127}));  // half red over blue
   EXPECT_TRUE(Near(PixelAt(pixels.get(), 62, 82), {128, 0, 127}));
   EXPECT_EQ(PixelAt(pixels.get(), 57, 100), kBlue);
   EXPECT_EQ(PixelAt(pixels.get(), 100, 77), kBlue);
-  EXPECT_EQ(video_->textures().loads(), 0);
+  EXPECT_EQ(video_->Textures().Loads(), 0);
 
-  cover->transform().SetLocalRotation(45);  // turned, it is a stretched white pixel instead
+  cover->GetTransform().SetLocalRotation(45);  // turned, it is a stretched white pixel instead
   cover->color = kRedColor;
   EXPECT_EQ(PixelAt(Drawn().get(), 100, 100), kRed);
 }
@@ -73,13 +73,13 @@ TEST_P(DrawingOrderTest, LaterInTheDrawingListShowsOnTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawingOrderTest,
-                         ::testing::Values(OrderCase{"layer", "Background", 0, "Default", 0, kBlue},
-                                           OrderCase{"layer beats order", "Top", -5, "Default", 9, kRed},
+                         ::testing::Values(OrderCase{"layer", "Back", 0, "Default", 0, kBlue},
+                                           OrderCase{"layer beats order", "Front", -5, "Default", 9, kRed},
                                            OrderCase{"order in layer", "Default", 2, "Default", 1, kRed},
                                            OrderCase{"hierarchy breaks ties", "Default", 0, "Default", 0, kBlue}));
 
 TEST_F(WorldDrawingTest, HalfAlphaBlendsOverWhatIsBelow) {
-  AddSprite("red", FixtureSprite("square.svg"), kRedColor, "Background");
+  AddSprite("red", FixtureSprite("square.svg"), kRedColor, "Back");
   AddSprite("blue", FixtureSprite("square.svg"), kBlueColor.WithAlpha(0.5f));
   const Rgb centre = PixelAt(Drawn().get(), 100, 100);
   EXPECT_TRUE(Near(centre, {128, 0, 128})) << centre;
@@ -88,7 +88,7 @@ TEST_F(WorldDrawingTest, HalfAlphaBlendsOverWhatIsBelow) {
 TEST_F(WorldDrawingTest, RotatedSpriteCoversTheTurnedRectangle) {
   // A bar 4 units wide and 1 high, turned a quarter: it now stands 4 units tall and 1 wide.
   SpriteRenderer* bar = AddSprite("bar", FixtureSprite("square.svg", {4, 1}), kRedColor);
-  bar->transform().SetRotation(90);
+  bar->GetTransform().SetRotation(90);
   const auto pixels = Drawn();
   EXPECT_EQ(PixelAt(pixels.get(), 100, 65), kRed);   // 1.75 units above the centre
   EXPECT_EQ(PixelAt(pixels.get(), 100, 135), kRed);  // 1.75 units below
@@ -99,8 +99,8 @@ TEST_F(WorldDrawingTest, RotatedSpriteCoversTheTurnedRectangle) {
 TEST_F(WorldDrawingTest, PositionScaleAndPivotPlaceTheSprite) {
   // Pivot at the lower-left corner, at (1, 1), twice as large: covers world (1..3, 1..3).
   SpriteRenderer* sprite = AddSprite("s", FixtureSprite("square.svg", {1, 1}, {0, 0}), kRedColor);
-  sprite->transform().SetPosition({1, 1, 0});
-  sprite->transform().SetLocalScale({2, 2, 1});
+  sprite->GetTransform().SetPosition({1, 1, 0});
+  sprite->GetTransform().SetLocalScale({2, 2, 1});
   const auto pixels = Drawn();
   EXPECT_EQ(PixelAt(pixels.get(), 122, 78), kRed);  // world (1.1, 1.1)
   EXPECT_EQ(PixelAt(pixels.get(), 158, 42), kRed);  // world (2.9, 2.9)
@@ -126,7 +126,7 @@ TEST_P(FlipTest, MirroredPicturesSwapTheirHalves) {
   SpriteRenderer* sprite = AddSprite("halves", FixtureSprite("halves.svg", {2, 1}), Color::White());
   sprite->flipX = c.flipX;
   sprite->flipY = c.flipY;
-  if (c.negativeScale) sprite->transform().SetLocalScale({-1, 1, 1});
+  if (c.negativeScale) sprite->GetTransform().SetLocalScale({-1, 1, 1});
   const auto pixels = Drawn();
   EXPECT_EQ(PixelAt(pixels.get(), 85, 100), c.left);
   EXPECT_EQ(PixelAt(pixels.get(), 115, 100), c.right);
@@ -154,7 +154,7 @@ TEST_P(VerticalFlipTest, TopBandLandsWhereTheTransformPutsIt) {
   // Green in the top half of the picture, clear below.
   SpriteRenderer* sprite = AddSprite("band", FixtureSprite("top_band.svg", {2, 2}), Color::White());
   sprite->flipY = c.flipY;
-  sprite->transform().SetRotation(c.rotation);
+  sprite->GetTransform().SetRotation(c.rotation);
   const auto pixels = Drawn();
   EXPECT_EQ(PixelAt(pixels.get(), 100, 90), c.top);
   EXPECT_EQ(PixelAt(pixels.get(), 100, 110), c.bottom);
@@ -177,9 +177,9 @@ TEST_F(WorldDrawingTest, FlipMirrorsAboutThePivot) {
 
 TEST_F(WorldDrawingTest, CameraPositionAndSizeFrameTheWorld) {
   Camera& camera = Camera::Main(engine_);
-  camera.transform().SetPosition({2, 0, 0});
+  camera.GetTransform().SetPosition({2, 0, 0});
   camera.orthographicSize = 2.5f;  // 40 pixels per unit
-  AddSprite("red", FixtureSprite("square.svg"), kRedColor)->transform().SetPosition({2, 0, 0});
+  AddSprite("red", FixtureSprite("square.svg"), kRedColor)->GetTransform().SetPosition({2, 0, 0});
   const auto pixels = Drawn();
   EXPECT_EQ(PixelAt(pixels.get(), 100, 100), kRed);
   EXPECT_EQ(PixelAt(pixels.get(), 82, 100), kRed);
@@ -211,7 +211,7 @@ TEST_F(WorldDrawingTest, PngPicturesAreLoadedAtTheirOwnSize) {
 
 TEST_F(WorldDrawingTest, HiddenRenderersAreNotDrawn) {
   AddSprite("disabled", FixtureSprite("square.svg"), kRedColor)->SetEnabled(false);
-  AddSprite("inactive", FixtureSprite("square.svg"), kBlueColor)->gameObject().SetActive(false);
+  AddSprite("inactive", FixtureSprite("square.svg"), kBlueColor)->GetGameObject().SetActive(false);
   EXPECT_EQ(PixelAt(Drawn().get(), 100, 100), kBlack);
 }
 

@@ -48,14 +48,14 @@ inline constexpr const char* kSlotSkeleton = R"({
 class RecordingController : public BaseGameController {
  public:
   std::vector<std::pair<std::string, double>> installed;
-  void ItemInstalled(qe::GameObject& item) override { installed.emplace_back(item.name(), engine().time().time); }
+  void ItemInstalled(qe::GameObject& item) override { installed.emplace_back(item.Name(), GetEngine().Time().time); }
 };
 
 class SlotTest : public FrameworkTest {
  public:  // the test tables build their cases through these
   SlotTest() {
     controller.SetEnabled(false);  // no music, rounds or hints: the slot is what is tested
-    slot.transform().SetPosition({-3, 0, 0});
+    slot.GetTransform().SetPosition({-3, 0, 0});
     slot.AddComponent<qe::BoxCollider2D>()->size = {3, 3};
   }
 
@@ -70,11 +70,11 @@ class SlotTest : public FrameworkTest {
   qe::GameObject& Item(const std::string& name, const std::string& identifier = "hat") {
     qe::GameObject& item = Box(name, {5, 2, 0}, {1.6f, 1.6f});
     item.SetTag(ItemTags::kDragging);
-    qe::GameObject* picture = engine.CreateObject("item-1", &item.transform());
+    qe::GameObject* picture = engine.CreateObject("item-1", &item.GetTransform());
     picture->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite("picture", {1.5f, 1.5f});
-    qe::GameObject* counterpart = engine.CreateObject("place-" + name, &slot.transform());
-    qe::GameObject* target = engine.CreateObject("item-1", &counterpart->transform());
-    target->transform().SetLocalPosition({0.5f, 0.5f, 0});
+    qe::GameObject* counterpart = engine.CreateObject("place-" + name, &slot.GetTransform());
+    qe::GameObject* target = engine.CreateObject("item-1", &counterpart->GetTransform());
+    target->GetTransform().SetLocalPosition({0.5f, 0.5f, 0});
     target->AddComponent<qe::SpriteRenderer>()->color = qe::Color::White().WithAlpha(0);
     auto* dragable = item.AddComponent<BaseDragableObject>();
     dragable->identifier = identifier;
@@ -85,25 +85,23 @@ class SlotTest : public FrameworkTest {
     return item;
   }
   // The item's picture; take it before the item is installed, as the slot carries it away.
-  static qe::GameObject& PictureOf(qe::GameObject& item) { return item.transform().Find("item-1")->gameObject(); }
+  static qe::GameObject& PictureOf(qe::GameObject& item) { return item.GetTransform().Find("item-1")->GetGameObject(); }
 
   // The test skeleton on a child of the slot.
   qe::SkeletonAnimation& Skeleton() {
-    std::string error;
-    auto data = qe::ReadSkeletonData(
-        kSlotSkeleton, "slot-skeleton", "slot-skeleton.json",
-        [](std::string_view name) { return qe::MakeSprite(std::string(name), {1, 1}); }, error);
-    EXPECT_TRUE(data) << error;
-    auto* skeleton = engine.CreateObject("skeleton", &slot.transform())->AddComponent<qe::SkeletonAnimation>();
-    skeleton->SetSkeletonData(std::move(data));
+    auto data = qe::ReadSkeletonData(kSlotSkeleton, "slot-skeleton", "slot-skeleton.json",
+                                     [](std::string_view name) { return qe::MakeSprite(std::string(name), {1, 1}); });
+    EXPECT_TRUE(data) << data.Message();
+    auto* skeleton = engine.CreateObject("skeleton", &slot.GetTransform())->AddComponent<qe::SkeletonAnimation>();
+    skeleton->SetSkeletonData(data ? *data : nullptr);
     return *skeleton;
   }
   static float Alpha(qe::SkeletonAnimation& skeleton, const char* slotName) {
-    return skeleton.skeleton().FindSlot(slotName)->alpha();
+    return skeleton.GetSkeleton().FindSlot(slotName)->Alpha();
   }
   static std::string Playing(const qe::SkeletonAnimation& skeleton, int track) {
-    const qe::TrackEntry* entry = skeleton.state().GetCurrent(track);
-    return entry ? std::string(entry->animation().name) : std::string();
+    const qe::TrackEntry* entry = skeleton.State().GetCurrent(track);
+    return entry ? std::string(entry->GetAnimation().name) : std::string();
   }
 
   RecordingController& controller = *engine.CreateObject("Controller")->AddComponent<RecordingController>();

@@ -21,8 +21,8 @@ class CoverSlot : public SortingSlot {
 
   void InstallItem(qe::GameObject& item) override {
     if (!Receive(item)) return;
-    CloseAfter(0.5f, [this] { closes.push_back(engine().time().time); });
-    ReportInstalledAfter(item, 0.3f, [this](qe::GameObject& installed) { reactions.push_back(installed.name()); });
+    CloseAfter(0.5f, [this] { closes.push_back(GetEngine().Time().time); });
+    ReportInstalledAfter(item, 0.3f, [this](qe::GameObject& installed) { reactions.push_back(installed.Name()); });
   }
   void PlayOutro() override { CancelClose(); }
 };

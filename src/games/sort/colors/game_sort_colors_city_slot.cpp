@@ -25,11 +25,11 @@ void GameSortColorsCitySlot::PlayOutro() {
   qe::GameObject* lid = coverOpened.Get();
   const qe::GameObject* shut = coverClosed.Get();
   if (!lid || !shut) return;
-  auto& tweens = engine().System<qe::TweenManager>();
-  tweens.JumpLocal(lid->transform(), shut->transform().localPosition(), kLidJumpPower, 1, kLidJumpSeconds)
+  auto& tweens = GetEngine().System<qe::TweenManager>();
+  tweens.JumpLocal(lid->GetTransform(), shut->GetTransform().LocalPosition(), kLidJumpPower, 1, kLidJumpSeconds)
       .SetEase(qe::Ease::InSine)
       .OnComplete([sound = coverSound] { PlaySlotSound(sound); });
-  tweens.RotateLocal(lid->transform(), 0, kLidTurnSeconds).SetEase(qe::Ease::InSine);
+  tweens.RotateLocal(lid->GetTransform(), 0, kLidTurnSeconds).SetEase(qe::Ease::InSine);
 }
 
 }  // namespace QuilloryApp::GameSortColors

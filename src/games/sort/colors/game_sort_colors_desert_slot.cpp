@@ -12,7 +12,7 @@ void GameSortColorsDesertSlot::Start() {
 void GameSortColorsDesertSlot::Loaded(const std::string& identifier) {
   if (identifier != "hat") return;
   if (qe::SkeletonAnimation* animal = skeleton.Get())
-    if (qe::Slot* ear = animal->skeleton().FindSlot("s-ear")) ear->SetAlpha(0);
+    if (qe::Slot* ear = animal->GetSkeleton().FindSlot("s-ear")) ear->SetAlpha(0);
 }
 
 void GameSortColorsDesertSlot::PlayOutro() { SetLooping(skeleton, "out"); }

@@ -26,11 +26,11 @@ void GameSortColorsJungleSlot::Start() { SetLooping(skeleton, "idle"); }
 void GameSortColorsJungleSlot::InstallItem(qe::GameObject& item) {
   const auto delivery = Receive(item);
   if (!delivery) return;
-  StageUtils::CustomTweenExtension::TweenExtension::DoTransform2D(delivery->picture, delivery->target.transform(),
+  StageUtils::CustomTweenExtension::TweenExtension::DoTransform2D(delivery->picture, delivery->target.GetTransform(),
                                                                   kFlySeconds, false, true, qe::Ease::InSine);
   if (qe::SpriteRenderer* sprite =
           StageUtils::CustomGameObjectExtension::GameObjectExtension::GetSpriteRenderer(delivery->picture))
-    engine().System<qe::TweenManager>().ChangeColor(*sprite, qe::Color::White().WithAlpha(0), kFadeSeconds);
+    GetEngine().System<qe::TweenManager>().ChangeColor(*sprite, qe::Color::White().WithAlpha(0), kFadeSeconds);
   ReportInstalledAfter(item, kBiteSeconds, [this, sound = delivery->item.soundRight](qe::GameObject&) {
     PlaySlotSound(sound);
     SetOnceThenLoop(skeleton, "eat", "idle");

@@ -29,14 +29,14 @@ void GameSortColorsSeaSlot::Start() {
   SetLooping(skeleton, "idle");
   qe::GameObject* holder = slotHolder.Get();
   if (!holder) return;
-  const SeaBobbing bobbing = SeaBobbingFor(gameObject().tag());
-  qe::Transform& t = holder->transform();
+  const SeaBobbing bobbing = SeaBobbingFor(GetGameObject().Tag());
+  qe::Transform& t = holder->GetTransform();
   // The items' counterparts that the scene hangs on the slot ride in the boat.
-  const std::vector<qe::Transform*> riders = transform().children();
+  const std::vector<qe::Transform*> riders = GetTransform().Children();
   for (qe::Transform* rider : riders)
     if (rider != &t) rider->SetParent(&t, false);
-  const qe::Vec3 start = t.localPosition();
-  auto& tweens = engine().System<qe::TweenManager>();
+  const qe::Vec3 start = t.LocalPosition();
+  auto& tweens = GetEngine().System<qe::TweenManager>();
   tweens.NewSequence()
       .Append(tweens.MoveLocal(t, {start.x, start.y + bobbing.offsetY, start.z}, bobbing.halfPeriod)
                   .SetEase(qe::Ease::InOutSine))
@@ -53,8 +53,8 @@ void GameSortColorsSeaSlot::InstallItem(qe::GameObject& item) {
 }
 
 void GameSortColorsSeaSlot::PlayOutro() {
-  engine().System<qe::TweenManager>()
-      .MoveX(transform(), StageUtils::ScreenUtils::ScreenWidth(kSailOffScreens), kSailSeconds)
+  GetEngine().System<qe::TweenManager>()
+      .MoveX(GetTransform(), StageUtils::ScreenUtils::ScreenWidth(kSailOffScreens), kSailSeconds)
       .SetEase(qe::Ease::InSine);
   SetLooping(skeleton, "out");
 }

@@ -14,17 +14,17 @@ void GameSortColorsSpaceSlot::Start() { HideAll({"alien", "rocket", "satellite",
 void GameSortColorsSpaceSlot::Loaded(const std::string& identifier) {
   // A thing drawn without an idle animation of its own simply stays still.
   const std::string idle = identifier + "-idle";
-  if (qe::SkeletonAnimation* planet = skeleton.Get(); planet && planet->state().FindAnimation(idle))
-    planet->state().SetAnimation(track, idle, true);
+  if (qe::SkeletonAnimation* planet = skeleton.Get(); planet && planet->State().FindAnimation(idle))
+    planet->State().SetAnimation(track, idle, true);
   ++track;
 }
 
 void GameSortColorsSpaceSlot::PlayOutro() {
   qe::SkeletonAnimation* planet = skeleton.Get();
   if (!planet) return;
-  planet->state().ClearTracks();
-  planet->state().SetAnimation(kOutroTrack, "out-1", false);
-  planet->state().SetAnimation(kOutroLoopTrack, "out-2", true);
+  planet->State().ClearTracks();
+  planet->State().SetAnimation(kOutroTrack, "out-1", false);
+  planet->State().SetAnimation(kOutroLoopTrack, "out-2", true);
 }
 
 }  // namespace QuilloryApp::GameSortColors

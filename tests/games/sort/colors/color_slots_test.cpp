@@ -136,9 +136,9 @@ TEST_F(SlotTest, SpaceThingsPlayTheirIdleOnTracksOfTheirOwnAndOneWithoutIdleStil
   space.PlayOutro();
   EXPECT_EQ(Playing(planet, 3), "");  // every track cleared first
   EXPECT_EQ(Playing(planet, 1), "out-1");
-  EXPECT_FALSE(planet.state().GetCurrent(1)->loop);
+  EXPECT_FALSE(planet.State().GetCurrent(1)->loop);
   EXPECT_EQ(Playing(planet, 2), "out-2");
-  EXPECT_TRUE(planet.state().GetCurrent(2)->loop);
+  EXPECT_TRUE(planet.State().GetCurrent(2)->loop);
 }
 
 class JungleTapTest : public SlotTest {
@@ -149,8 +149,8 @@ class JungleTapTest : public SlotTest {
     engine.RunFrame();
   }
   void Tap() {
-    Input().InjectPointerDown(ScreenOf(slot.transform().position()));
-    Input().InjectPointerUp(ScreenOf(slot.transform().position()));
+    Input().InjectPointerDown(ScreenOf(slot.GetTransform().Position()));
+    Input().InjectPointerUp(ScreenOf(slot.GetTransform().Position()));
     engine.RunFrame();
   }
   GameSortColorsJungleSlot& jungle = AddSlot<GameSortColorsJungleSlot>();
@@ -189,9 +189,9 @@ TEST_F(JungleTapTest, TheEatenPictureFliesOntoTheMouthAndFadesToTransparentWhite
   EXPECT_TRUE(Sounding("right"));
   EXPECT_EQ(Playing(animal, 1), "eat");
   RunUntil(start, 0.52);
-  const qe::Vec3 mouth = item.GetComponent<BaseDragableObject>()->objectOnScene->transform().Find("item-1")->position();
-  EXPECT_NEAR(picture.transform().position().x, mouth.x, 1e-3);
-  EXPECT_NEAR(picture.transform().position().y, mouth.y, 1e-3);
+  const qe::Vec3 mouth = item.GetComponent<BaseDragableObject>()->objectOnScene->GetTransform().Find("item-1")->Position();
+  EXPECT_NEAR(picture.GetTransform().Position().x, mouth.x, 1e-3);
+  EXPECT_NEAR(picture.GetTransform().Position().y, mouth.y, 1e-3);
   QuilloryApp::testing::ExpectNear(picture.GetComponent<qe::SpriteRenderer>()->color, {1, 1, 1, 0});
   RunUntil(start, 1.0);
   EXPECT_EQ(Playing(animal, 1), "idle");  // back to waiting after the meal
@@ -209,18 +209,18 @@ class SeaBobbingTest : public SlotTest, public ::testing::WithParamInterface<Bob
 TEST_P(SeaBobbingTest, TheHolderGoesByTheOffsetInHalfAPeriodAndBackWithoutEnd) {
   if (*GetParam().tag) slot.SetTag(GetParam().tag);
   auto& sea = AddSlot<GameSortColorsSeaSlot>();
-  qe::GameObject& holder = *engine.CreateObject("holder", &slot.transform());
-  holder.transform().SetLocalPosition({0, 1, 0});
+  qe::GameObject& holder = *engine.CreateObject("holder", &slot.GetTransform());
+  holder.GetTransform().SetLocalPosition({0, 1, 0});
   sea.slotHolder = &holder;
   engine.RunFrame();
   const double start = Now() - 0.01;  // the bobbing began in that frame
   const double half = GetParam().halfPeriod;
   RunUntil(start, half);
-  EXPECT_NEAR(holder.transform().localPosition().y, 1 + GetParam().offset, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().LocalPosition().y, 1 + GetParam().offset, 2e-3);
   RunUntil(start, half * 2);
-  EXPECT_NEAR(holder.transform().localPosition().y, 1, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().LocalPosition().y, 1, 2e-3);
   RunUntil(start, half * 5);
-  EXPECT_NEAR(holder.transform().localPosition().y, 1 + GetParam().offset, 2e-3);
+  EXPECT_NEAR(holder.GetTransform().LocalPosition().y, 1 + GetParam().offset, 2e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, SeaBobbingTest,
@@ -230,20 +230,20 @@ INSTANTIATE_TEST_SUITE_P(Tags, SeaBobbingTest,
 
 TEST_F(SlotTest, TheCounterpartsOnTheSeaSlotMoveIntoTheBoatKeepingTheirPlace) {
   auto& sea = AddSlot<GameSortColorsSeaSlot>();
-  qe::GameObject& holder = *engine.CreateObject("holder", &slot.transform());
-  qe::GameObject& rider = *engine.CreateObject("ShellRed", &slot.transform());
-  rider.transform().SetLocalPosition({-0.1f, 0.58f, 0});
+  qe::GameObject& holder = *engine.CreateObject("holder", &slot.GetTransform());
+  qe::GameObject& rider = *engine.CreateObject("ShellRed", &slot.GetTransform());
+  rider.GetTransform().SetLocalPosition({-0.1f, 0.58f, 0});
   sea.slotHolder = &holder;
   engine.RunFrame();
-  EXPECT_EQ(rider.transform().parent(), &holder.transform());
-  EXPECT_EQ(holder.transform().parent(), &slot.transform());
-  EXPECT_NEAR(rider.transform().localPosition().x, -0.1f, 1e-6);
-  EXPECT_NEAR(rider.transform().localPosition().y, 0.58f, 1e-6);
+  EXPECT_EQ(rider.GetTransform().Parent(), &holder.GetTransform());
+  EXPECT_EQ(holder.GetTransform().Parent(), &slot.GetTransform());
+  EXPECT_NEAR(rider.GetTransform().LocalPosition().x, -0.1f, 1e-6);
+  EXPECT_NEAR(rider.GetTransform().LocalPosition().y, 0.58f, 1e-6);
 }
 
 TEST_F(SlotTest, TheSeaHatchSwingsOpenForTheItemAndShutsAfterwards) {
   auto& sea = AddSlot<GameSortColorsSeaSlot>();
-  qe::GameObject& hinge = *engine.CreateObject("hatch", &slot.transform());
+  qe::GameObject& hinge = *engine.CreateObject("hatch", &slot.GetTransform());
   sea.cover = &hinge;
   sea.openCoverSound = AddClip("open");
   sea.closeCoverSound = AddClip("close");
@@ -254,20 +254,20 @@ TEST_F(SlotTest, TheSeaHatchSwingsOpenForTheItemAndShutsAfterwards) {
   sea.InstallItem(item);
   EXPECT_TRUE(Sounding("open"));
   RunUntil(start, 0.22);
-  EXPECT_NEAR(hinge.transform().localRotation(), 120, 1e-2);
+  EXPECT_NEAR(hinge.GetTransform().LocalRotation(), 120, 1e-2);
   RunUntil(start, 0.45);
-  EXPECT_FALSE(picture.activeSelf());  // gone inside
+  EXPECT_FALSE(picture.ActiveSelf());  // gone inside
   EXPECT_FALSE(Sounding("close"));
   RunUntil(start, 0.62);
   EXPECT_TRUE(Sounding("close"));
   RunUntil(start, 0.82);
-  EXPECT_NEAR(hinge.transform().localRotation(), 0, 1e-2);
+  EXPECT_NEAR(hinge.GetTransform().LocalRotation(), 0, 1e-2);
 }
 
 TEST_F(SlotTest, TheAsiaLidStaysOpenUntilHalfASecondAfterTheLastItemAndTheItemsStay) {
   auto& asia = AddSlot<GameSortColorsAsiaSlot>();
-  qe::GameObject& opened = *engine.CreateObject("lid-open", &slot.transform());
-  qe::GameObject& closed = *engine.CreateObject("lid-closed", &slot.transform());
+  qe::GameObject& opened = *engine.CreateObject("lid-open", &slot.GetTransform());
+  qe::GameObject& closed = *engine.CreateObject("lid-closed", &slot.GetTransform());
   opened.SetActive(false);
   asia.coverOpened = &opened;
   asia.coverClosed = &closed;
@@ -277,27 +277,27 @@ TEST_F(SlotTest, TheAsiaLidStaysOpenUntilHalfASecondAfterTheLastItemAndTheItemsS
   qe::GameObject& firstPicture = PictureOf(first);
   const double start = Now();
   asia.InstallItem(first);
-  EXPECT_TRUE(opened.activeSelf());
-  EXPECT_FALSE(closed.activeSelf());
+  EXPECT_TRUE(opened.ActiveSelf());
+  EXPECT_FALSE(closed.ActiveSelf());
   RunUntil(start, 0.3);
   asia.InstallItem(second);
   RunUntil(start, 0.6);
-  EXPECT_TRUE(opened.activeSelf());  // the first item's close would have come at 0.5 s
+  EXPECT_TRUE(opened.ActiveSelf());  // the first item's close would have come at 0.5 s
   RunUntil(start, 0.82);
-  EXPECT_FALSE(opened.activeSelf());
-  EXPECT_TRUE(closed.activeSelf());
-  EXPECT_TRUE(firstPicture.activeSelf());  // it stays in the box
+  EXPECT_FALSE(opened.ActiveSelf());
+  EXPECT_TRUE(closed.ActiveSelf());
+  EXPECT_TRUE(firstPicture.ActiveSelf());  // it stays in the box
   asia.PlayOutro();
-  EXPECT_TRUE(opened.activeSelf());
+  EXPECT_TRUE(opened.ActiveSelf());
 }
 
 TEST_F(SlotTest, TheCityLidJumpsShutOntoItsClosedPlaceAndSoundsAsItLands) {
   auto& city = AddSlot<GameSortColorsCitySlot>();
-  qe::GameObject& lid = *engine.CreateObject("lid", &slot.transform());
-  qe::GameObject& shut = *engine.CreateObject("lid-shut", &slot.transform());
-  lid.transform().SetLocalPosition({-1, 2, 0});
-  lid.transform().SetLocalRotation(70);
-  shut.transform().SetLocalPosition({0, 1.2f, 0});
+  qe::GameObject& lid = *engine.CreateObject("lid", &slot.GetTransform());
+  qe::GameObject& shut = *engine.CreateObject("lid-shut", &slot.GetTransform());
+  lid.GetTransform().SetLocalPosition({-1, 2, 0});
+  lid.GetTransform().SetLocalRotation(70);
+  shut.GetTransform().SetLocalPosition({0, 1.2f, 0});
   city.coverOpened = &lid;
   city.coverClosed = &shut;
   city.coverSound = AddClip("lid");
@@ -305,12 +305,12 @@ TEST_F(SlotTest, TheCityLidJumpsShutOntoItsClosedPlaceAndSoundsAsItLands) {
   const double start = Now();
   city.PlayOutro();
   RunUntil(start, 0.22);
-  EXPECT_NEAR(lid.transform().localRotation(), 0, 1e-2);
+  EXPECT_NEAR(lid.GetTransform().LocalRotation(), 0, 1e-2);
   EXPECT_FALSE(Sounding("lid"));
   RunUntil(start, 0.42);
   EXPECT_TRUE(Sounding("lid"));
-  EXPECT_NEAR(lid.transform().localPosition().x, 0, 1e-3);
-  EXPECT_NEAR(lid.transform().localPosition().y, 1.2f, 1e-3);
+  EXPECT_NEAR(lid.GetTransform().LocalPosition().x, 0, 1e-3);
+  EXPECT_NEAR(lid.GetTransform().LocalPosition().y, 1.2f, 1e-3);
 }
 
 }  // namespace

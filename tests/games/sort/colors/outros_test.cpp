@@ -19,13 +19,13 @@ using QuilloryApp::testing::FrameworkTest;
 class OutroRecorder : public BaseGameController {
  public:
   std::vector<double> outroFinished;
-  void OnOutroAnimationFinished() override { outroFinished.push_back(engine().time().time); }
+  void OnOutroAnimationFinished() override { outroFinished.push_back(GetEngine().Time().time); }
 };
 
 class TimedSlot : public qe::Component, public OutroSlot {
  public:
   std::vector<double> outros;
-  void PlayOutro() override { outros.push_back(engine().time().time); }
+  void PlayOutro() override { outros.push_back(GetEngine().Time().time); }
 };
 
 struct OutroCase {
@@ -63,7 +63,7 @@ class ColorOutroTest : public FrameworkTest, public ::testing::WithParamInterfac
   }
   TimedSlot& AddTimedSlot(const std::string& name) {
     auto* slot = engine.CreateObject(name)->AddComponent<TimedSlot>();
-    outro.slots.emplace_back(&slot->gameObject());
+    outro.slots.emplace_back(&slot->GetGameObject());
     return *slot;
   }
 
