@@ -45,7 +45,8 @@ std::string BenchSkeleton() {
 void BM_SkeletonUpdate(benchmark::State& state) {
   qe::Engine engine;
   qe::SpriteRef part = qe::MakeSprite("part", {0.4f, 0.2f});
-  const auto read = qe::ReadSkeletonData(BenchSkeleton(), "bench", "bench.json", [&](std::string_view) { return part; });
+  const auto read =
+      qe::ReadSkeletonData(BenchSkeleton(), "bench", "bench.json", [&](std::string_view) { return part; });
   if (!read) {
     state.SkipWithError(read.Message().c_str());
     return;

@@ -21,9 +21,9 @@
 namespace {
 
 // The fixture is the baseline: the smallest game scene, with a handful of pictures.
-constexpr const char* kScenes[] = {"FixtureDragAndDrop", "GameSortColorsArctic", "GameSortColorsAsia",   "GameSortColorsCity",
-                                   "GameSortColorsDesert", "GameSortColorsJungle", "GameSortColorsSea",
-                                   "GameSortColorsSpace",  "GameSortColorsWildWest"};
+constexpr const char* kScenes[] = {"FixtureDragAndDrop", "GameSortColorsArctic", "GameSortColorsAsia",
+                                   "GameSortColorsCity", "GameSortColorsDesert", "GameSortColorsJungle",
+                                   "GameSortColorsSea",  "GameSortColorsSpace",  "GameSortColorsWildWest"};
 
 struct Game {
   Game() : services(engine, quillory::DefaultAssetsFolder(), quillory::DefaultSoundsFolder()) {

@@ -24,7 +24,8 @@ constexpr int kWidth = 1920, kHeight = 1080;
 std::string ArtFile(int variant) {
   const auto file = std::filesystem::temp_directory_path() / ("quillory_bench_art_" + std::to_string(variant) + ".svg");
   std::ofstream(file) << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
-                         "<circle cx='50' cy='50' r='" << 30 + 4 * variant
+                         "<circle cx='50' cy='50' r='"
+                      << 30 + 4 * variant
                       << "' fill='#fff' stroke='#888' stroke-width='6'/>"
                          "<path d='M50 12 L61 40 L90 40 L66 58 L75 88 L50 70 L25 88 L34 58 L10 40 L39 40 Z' "
                          "fill='#ddd'/></svg>";

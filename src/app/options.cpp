@@ -1,8 +1,8 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 
 namespace quillory {
 namespace {

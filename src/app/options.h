@@ -17,11 +17,11 @@ struct Options {
   int windowWidth = 1280;             // pixels, also of headless screenshots
   int windowHeight = 720;
   bool fullscreen = false;
-  std::string screenshot;             // PNG of the last frame, when set
+  std::string screenshot;              // PNG of the last frame, when set
   std::optional<double> screenshotAt;  // with `screenshot`: of the first frame at this virtual time
-  std::string language;               // language code; empty: the device's
-  bool autoplay = false;              // a bot plays the scene until its reward popup shows
-  bool drawEveryFrame = false;        // headless: draw each frame offscreen, as a window would
+  std::string language;                // language code; empty: the device's
+  bool autoplay = false;               // a bot plays the scene until its reward popup shows
+  bool drawEveryFrame = false;         // headless: draw each frame offscreen, as a window would
 };
 
 // Parses the command line. On a bad flag prints one line and returns the exit code in `exitCode`.

@@ -41,8 +41,8 @@ std::unique_ptr<qe::Clock> MakeClock(bool headless) {
 
 // Runs and draws frames at 60 per second until the window closes or `frames` ran (0: no limit).
 void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
-  const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-      std::chrono::duration<double>(kFrameSeconds));
+  const auto step =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   auto next = std::chrono::steady_clock::now();
   for (int i = 0; (frames == 0 || i < frames) && video.PumpEvents(); ++i) {
     engine.RunFrame();
@@ -59,11 +59,9 @@ void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
 // Lets the bot play; prints when the reward came. The exit code, or nothing when the run goes on.
 std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options,
                             const std::function<void()>& afterFrame) {
-  const auto outcome =
-      quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames, afterFrame);
+  const auto outcome = quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames, afterFrame);
   if (!outcome.rewarded) {
-    std::fprintf(stderr, "autoplay: no reward after %lld frames\n",
-                 static_cast<long long>(engine.Time().frameCount));
+    std::fprintf(stderr, "autoplay: no reward after %lld frames\n", static_cast<long long>(engine.Time().frameCount));
     return kAutoplayFailed;
   }
   std::printf("autoplay: reward at %.2f s\n", outcome.rewardTime);

@@ -10,8 +10,8 @@ using QuilloryHelpers::Level;
 using QuilloryHelpers::PackHelper;
 
 void ChooseSessionFor(std::string_view scene) {
-  for (const Level level : {Level::SortAmount, Level::SortColors, Level::SortShapes, Level::SortSizes,
-                            Level::SortTypes})
+  for (const Level level :
+       {Level::SortAmount, Level::SortColors, Level::SortShapes, Level::SortSizes, Level::SortTypes})
     for (const auto pack : PackHelper::GetAllPacks())
       if (GameManager::GetSceneName(level, pack) == scene) {
         GameManager::SetCurrentPack(pack);

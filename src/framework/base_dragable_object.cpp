@@ -116,9 +116,11 @@ qe::Sequence BaseDragableObject::WrongAnimation() {
 
 void BaseDragableObject::CancelDrag(qe::Vec3 /*position*/) {
   if (const qe::GameObject* home = initObject.Get())
-    DragLift::ReturnHome(GetGameObject(), *home, [item = qe::Weak<qe::GameObject>(&GetGameObject()), layer = layerName] {
-      if (qe::GameObject* landed = item.Get()) GameObjectExtension::SetSortingLayer(*landed, layer, true);
-    });
+    DragLift::ReturnHome(GetGameObject(), *home,
+                         [item = qe::Weak<qe::GameObject>(&GetGameObject()), layer = layerName] {
+                           if (qe::GameObject* landed = item.Get())
+                             GameObjectExtension::SetSortingLayer(*landed, layer, true);
+                         });
   GetGameObject().SetTag(ItemTags::kFree);
 }
 

@@ -37,8 +37,8 @@ void Lift(qe::GameObject& item, const qe::GameObject* objectOnScene) {
 }
 
 void Follow(qe::GameObject& item, qe::Vec3 position, qe::Vec3 delta) {
-  item.GetEngine().System<qe::TweenManager>().Move(item.GetTransform(), {position.x + delta.x, position.y + delta.y, delta.z},
-                                                kFollowSeconds);
+  item.GetEngine().System<qe::TweenManager>().Move(
+      item.GetTransform(), {position.x + delta.x, position.y + delta.y, delta.z}, kFollowSeconds);
 }
 
 void ReturnHome(qe::GameObject& item, const qe::GameObject& home, std::function<void()> landed) {

@@ -85,7 +85,9 @@ void GameObjectExtension::SetScale2D(qe::GameObject& obj, float scaleX, float sc
 
 void GameObjectExtension::SetScale2D(qe::GameObject& obj, float scale) { SetScale2D(obj, scale, scale); }
 
-void GameObjectExtension::SetRotation2D(qe::GameObject& obj, float rotation) { obj.GetTransform().SetRotation(rotation); }
+void GameObjectExtension::SetRotation2D(qe::GameObject& obj, float rotation) {
+  obj.GetTransform().SetRotation(rotation);
+}
 
 void GameObjectExtension::SetSize2D(qe::GameObject& obj, float width, float height) {
   if (auto* rect = obj.GetComponent<qe::RectTransform>()) rect->sizeDelta = {width, height};

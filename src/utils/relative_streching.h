@@ -12,8 +12,7 @@ class RelativeStreching : public qe::Component {
  public:
   static constexpr qe::DocumentType kDocumentType{"RelativeStreching"};
   static void Describe(qe::Fields<RelativeStreching>& fields) {
-    fields.Field("width", &RelativeStreching::width)
-        .Field("height", &RelativeStreching::height);
+    fields.Field("width", &RelativeStreching::width).Field("height", &RelativeStreching::height);
   }
 
   float width = 0;

@@ -14,7 +14,8 @@ enum class ScreenType : std::int32_t {
 };
 
 inline qe::EnumDescription<ScreenType> DescribeEnum(ScreenType) {
-  return {"ScreenType", {{"Tablet", ScreenType::Tablet}, {"Phone", ScreenType::Phone}, {"LongPhone", ScreenType::LongPhone}}};
+  return {"ScreenType",
+          {{"Tablet", ScreenType::Tablet}, {"Phone", ScreenType::Phone}, {"LongPhone", ScreenType::LongPhone}}};
 }
 
 }  // namespace StageUtils

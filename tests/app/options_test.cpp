@@ -17,9 +17,27 @@ std::optional<Options> Parse(std::vector<std::string> args, int& exitCode) {
 
 TEST(OptionsTest, ReadsEveryFlag) {
   int code = -1;
-  const auto o = Parse({"--scene", "Demo", "--headless", "--frames", "30", "--seed", "7", "--data-dir", "d",
-                        "--mute", "--window", "2340x1080", "--fullscreen", "--screenshot", "s.png", "--lang", "pt-BR",
-                        "--autoplay", "--screenshot-at", "2.5", "--draw-every-frame"},
+  const auto o = Parse({"--scene",
+                        "Demo",
+                        "--headless",
+                        "--frames",
+                        "30",
+                        "--seed",
+                        "7",
+                        "--data-dir",
+                        "d",
+                        "--mute",
+                        "--window",
+                        "2340x1080",
+                        "--fullscreen",
+                        "--screenshot",
+                        "s.png",
+                        "--lang",
+                        "pt-BR",
+                        "--autoplay",
+                        "--screenshot-at",
+                        "2.5",
+                        "--draw-every-frame"},
                        code);
   ASSERT_TRUE(o.has_value());
   EXPECT_EQ(o->scene, "Demo");
@@ -40,8 +58,8 @@ TEST(OptionsTest, ReadsEveryFlag) {
 
 TEST(OptionsTest, BadFlagsAreRefusedWithANonZeroCode) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames", "-3"}, {"--frames", "many"}, {"--window", "1280"}, {"--window", "0x720"},
-      {"--seed"}, {"--screenshot-at", "-1"}, {"--screenshot-at", "soon"},
+      {"--bogus"},           {"--frames", "-3"}, {"--frames", "many"},      {"--window", "1280"},
+      {"--window", "0x720"}, {"--seed"},         {"--screenshot-at", "-1"}, {"--screenshot-at", "soon"},
   };
   for (const auto& args : bad) {
     int code = 0;

@@ -73,7 +73,9 @@ class AudioTest : public ::testing::Test {
     AddClip("other-melody", 2);
   }
 
-  void AddClip(const std::string& name, double seconds) { engine.System<qe::ClipLibrary>().Add(qe::testing::ToneClip(name, seconds)); }
+  void AddClip(const std::string& name, double seconds) {
+    engine.System<qe::ClipLibrary>().Add(qe::testing::ToneClip(name, seconds));
+  }
   qe::AudioClipRef Clip(const std::string& name) { return engine.System<qe::ClipLibrary>().Get(name); }
 
   // Adds an AudioManager, which makes the audio player.

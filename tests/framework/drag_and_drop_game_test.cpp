@@ -91,7 +91,7 @@ class ReleaseTest : public DragAndDropTest, public ::testing::WithParamInterface
 TEST_P(ReleaseTest, TheReleasePlaceDecides) {
   const ReleaseCase& c = GetParam();
   right.GetGameObject().GetComponent<qe::BoxCollider2D>()->size = {5, 5};  // far reaches of the box
-  dragable.rightSlot = nullptr;                                         // no put on move: only the release decides
+  dragable.rightSlot = nullptr;                                            // no put on move: only the release decides
   dragable.allSlots = {&wrong.GetGameObject()};
   dragable.wrongSlots = {&wrong.GetGameObject()};
   Press({-4, 0, 0});

@@ -14,9 +14,9 @@ namespace quillory {
 
 namespace {
 
-constexpr int kMoveFrames = 24;    // about 0.4 s: a child's drag, not a jump
-constexpr int kHoldFrames = 18;    // the item follows the finger with a lag of 0.2 s
-constexpr int kSettleFrames = 6;   // frames an item must stand still before it is taken
+constexpr int kMoveFrames = 24;   // about 0.4 s: a child's drag, not a jump
+constexpr int kHoldFrames = 18;   // the item follows the finger with a lag of 0.2 s
+constexpr int kSettleFrames = 6;  // frames an item must stand still before it is taken
 constexpr float kStillDistance = 1e-4f;
 
 }  // namespace
@@ -54,8 +54,8 @@ qe::GameObject* AutoplayBot::FindFreeItem() const {
 bool AutoplayBot::HasSettled(qe::GameObject& item) {
   const qe::Vec3 position = item.GetTransform().Position();
   const qe::Vec3 moved = position - lastPosition_;
-  const bool still = watched_.Get() == &item && std::abs(moved.x) < kStillDistance &&
-                     std::abs(moved.y) < kStillDistance;
+  const bool still =
+      watched_.Get() == &item && std::abs(moved.x) < kStillDistance && std::abs(moved.y) < kStillDistance;
   stillFrames_ = still ? stillFrames_ + 1 : 0;
   watched_ = &item;
   lastPosition_ = position;

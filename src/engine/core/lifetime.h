@@ -29,8 +29,8 @@ template <class T>
 class Weak {
  public:
   Weak() = default;
-  Weak(std::nullptr_t) {}  // NOLINT: reads like a pointer
-  Weak(T* object) { Reset(object); }  // NOLINT: reads like a pointer
+  Weak(std::nullptr_t) {}              // NOLINT: reads like a pointer
+  Weak(T* object) { Reset(object); }   // NOLINT: reads like a pointer
   Weak(T& object) { Reset(&object); }  // NOLINT: reads like a pointer
   template <class U>
   Weak(const Weak<U>& other) : ptr_(other.ptr_), token_(other.token_) {}  // NOLINT: upcast

@@ -31,10 +31,7 @@ class ComponentRegistry : public TypeCatalog {
   // base only), a record (any other class), an enum (named by its `DescribeEnum`), or a `TypeList`
   // of such types. Throws std::logic_error as the single registrations do.
   template <class... T>
-    requires(sizeof...(T) > 0)
-  void Register() {
-    (RegisterNamed<T>(), ...);
-  }
+  requires(sizeof...(T) > 0) void Register() { (RegisterNamed<T>(), ...); }
 
   // A component type that documents don't place, but whose fields its registered subtypes share
   // (they declare it with `Base<T>()`) and whose references accept them.
@@ -102,7 +99,7 @@ class ComponentRegistry : public TypeCatalog {
   template <class T>
   Fields<T> Declare(std::string name, bool isComponent, std::function<Component*(GameObject&)> create) {
     Fields<T> fields(AddType(TypeDecl{std::move(name), typeid(T), isComponent, std::move(create), {}, {}}));
-    if constexpr (requires(Fields<T>& declared) { T::Describe(declared); }) T::Describe(fields);
+    if constexpr (requires(Fields<T> & declared) { T::Describe(declared); }) T::Describe(fields);
     return fields;
   }
 };

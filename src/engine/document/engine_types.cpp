@@ -72,8 +72,7 @@ void RegisterAnimationTypes(ComponentRegistry& registry) {
       .Base<Renderer>()
       .Field("skeletonData", &SkeletonAnimation::skeletonData)
       .Field("animationName", &SkeletonAnimation::animationName)
-      .Field("loop", &SkeletonAnimation::loop)
-;
+      .Field("loop", &SkeletonAnimation::loop);
   registry.Register<SkeletonGraphic>("SkeletonGraphic")
       .Base<Graphic>()
       .Field("skeletonData", &SkeletonGraphic::skeletonData)
@@ -97,8 +96,7 @@ void RegisterAnimationTypes(ComponentRegistry& registry) {
       .Field("startSize", &ParticleBurst::startSize)
       .Field("endSize", &ParticleBurst::endSize)
       .Field("endAlpha", &ParticleBurst::endAlpha)
-      .Field("playOnAwake", &ParticleBurst::playOnAwake)
-;
+      .Field("playOnAwake", &ParticleBurst::playOnAwake);
 }
 
 void RegisterAudioTypes(ComponentRegistry& registry) {

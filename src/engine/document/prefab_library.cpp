@@ -19,24 +19,22 @@ Result<Value> PrefabLibrary::Transaction(Read read) {
 }
 
 Result<std::shared_ptr<const Plan>> PrefabLibrary::ReadScene(std::string_view name) {
-  return Transaction<std::shared_ptr<const Plan>>(
-      [&] {
-        const auto path = folders_.Find("scenes", name);
-        if (!path) throw DocumentError("there is no scene document named '" + std::string(name) + "'");
-        const std::string file = path->generic_string();
-        return std::make_shared<const Plan>(
-            ReadDocument(ReadJsonFile(*path, file), DocumentKind::Scene, file, types_, assets_, *this));
-      });
+  return Transaction<std::shared_ptr<const Plan>>([&] {
+    const auto path = folders_.Find("scenes", name);
+    if (!path) throw DocumentError("there is no scene document named '" + std::string(name) + "'");
+    const std::string file = path->generic_string();
+    return std::make_shared<const Plan>(
+        ReadDocument(ReadJsonFile(*path, file), DocumentKind::Scene, file, types_, assets_, *this));
+  });
 }
 
 Result<PrefabRef> PrefabLibrary::Load(std::string_view name) {
-  return Transaction<PrefabRef>(
-      [&] {
-        auto prefab = Known(name);
-        if (!prefab) prefab = ReadPrefab(name, nullptr);
-        if (!prefab) throw DocumentError("there is no prefab document named '" + std::string(name) + "'");
-        return PrefabRef(prefab);
-      });
+  return Transaction<PrefabRef>([&] {
+    auto prefab = Known(name);
+    if (!prefab) prefab = ReadPrefab(name, nullptr);
+    if (!prefab) throw DocumentError("there is no prefab document named '" + std::string(name) + "'");
+    return PrefabRef(prefab);
+  });
 }
 
 std::shared_ptr<const Prefab> PrefabLibrary::Contained(std::string_view name, const ReadContext& where) {

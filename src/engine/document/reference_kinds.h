@@ -50,7 +50,7 @@ struct FieldKind<Weak<Transform>> {
 };
 
 template <class T>
-  requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldKind<Weak<T>> {
   using Prepared = int;
   static int Read(const Json& value, ReadContext& context) { return ReadComponentReference(value, context, typeid(T)); }

@@ -2,8 +2,8 @@
 // registered enums.
 #pragma once
 
-#include <concepts>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -23,8 +23,7 @@ struct FieldKind<bool> : CopiedKind<bool> {
 
 // Any integer type; a value outside the type's range is refused.
 template <class V>
-  requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)
-struct FieldKind<V> : CopiedKind<V> {
+requires(std::is_integral_v<V> && !std::is_same_v<V, bool>) struct FieldKind<V> : CopiedKind<V> {
   static V Read(const Json& value, ReadContext& context) {
     if (!value.is_number_integer()) context.Fail(ExpectedButGot("an integer", value));
     const bool fits = value.is_number_unsigned() ? std::in_range<V>(value.get<std::uint64_t>())
@@ -79,7 +78,7 @@ std::string EnumKindName(const TypeCatalog& types, std::type_index type);
 
 // An enum registered with `ComponentRegistry::Enum`, written as the name of one of its members.
 template <class V>
-  requires std::is_enum_v<V>
+requires std::is_enum_v<V>
 struct FieldKind<V> : CopiedKind<V> {
   static V Read(const Json& value, ReadContext& context) {
     return static_cast<V>(ReadEnumValue(value, context, typeid(V)));

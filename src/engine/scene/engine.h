@@ -24,8 +24,8 @@
 namespace qe {
 
 struct FrameTime {
-  double time = 0;              // scaled seconds since the engine started
-  float deltaTime = 0;          // scaled seconds of this frame
+  double time = 0;      // scaled seconds since the engine started
+  float deltaTime = 0;  // scaled seconds of this frame
   double unscaledTime = 0;
   float unscaledDeltaTime = 0;
   float timeScale = 1;

@@ -7,9 +7,7 @@
 
 namespace qe {
 
-std::vector<Transform*>& Transform::SiblingList() {
-  return parent_ ? parent_->children_ : owner_.GetScene().roots_;
-}
+std::vector<Transform*>& Transform::SiblingList() { return parent_ ? parent_->children_ : owner_.GetScene().roots_; }
 
 void Transform::Detach() {
   // Searched from the back: tearing a scene down detaches its roots last to first, each in O(1).

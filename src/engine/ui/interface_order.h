@@ -17,9 +17,9 @@ class Graphic;
 struct InterfaceGraphic {
   Graphic* graphic;
   ElementFrame frame;
-  bool overlay;      // on an overlay canvas, over everything
-  int layerRank;     // camera-space canvases: their sorting layer's rank
-  int sortingOrder;  // the sorting canvas's order
+  bool overlay;                              // on an overlay canvas, over everything
+  int layerRank;                             // camera-space canvases: their sorting layer's rank
+  int sortingOrder;                          // the sorting canvas's order
   std::tuple<int, int, int, int, int> rank;  // larger is drawn later
 };
 

@@ -24,16 +24,14 @@ std::optional<FontFace> FontFinder::Find(std::string_view family, bool bold, boo
   return it->second;
 }
 
-std::optional<FontFace> FontFinder::FindCovering(char32_t character, std::string_view family, bool bold,
-                                                 bool italic) {
+std::optional<FontFace> FontFinder::FindCovering(char32_t character, std::string_view family, bool bold, bool italic) {
   const auto key = std::make_tuple(character, FamilyOrDefault(family), bold, italic);
   auto it = covering_.find(key);
   if (it == covering_.end()) it = covering_.emplace(key, Match(std::get<1>(key), bold, italic, &character)).first;
   return it->second;
 }
 
-std::optional<FontFace> FontFinder::Match(std::string_view family, bool bold, bool italic,
-                                          const char32_t* character) {
+std::optional<FontFace> FontFinder::Match(std::string_view family, bool bold, bool italic, const char32_t* character) {
   if (!config_) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   const std::string familyName(family);

@@ -12,12 +12,14 @@ std::optional<FrontEndEvent> SdlEventTranslator::Translate(const SDL_Event& even
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
-      return FrontEndEvent{event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                           Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * pixelsPerPoint};
+      return FrontEndEvent{
+          event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+          Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * pixelsPerPoint};
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
-      return FrontEndEvent{Kind::PointerMove,
-                           Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelsPerPoint};
+      return FrontEndEvent{
+          Kind::PointerMove,
+          Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelsPerPoint};
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -94,7 +96,8 @@ void Deliver(const FrontEndEvent& event, Engine& engine) {
       break;
     case Kind::Pause:
     case Kind::Resume:
-      if (engine.ApplicationPaused() != (event.kind == Kind::Pause)) engine.SetApplicationPaused(event.kind == Kind::Pause);
+      if (engine.ApplicationPaused() != (event.kind == Kind::Pause))
+        engine.SetApplicationPaused(event.kind == Kind::Pause);
       break;
     case Kind::Resized:
     case Kind::Quit:

@@ -24,7 +24,7 @@ struct Box {
 // Where the attribute `name` starts in an element's start tag ("<svg ... >"), with its value's
 // bounds; npos when the tag has none.
 struct AttributeAt {
-  std::size_t start = std::string::npos;  // the blank before the name
+  std::size_t start = std::string::npos;     // the blank before the name
   std::size_t valueBegin = 0, valueEnd = 0;  // inside the quotes
 };
 
@@ -52,8 +52,7 @@ std::optional<std::string> Attribute(const std::string& tag, std::string_view na
 
 // The tag without the attribute `name` (the blank before it and its quoted value).
 void RemoveAttribute(std::string& tag, std::string_view name) {
-  for (AttributeAt found = FindAttribute(tag, name); found.start != std::string::npos;
-       found = FindAttribute(tag, name))
+  for (AttributeAt found = FindAttribute(tag, name); found.start != std::string::npos; found = FindAttribute(tag, name))
     tag.erase(found.start, found.valueEnd + 1 - found.start);
 }
 
@@ -150,8 +149,7 @@ void RunJobs(const std::vector<SvgRequest>& requests, std::vector<Job>& jobs) {
     return 0;
   };
   for (unsigned w = 1; w < workers; ++w)
-    if (SDL_Thread* thread = SDL_CreateThread(run, "svg", &work))
-      threads.push_back(thread);
+    if (SDL_Thread* thread = SDL_CreateThread(run, "svg", &work)) threads.push_back(thread);
   work();
   for (SDL_Thread* thread : threads) SDL_WaitThread(thread, nullptr);
 }
@@ -195,8 +193,8 @@ std::vector<SurfacePtr> RasteriseSvgs(const std::vector<SvgRequest>& requests, s
       continue;
     }
     if (!picture) {
-      picture.reset(SDL_CreateRGBSurfaceWithFormat(0, job.pictureSize.x, job.pictureSize.y, 32,
-                                                   job.surface->format->format));
+      picture.reset(
+          SDL_CreateRGBSurfaceWithFormat(0, job.pictureSize.x, job.pictureSize.y, 32, job.surface->format->format));
       if (!picture) {
         errors[job.request] = SDL_GetError();
         continue;

@@ -107,8 +107,7 @@ const TextPainter::Rendered* TextPainter::Render(const TextStretch& stretch, int
   SurfacePtr surface(TTF_RenderUTF8_Blended(font, stretch.text.c_str(), SDL_Color{255, 255, 255, 255}));
   if (!surface) return nullptr;
   ++renders_;
-  Rendered rendered{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get())), surface->w, surface->h,
-                    frame_};
+  Rendered rendered{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get())), surface->w, surface->h, frame_};
   if (!rendered.texture) return nullptr;
   return &rendered_.insert_or_assign(key, std::move(rendered)).first->second;
 }
@@ -167,7 +166,8 @@ void TextPainter::Draw(const Text& text, const ElementFrame& frame, float alpha)
       const float height = static_cast<float>(piece.rendered->height) / perUnit;
       const float pieceTop = top - static_cast<float>(line.ascent - piece.ascent) / perUnit;
       const Color tint = piece.stretch->color.WithAlpha(piece.stretch->color.a * alpha);
-      DrawQuad(renderer_, piece.rendered->texture.get(), nullptr, toScreen, {x, pieceTop - height, width, height}, tint);
+      DrawQuad(renderer_, piece.rendered->texture.get(), nullptr, toScreen, {x, pieceTop - height, width, height},
+               tint);
       x += width;
     }
     top -= static_cast<float>(line.height) / perUnit;

@@ -13,26 +13,13 @@ struct ScriptRange {
 };
 
 constexpr std::array<ScriptRange, 20> kRanges{{
-    {0x0370, 0x03FF, {"Grek", false}},
-    {0x0400, 0x052F, {"Cyrl", false}},
-    {0x0590, 0x05FF, {"Hebr", true}},
-    {0x0600, 0x06FF, {"Arab", true}},
-    {0x0750, 0x077F, {"Arab", true}},
-    {0x08A0, 0x08FF, {"Arab", true}},
-    {0x0900, 0x097F, {"Deva", false}},
-    {0x0980, 0x09FF, {"Beng", false}},
-    {0x0E00, 0x0E7F, {"Thai", false}},
-    {0x1100, 0x11FF, {"Hang", false}},
-    {0x3040, 0x309F, {"Hira", false}},
-    {0x30A0, 0x30FF, {"Kana", false}},
-    {0x3130, 0x318F, {"Hang", false}},
-    {0x3400, 0x4DBF, {"Hani", false}},
-    {0x4E00, 0x9FFF, {"Hani", false}},
-    {0xAC00, 0xD7AF, {"Hang", false}},
-    {0xFB1D, 0xFB4F, {"Hebr", true}},
-    {0xFB50, 0xFDFF, {"Arab", true}},
-    {0xFE70, 0xFEFF, {"Arab", true}},
-    {0xF900, 0xFAFF, {"Hani", false}},
+    {0x0370, 0x03FF, {"Grek", false}}, {0x0400, 0x052F, {"Cyrl", false}}, {0x0590, 0x05FF, {"Hebr", true}},
+    {0x0600, 0x06FF, {"Arab", true}},  {0x0750, 0x077F, {"Arab", true}},  {0x08A0, 0x08FF, {"Arab", true}},
+    {0x0900, 0x097F, {"Deva", false}}, {0x0980, 0x09FF, {"Beng", false}}, {0x0E00, 0x0E7F, {"Thai", false}},
+    {0x1100, 0x11FF, {"Hang", false}}, {0x3040, 0x309F, {"Hira", false}}, {0x30A0, 0x30FF, {"Kana", false}},
+    {0x3130, 0x318F, {"Hang", false}}, {0x3400, 0x4DBF, {"Hani", false}}, {0x4E00, 0x9FFF, {"Hani", false}},
+    {0xAC00, 0xD7AF, {"Hang", false}}, {0xFB1D, 0xFB4F, {"Hebr", true}},  {0xFB50, 0xFDFF, {"Arab", true}},
+    {0xFE70, 0xFEFF, {"Arab", true}},  {0xF900, 0xFAFF, {"Hani", false}},
 }};
 
 bool IsShared(char32_t c) {

@@ -11,8 +11,8 @@
 namespace qe {
 
 struct QuadPlacement {
-  SDL_FRect dest{};   // before turning, screen pixels
-  double angle = 0;   // degrees, clockwise on the screen, about the centre of `dest`
+  SDL_FRect dest{};  // before turning, screen pixels
+  double angle = 0;  // degrees, clockwise on the screen, about the centre of `dest`
   SDL_RendererFlip flip = SDL_FLIP_NONE;
 };
 

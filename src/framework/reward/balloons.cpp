@@ -44,7 +44,7 @@ void Balloons::Start() {
     if (auto* renderer = cover->GetComponent<qe::SpriteRenderer>()) {
       renderer->color = qe::Color::Clear();
       GetEngine().System<qe::TweenManager>().ChangeColor(*renderer, qe::Color::Black().WithAlpha(kCoverAlpha),
-                                                      kCoverSeconds);
+                                                         kCoverSeconds);
     }
   const int index = ItemIndexForBiom(GetEngine().System<qe::Preferences>().GetString(kBiomKey, ""));
   if (index < static_cast<int>(itemList.size())) itemSelected = itemList[static_cast<std::size_t>(index)];

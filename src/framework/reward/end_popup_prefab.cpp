@@ -44,7 +44,8 @@ qe::Routine EndPopupPrefab::SwingIn() {
   SoundEffect::PlaySound(GameAudio(), fanfars, 1);
   auto& tweens = GetEngine().System<qe::TweenManager>();
   for (const auto* button : {&buttonNext, &buttonReplay})
-    if (qe::Button* b = button->Get()) tweens.RotateLocal(b->GetTransform(), 0, kSwingSeconds).SetEase(qe::Ease::OutBack);
+    if (qe::Button* b = button->Get())
+      tweens.RotateLocal(b->GetTransform(), 0, kSwingSeconds).SetEase(qe::Ease::OutBack);
 }
 
 void EndPopupPrefab::OnReplayPressed() {

@@ -161,9 +161,10 @@ TEST_F(PrefabTest, ABrokenPrefabIsReportedWhereItIsUsed) {
   const auto prepared = source.Prepare("UsesBroken");
   EXPECT_FALSE(prepared);
   EXPECT_EQ(prepared.Message(), FileName(scratch.Path(), "prefabs", "Broken") +
-                       ": object 'Broken', component 'SpriteRenderer', field 'sprite': no asset named "
-                       "'no-such-sprite' (used by " +
-                       FileName(scratch.Path(), "scenes", "UsesBroken") + ": object 'Holder/#1', field 'prefab')");
+                                    ": object 'Broken', component 'SpriteRenderer', field 'sprite': no asset named "
+                                    "'no-such-sprite' (used by " +
+                                    FileName(scratch.Path(), "scenes", "UsesBroken") +
+                                    ": object 'Holder/#1', field 'prefab')");
   EXPECT_EQ(Refusal("Nope"), "there is no prefab document named 'Nope'");
 }
 

@@ -11,11 +11,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/test_sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/test_sorting_layers.h"
 
 namespace qe {
 

@@ -23,7 +23,8 @@ TEST_F(ColliderTest, BoxFollowsTheTransformAndItsOffset) {
   struct Case {
     Vec2 point;
     bool inside;
-  } cases[] = {{{5, 3}, true}, {{3, 3}, true}, {{7, 4}, true}, {{7.01f, 3}, false}, {{2.9f, 3}, false}, {{5, 4.1f}, false}};
+  } cases[] = {{{5, 3}, true},      {{3, 3}, true},     {{7, 4}, true},
+               {{7.01f, 3}, false}, {{2.9f, 3}, false}, {{5, 4.1f}, false}};
   for (const auto& c : cases) EXPECT_EQ(box->OverlapPoint(c.point), c.inside) << c.point.x << "," << c.point.y;
   EXPECT_EQ(box->Bounds(), (Rect{3, 2, 4, 2}));
 }
@@ -34,7 +35,7 @@ TEST_F(ColliderTest, RotatedBoxHasTheEnclosingBounds) {
   object->GetTransform().SetLocalRotation(45);
   const Rect b = box->Bounds();
   EXPECT_NEAR(b.width, 2 * std::sqrt(2.0f), 1e-4);
-  EXPECT_TRUE(box->OverlapPoint({0, 1.4f}));   // a corner now points up
+  EXPECT_TRUE(box->OverlapPoint({0, 1.4f}));      // a corner now points up
   EXPECT_FALSE(box->OverlapPoint({0.9f, 0.9f}));  // the unrotated corner is outside
 }
 
@@ -42,7 +43,7 @@ TEST_F(ColliderTest, PolygonUsesItsOutline) {
   auto* poly = object->AddComponent<PolygonCollider2D>();
   poly->points = {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}};  // a notch from the top
   EXPECT_TRUE(poly->OverlapPoint({1, 0.5f}));
-  EXPECT_TRUE(poly->OverlapPoint({4, 2}));  // on an edge
+  EXPECT_TRUE(poly->OverlapPoint({4, 2}));   // on an edge
   EXPECT_FALSE(poly->OverlapPoint({2, 3}));  // inside the notch
   EXPECT_EQ(poly->Bounds(), (Rect{0, 0, 4, 4}));
 }

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/test_sorting_layers.h"
-
 #include "engine/core/log.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/test_sorting_layers.h"
 
 namespace qe {
 namespace {

@@ -75,8 +75,9 @@ TEST_F(LibraryTest, AMissingNameIsAbsentAndLoggedOnce) {
   EXPECT_EQ(library.Get("Skeletons/main-menu/desert/skeleton_SkeletonData"), nullptr);
   EXPECT_EQ(library.Get("Skeletons/main-menu/desert/skeleton_SkeletonData"), nullptr);
   EXPECT_EQ(library.Get("../outside"), nullptr);
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Skeleton 'Skeletons/main-menu/desert/skeleton_SkeletonData' not found",
-                                                   "Skeleton '../outside' not found"}));
+  EXPECT_EQ(log.Lines(),
+            (std::vector<std::string>{"Skeleton 'Skeletons/main-menu/desert/skeleton_SkeletonData' not found",
+                                      "Skeleton '../outside' not found"}));
 }
 
 TEST_F(LibraryTest, ARefusedFileIsReportedOnce) {

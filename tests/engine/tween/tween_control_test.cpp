@@ -108,7 +108,8 @@ TEST_F(TweenControlTest, DestroyedTargetEndsTheTweenSilently) {
   GameObject& balloon = NewObject("balloon");
   auto* renderer = balloon.AddComponent<SpriteRenderer>();
   int callbacks = 0;
-  Tween move = tweens.MoveY(balloon.GetTransform(), 9, 1).OnComplete([&] { ++callbacks; }).OnUpdate([&] { ++callbacks; });
+  Tween move =
+      tweens.MoveY(balloon.GetTransform(), 9, 1).OnComplete([&] { ++callbacks; }).OnUpdate([&] { ++callbacks; });
   Tween fade = tweens.Fade(*renderer, 0, 1).SetDelay(0.5f).OnComplete([&] { ++callbacks; });
   AsyncOperationPtr done = move.Completion();
   Frames(2);

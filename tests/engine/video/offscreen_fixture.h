@@ -2,6 +2,7 @@
 // fixtures and to read drawn pixels back.
 #pragma once
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,9 +11,8 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
-#include <SDL_image.h>
-#include "engine/video/video_front_end.h"
 #include "engine/test_sorting_layers.h"
+#include "engine/video/video_front_end.h"
 
 namespace qe {
 

@@ -1,3 +1,5 @@
+#include "engine/video/sdl_input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/input/input_system.h"
 #include "engine/scene/engine.h"
-#include "engine/video/sdl_input.h"
 
 namespace qe {
 namespace {
@@ -67,11 +68,11 @@ std::vector<FrontEndEvent> TranslateAll(const std::vector<SDL_Event>& events, fl
 }
 
 TEST(SdlInputTest, LeftMouseButtonIsThePointerAtPixelPositions) {
-  EXPECT_EQ(TranslateAll({MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), MouseMotion(15, 25),
-                          MouseButton(SDL_MOUSEBUTTONUP, 16, 26)},
-                         2),
-            (std::vector<FrontEndEvent>{{Kind::PointerDown, {20, 40}}, {Kind::PointerMove, {30, 50}},
-                                        {Kind::PointerUp, {32, 52}}}));
+  EXPECT_EQ(
+      TranslateAll(
+          {MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), MouseMotion(15, 25), MouseButton(SDL_MOUSEBUTTONUP, 16, 26)}, 2),
+      (std::vector<FrontEndEvent>{
+          {Kind::PointerDown, {20, 40}}, {Kind::PointerMove, {30, 50}}, {Kind::PointerUp, {32, 52}}}));
 }
 
 TEST(SdlInputTest, OtherButtonsAndMouseEventsMadeFromTouchesAreIgnored) {
@@ -83,12 +84,10 @@ TEST(SdlInputTest, OtherButtonsAndMouseEventsMadeFromTouchesAreIgnored) {
 
 TEST(SdlInputTest, OnlyTheFirstFingerIsThePointer) {
   const auto events = TranslateAll({
-      Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f),
-      Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),    // a second finger: ignored
-      Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f),  // ignored
-      MouseMotion(3, 3),                        // the mouse waits while a finger is down
-      Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f),
-      Finger(SDL_FINGERUP, 8, 0.2f, 0.2f),  // ignored
+      Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f),  // a second finger: ignored
+      Finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f),                                       // ignored
+      MouseMotion(3, 3),  // the mouse waits while a finger is down
+      Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f), Finger(SDL_FINGERUP, 8, 0.2f, 0.2f),  // ignored
       Finger(SDL_FINGERUP, 7, 0.25f, 0.75f),
       Finger(SDL_FINGERDOWN, 8, 1, 1),  // after the first lifts, the next press is the pointer
   });

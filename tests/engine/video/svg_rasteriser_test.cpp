@@ -16,7 +16,8 @@ namespace {
 
 // Shapes that cross every strip boundary: a wide ellipse, a slanted band with a round outline, and a
 // column of dots.
-constexpr const char* kWidePicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1000" viewBox="0 0 2400 1000">
+constexpr const char* kWidePicture =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="2400" height="1000" viewBox="0 0 2400 1000">
   <rect width="2400" height="1000" fill="#cfe6ef"/>
   <ellipse cx="1200" cy="900" rx="1300" ry="300" fill="#a9cf9f"/>
   <path d="M100 100 L2300 700 L2200 850 L50 250 Z" fill="#e9ae6b" stroke="#3b2d4f" stroke-width="6" stroke-linejoin="round"/>
@@ -72,7 +73,8 @@ TEST(SvgRasteriserTest, AStrippedPictureHasTheRequestedSizeAlsoWhenItsShapeDiffe
 }
 
 TEST(SvgRasteriserTest, ManyRequestsComeBackInOrderAndABrokenOneReportsWhy) {
-  const std::string small = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20"/></svg>)";
+  const std::string small =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20"/></svg>)";
   const std::string wide = kWidePicture;
   const std::string broken = "this is not a picture";
   std::vector<std::string> errors;
@@ -94,8 +96,9 @@ TEST(SvgRasteriserTest, AStripNarrowsTheRootAndADocumentOfUnknownSizeIsNotCut) {
   EXPECT_EQ(SvgStrip(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10cm" height="5cm"/>)", {1200, 600}, 0, 600),
             "");
   // Without a viewBox the size is the root's; single quotes count, and "stroke-width" is not "width".
-  const std::string sized = SvgStrip(R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width='240px' height = '100'><g/></svg>)",
-                                     {1200, 500}, 600, 1200);
+  const std::string sized =
+      SvgStrip(R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width='240px' height = '100'><g/></svg>)",
+               {1200, 500}, 600, 1200);
   EXPECT_NE(sized.find(R"(viewBox="120.000000 0.000000 120.000000 100.000000")"), std::string::npos) << sized;
   EXPECT_NE(sized.find(R"(stroke-width="3")"), std::string::npos) << sized;
   EXPECT_EQ(sized.find("240px"), std::string::npos) << sized;

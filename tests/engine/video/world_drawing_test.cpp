@@ -145,7 +145,9 @@ struct VerticalCase {
   Rgb top, bottom;
 };
 
-void PrintTo(const VerticalCase& c, std::ostream* out) { *out << (c.flipY ? "flipY " : "") << c.rotation << " degrees"; }
+void PrintTo(const VerticalCase& c, std::ostream* out) {
+  *out << (c.flipY ? "flipY " : "") << c.rotation << " degrees";
+}
 
 class VerticalFlipTest : public OffscreenTest, public ::testing::WithParamInterface<VerticalCase> {};
 
@@ -161,7 +163,8 @@ TEST_P(VerticalFlipTest, TopBandLandsWhereTheTransformPutsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VerticalFlipTest,
-                         ::testing::Values(VerticalCase{false, 0, kGreen, kBlack}, VerticalCase{true, 0, kBlack, kGreen},
+                         ::testing::Values(VerticalCase{false, 0, kGreen, kBlack},
+                                           VerticalCase{true, 0, kBlack, kGreen},
                                            VerticalCase{false, 180, kBlack, kGreen},
                                            VerticalCase{true, 180, kGreen, kBlack}));
 

@@ -89,8 +89,9 @@ class SlotTest : public FrameworkTest {
 
   // The test skeleton on a child of the slot.
   qe::SkeletonAnimation& Skeleton() {
-    auto data = qe::ReadSkeletonData(kSlotSkeleton, "slot-skeleton", "slot-skeleton.json",
-                                     [](std::string_view name) { return qe::MakeSprite(std::string(name), {1, 1}); });
+    auto data = qe::ReadSkeletonData(kSlotSkeleton, "slot-skeleton", "slot-skeleton.json", [](std::string_view name) {
+      return qe::MakeSprite(std::string(name), {1, 1});
+    });
     EXPECT_TRUE(data) << data.Message();
     auto* skeleton = engine.CreateObject("skeleton", &slot.GetTransform())->AddComponent<qe::SkeletonAnimation>();
     skeleton->SetSkeletonData(data ? *data : nullptr);

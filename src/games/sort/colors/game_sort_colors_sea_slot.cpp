@@ -53,7 +53,8 @@ void GameSortColorsSeaSlot::InstallItem(qe::GameObject& item) {
 }
 
 void GameSortColorsSeaSlot::PlayOutro() {
-  GetEngine().System<qe::TweenManager>()
+  GetEngine()
+      .System<qe::TweenManager>()
       .MoveX(GetTransform(), StageUtils::ScreenUtils::ScreenWidth(kSailOffScreens), kSailSeconds)
       .SetEase(qe::Ease::InSine);
   SetLooping(skeleton, "out");

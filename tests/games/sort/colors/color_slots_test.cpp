@@ -189,7 +189,8 @@ TEST_F(JungleTapTest, TheEatenPictureFliesOntoTheMouthAndFadesToTransparentWhite
   EXPECT_TRUE(Sounding("right"));
   EXPECT_EQ(Playing(animal, 1), "eat");
   RunUntil(start, 0.52);
-  const qe::Vec3 mouth = item.GetComponent<BaseDragableObject>()->objectOnScene->GetTransform().Find("item-1")->Position();
+  const qe::Vec3 mouth =
+      item.GetComponent<BaseDragableObject>()->objectOnScene->GetTransform().Find("item-1")->Position();
   EXPECT_NEAR(picture.GetTransform().Position().x, mouth.x, 1e-3);
   EXPECT_NEAR(picture.GetTransform().Position().y, mouth.y, 1e-3);
   QuilloryApp::testing::ExpectNear(picture.GetComponent<qe::SpriteRenderer>()->color, {1, 1, 1, 0});

@@ -37,9 +37,8 @@ struct OutroCase {
 
 template <class O>
 OutroCase Plain(const char* name, double step) {
-  return {name, [](qe::GameObject& object, const qe::AudioClipRef&) -> SlotSweepOutro& {
-            return *object.AddComponent<O>();
-          },
+  return {name,
+          [](qe::GameObject& object, const qe::AudioClipRef&) -> SlotSweepOutro& { return *object.AddComponent<O>(); },
           step, false};
 }
 template <class O>
