@@ -32,7 +32,7 @@ class BaseSceneAnimation;
 
 class BaseGameController : public qe::Component {
  public:
-  static constexpr qe::DocumentType kDocumentType{"BaseGameController", qe::DocumentType::kBaseOnly};
+  static constexpr qe::DocumentType kDocumentType{"BaseGameController", qe::DocumentType::BaseOnly};
   static void Describe(qe::Fields<BaseGameController>& fields) {
     fields.Field("ShulleRounds", &BaseGameController::ShulleRounds)
         .Field("itemsForRounds", &BaseGameController::itemsForRounds)

@@ -13,7 +13,7 @@ class BaseGameController;
 
 class BaseGameObject : public qe::Component {
  public:
-  static constexpr qe::DocumentType kDocumentType{"BaseGameObject", qe::DocumentType::kBaseOnly};
+  static constexpr qe::DocumentType kDocumentType{"BaseGameObject", qe::DocumentType::BaseOnly};
   static void Describe(qe::Fields<BaseGameObject>& fields);  // beside the controller's definition
 
   std::string identifier;  // the kind of the object, read by the biome slots

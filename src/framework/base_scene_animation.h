@@ -15,7 +15,7 @@ class BaseGameController;
 
 class BaseSceneAnimation : public qe::Component {
  public:
-  static constexpr qe::DocumentType kDocumentType{"BaseSceneAnimation", qe::DocumentType::kBaseOnly};
+  static constexpr qe::DocumentType kDocumentType{"BaseSceneAnimation", qe::DocumentType::BaseOnly};
   static void Describe(qe::Fields<BaseSceneAnimation>& fields);  // beside the controller's definition
 
   qe::Weak<BaseGameController> gameController;

@@ -76,9 +76,9 @@ class Actions {
   // Loads the scene of the current engine at once, without a transition.
   static void LoadScene(std::string_view nameOfScene);
   // The world point shown at the screen position (width × percentage, height × percentage), measured
-  // from the lower-left corner.
-  static qe::Vec2 getScreenSizeInPoints(
-      float percentage = 1);  // NOLINT(readability-identifier-naming): the design's name
+  // from the lower-left corner. The name is the one the game's design gives it.
+  // NOLINTNEXTLINE(readability-identifier-naming)
+  static qe::Vec2 getScreenSizeInPoints(float percentage = 1);
   static qe::Vec2 ConvertV3ToV2(qe::Vec3 vector) { return vector.Xy(); }
   // Whether the collider the engine reports at the world x and y of `obj` is the collider of
   // `colliderObject`; false when either is missing.

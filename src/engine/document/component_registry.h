@@ -74,7 +74,7 @@ class ComponentRegistry : public TypeCatalog {
       const std::string name(T::kDocumentType.name);
       if constexpr (!std::is_base_of_v<Component, T>)
         Record<T>(name);
-      else if constexpr (T::kDocumentType.use == DocumentType::kBaseOnly)
+      else if constexpr (T::kDocumentType.use == DocumentType::BaseOnly)
         RegisterAbstract<T>(name);
       else
         Register<T>(name);

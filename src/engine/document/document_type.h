@@ -20,11 +20,11 @@ namespace qe {
 
 struct DocumentType {
   enum Use {
-    kPlaced,    // documents place it by name (a component type), or it is a record
-    kBaseOnly,  // a component base that documents don't place, whose fields its subtypes share
+    Placed,    // documents place it by name (a component type), or it is a record
+    BaseOnly,  // a component base that documents don't place, whose fields its subtypes share
   };
   std::string_view name;
-  Use use = kPlaced;
+  Use use = Placed;
 };
 
 template <class E>

@@ -25,7 +25,7 @@ struct Forecast {
 
 class Station : public Component {
  public:
-  static constexpr DocumentType kDocumentType{"Station", DocumentType::kBaseOnly};
+  static constexpr DocumentType kDocumentType{"Station", DocumentType::BaseOnly};
   static void Describe(Fields<Station>& fields) { fields.Field("city", &Station::city); }
   std::string city;
 };
