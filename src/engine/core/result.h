@@ -3,7 +3,6 @@
 // mistake and throws std::logic_error. See docs/engine/errors.md.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -14,6 +13,10 @@ namespace qe {
 struct Failure {
   std::string message;
 };
+
+// Throws the logic_error of a failed result asked for its value. Out of line, so the compiler doesn't
+// inline the message's building into every caller.
+[[noreturn]] void ThrowNoValue(const std::string& message);
 
 template <class T>
 class Result {
@@ -42,7 +45,7 @@ class Result {
 
  private:
   std::variant<T, Failure>& Checked() {
-    if (!IsOk()) throw std::logic_error("Result holds no value: " + std::get<1>(outcome_).message);
+    if (!IsOk()) ThrowNoValue(std::get<1>(outcome_).message);
     return outcome_;
   }
   const std::variant<T, Failure>& Checked() const { return const_cast<Result*>(this)->Checked(); }
