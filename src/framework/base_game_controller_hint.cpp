@@ -47,7 +47,9 @@ void BaseGameController::StopGameHint() {
 qe::Routine BaseGameController::HintScheduler(float delay) {
   co_await qe::Seconds(delay);
   ShowHint();
-  hintScheduleCorutine = qe::StartRoutine(*this, HintScheduler(hintInterval));
+  // Not a recursion: the call makes the next routine, which waits before it shows the hint again.
+  hintScheduleCorutine =
+      qe::StartRoutine(*this, HintScheduler(hintInterval));  // NOLINT(clang-diagnostic-infinite-recursion)
 }
 
 void BaseGameController::StopFingerRoutines() {
