@@ -47,9 +47,7 @@ void BaseGameController::StopGameHint() {
 qe::Routine BaseGameController::HintScheduler(float delay) {
   co_await qe::Seconds(delay);
   ShowHint();
-  // Not a recursion: the call makes the next routine, which waits before it shows the hint again.
-  hintScheduleCorutine =
-      qe::StartRoutine(*this, HintScheduler(hintInterval));  // NOLINT(clang-diagnostic-infinite-recursion)
+  hintScheduleCorutine = qe::StartRoutine(*this, HintScheduler(hintInterval));
 }
 
 void BaseGameController::StopFingerRoutines() {
