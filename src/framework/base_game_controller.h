@@ -119,6 +119,8 @@ class BaseGameController : public qe::Component {
   Shelf::BaseShelf* GetShelf() const;
 
  protected:
+  // Gives the items of the rounds and the slots of the scene what their documents leave out.
+  void Awake() override;
   void Start() override;
   // Plays the scene animation on `animation`; false when it is absent.
   static bool PlayAnimation(const qe::Weak<qe::GameObject>& animation);

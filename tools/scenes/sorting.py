@@ -104,20 +104,20 @@ def counterpart(name, picture, place, *, scale, order):
 
 
 def slot(prefab_name, name, tag, *, at, scale=None, slot_class, identifier, looks, counterparts):
-    """A slot of the scene: a copy of its template, tagged with what it takes, reporting to the game;
-    `looks` are the overrides that dress this copy."""
-    reporting = override(slot_class, {"identifier": identifier, "gameController": GAME})
-    return copy(prefab_name, name, tag=tag, at=at, scale=scale, overrides=[reporting, *looks],
-                children=counterparts)
+    """A slot of the scene: a copy of its template, tagged with what it takes; `looks` are the
+    overrides that dress this copy. It reports to the scene's game, which hands itself to the slots
+    when it wakes."""
+    kind = override(slot_class, {"identifier": identifier})
+    return copy(prefab_name, name, tag=tag, at=at, scale=scale, overrides=[kind, *looks], children=counterparts)
 
 
-def item(prefab_name, name, *, identifier, counterpart_path, right_slot, all_slots, picture):
+def item(prefab_name, name, *, identifier, counterpart_path, right_slot, picture):
     """A draggable item of the scene: a copy of its template with its picture, the slot it belongs
-    in and the path of its counterpart there."""
+    in and the path of its counterpart there. The game hands it itself and the scene's slots (in
+    scene order) when it wakes."""
     return copy(prefab_name, name, overrides=[
-        override("BaseDragableObject", {"identifier": identifier, "gameController": GAME,
-                                        "objectOnScene": counterpart_path, "rightSlot": right_slot,
-                                        "allSlots": list(all_slots)}),
+        override("BaseDragableObject", {"identifier": identifier, "objectOnScene": counterpart_path,
+                                        "rightSlot": right_slot}),
         override("SpriteRenderer", {"sprite": picture}, "item-1"),
     ])
 

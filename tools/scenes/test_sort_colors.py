@@ -81,8 +81,6 @@ class ColourScenesTest(unittest.TestCase):
                     target = child(expanded(slot), place + "/item-1")
                     self.assertIsNotNone(target, dragging["objectOnScene"])
                     self.assertEqual(component(target, "SpriteRenderer")["sprite"], picture)
-                    self.assertEqual(dragging["allSlots"], [s["name"] for s in document["objects"]
-                                                            if s.get("prefab") == biome.slot_prefab])
 
     def test_every_slot_takes_items_and_every_counterpart_has_its_item(self):
         for biome, document in scenes():

@@ -56,7 +56,7 @@ def item(biome, name, kind, colour, slots):
     slot = slots[colour]
     return sorting.item(biome.item_prefab, name, identifier=kind,
                         counterpart_path=f"{slot}/{place_name(biome, kind, colour)}", right_slot=slot,
-                        all_slots=slots.values(), picture=picture(biome, kind, colour))
+                        picture=picture(biome, kind, colour))
 
 
 def outro(biome, slots):
