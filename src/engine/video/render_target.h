@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+
 #include "engine/core/result.h"
 #include "engine/video/renderer_choice.h"
 #include "engine/video/sdl_handles.h"

@@ -132,9 +132,8 @@ void RunJobs(const std::vector<SvgRequest>& requests, std::vector<Job>& jobs) {
       Job& job = jobs[j];
       const SvgRequest& request = requests[job.request];
       // A strip is asked for a pixel taller than the picture, so that its width decides its scale.
-      job.surface = job.strip.empty()
-                        ? Rasterise(*request.document, request.pixelSize)
-                        : Rasterise(job.strip, {job.toColumn - job.fromColumn, request.pixelSize.y + 1});
+      job.surface = job.strip.empty() ? Rasterise(*request.document, request.pixelSize)
+                                      : Rasterise(job.strip, {job.toColumn - job.fromColumn, request.pixelSize.y + 1});
     }
   };
   // SDL threads, so that SDL's own per-thread state (a failure's message) goes when they end.
