@@ -21,16 +21,15 @@ void BM_GameFrameBalloons(benchmark::State& state) {
   options.width = 1920;
   options.height = 1080;
   options.headless = true;
-  std::string error;
-  auto video = qe::VideoFrontEnd::Open(engine, options, error);
-  const qe::Status loaded = video ? engine.LoadScene("FixtureDragAndDrop") : qe::Status(qe::Failure{error});
+  auto video = qe::VideoFrontEnd::Open(engine, options);
+  const qe::Status loaded = video ? engine.LoadScene("FixtureDragAndDrop") : qe::Status(qe::Failure{video.Message()});
   if (!loaded) {
     state.SkipWithError(("the fixture scene does not open: " + loaded.Message()).c_str());
     return;
   }
   const auto popupPrefab = services.Documents().LoadPrefab("EndPopup");
   const auto layerPrefab = services.Documents().LoadPrefab("EndBalloons");
-  error = popupPrefab.Message() + layerPrefab.Message();
+  const std::string error = popupPrefab.Message() + layerPrefab.Message();
   qe::GameObject* popup = qe::Instantiate(popupPrefab.ValueOr({}));
   qe::GameObject* layer = qe::Instantiate(layerPrefab.ValueOr({}));
   auto* balloons = layer ? layer->GetComponentInChildren<QuilloryApp::Balloons>() : nullptr;
@@ -43,7 +42,7 @@ void BM_GameFrameBalloons(benchmark::State& state) {
 
   for (auto _ : state) {
     engine.RunFrame();
-    video->Draw();
+    (*video)->Draw();
   }
   state.counters["balloons"] = static_cast<double>(balloons->GetTransform().ChildCount());
   state.counters["drawn"] = static_cast<double>(qe::DrawingList::Collect(engine).Renderers().size());

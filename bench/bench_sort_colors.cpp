@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/game_services.h"
 #include "audio/long_lived_audio_services.h"
@@ -34,7 +35,9 @@ struct Game {
     options.width = 1920;
     options.height = 1080;
     options.headless = true;
-    video = qe::VideoFrontEnd::Open(engine, options, error);
+    auto opened = qe::VideoFrontEnd::Open(engine, options);
+    error = opened.Message();
+    if (opened) video = std::move(*opened);
   }
   qe::Engine engine{std::make_unique<qe::VirtualClock>(1.0 / 60)};
   quillory::GameServices services;

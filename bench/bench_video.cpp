@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -37,8 +38,9 @@ std::unique_ptr<qe::VideoFrontEnd> OpenOffscreen(qe::Engine& engine) {
   options.headless = true;
   options.width = kWidth;
   options.height = kHeight;
-  std::string error;
-  return qe::VideoFrontEnd::Open(engine, options, error);
+  auto opened = qe::VideoFrontEnd::Open(engine, options);
+  if (!opened) return nullptr;
+  return std::move(*opened);
 }
 
 // `count` sprites of four pieces of art, each at a random place, turn, size and tint.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "app/autoplay/autoplay_run.h"
 #include "app/game_services.h"
@@ -111,12 +112,12 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   videoOptions.height = options->windowHeight;
   videoOptions.fullscreen = options->fullscreen;
   videoOptions.headless = options->headless;
-  std::string videoError;
-  auto video = qe::VideoFrontEnd::Open(engine, videoOptions, videoError);
-  if (!video) {
-    std::fprintf(stderr, "quillory: no window could be opened: %s (try --headless)\n", videoError.c_str());
+  auto opened = qe::VideoFrontEnd::Open(engine, videoOptions);
+  if (!opened) {
+    std::fprintf(stderr, "quillory: no window could be opened: %s (try --headless)\n", opened.Message().c_str());
     return 1;
   }
+  const std::unique_ptr<qe::VideoFrontEnd> video = std::move(*opened);
 
   quillory::ChooseSessionFor(scene);
   if (const qe::Status loaded = engine.LoadScene(scene); !loaded || engine.ActiveScene().Name() != scene) {

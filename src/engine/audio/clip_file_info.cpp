@@ -43,11 +43,8 @@ struct OggStream {
   std::uint64_t preSkip = 0;
 };
 
-std::optional<OggStream> ParseFirstOggPage(std::span<const std::uint8_t> head, std::string& error) {
-  if (head.size() < kOggPageHeader || head[kOggPageHeader - 1] == 0) {
-    error = "the first Ogg page is cut short";
-    return std::nullopt;
-  }
+Result<OggStream> ParseFirstOggPage(std::span<const std::uint8_t> head) {
+  if (head.size() < kOggPageHeader || head[kOggPageHeader - 1] == 0) return Failure{"the first Ogg page is cut short"};
   OggStream stream;
   stream.serial = le::Read<4>(head, 14);
   const std::size_t body = kOggPageHeader + head[kOggPageHeader - 1];
@@ -59,13 +56,9 @@ std::optional<OggStream> ParseFirstOggPage(std::span<const std::uint8_t> head, s
     stream.preSkip = le::Read<2>(head, body + 10);
     stream.sampleRate = kOpusRate;  // Opus positions count 48 kHz samples whatever the input rate
   } else {
-    error = "the Ogg stream is neither Vorbis nor Opus";
-    return std::nullopt;
+    return Failure{"the Ogg stream is neither Vorbis nor Opus"};
   }
-  if (stream.channels <= 0 || stream.sampleRate <= 0) {
-    error = "the Ogg stream header has no channels or rate";
-    return std::nullopt;
-  }
+  if (stream.channels <= 0 || stream.sampleRate <= 0) return Failure{"the Ogg stream header has no channels or rate"};
   return stream;
 }
 
@@ -79,18 +72,21 @@ std::optional<std::uint64_t> LastGranule(std::span<const std::uint8_t> tail, std
   return std::nullopt;
 }
 
-std::optional<ClipFileInfo> ReadOggInfo(std::ifstream& file, std::size_t size, std::span<const std::uint8_t> head,
-                                        std::string& error) {
-  auto stream = ParseFirstOggPage(head, error);
-  if (!stream) return std::nullopt;
+Result<ClipFileInfo> ReadOggInfo(std::ifstream& file, std::size_t size, std::span<const std::uint8_t> head) {
+  const auto stream = ParseFirstOggPage(head);
+  if (!stream) return Failure{stream.Message()};
   const std::size_t tailStart = size > kTailBytes ? size - kTailBytes : 0;
   auto granule = LastGranule(ReadRange(file, tailStart, size - tailStart), stream->serial);
-  if (!granule) {
-    error = "no Ogg page gives the length";
-    return std::nullopt;
-  }
+  if (!granule) return Failure{"no Ogg page gives the length"};
   const std::uint64_t samples = *granule > stream->preSkip ? *granule - stream->preSkip : 0;
   return ClipFileInfo{static_cast<double>(samples) / stream->sampleRate, stream->channels, stream->sampleRate};
+}
+
+Result<ClipFileInfo> ReadHeadInfo(std::ifstream& file, std::size_t size, std::span<const std::uint8_t> head) {
+  if (StartsWith(head, 0, "OggS")) return ReadOggInfo(file, size, head);
+  const auto layout = ParseWavLayout(head, size);
+  if (!layout) return Failure{layout.Message()};
+  return ClipFileInfo{layout->GetSeconds(), layout->channels, layout->sampleRate};
 }
 
 }  // namespace
@@ -100,16 +96,8 @@ Result<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path) {
   if (!file) return Failure{path.string() + ": couldn't open the file"};
   const auto size = static_cast<std::size_t>(file.tellg());
   const std::vector<std::uint8_t> head = ReadRange(file, 0, std::min(size, kHeadBytes));
-  std::string error;
-  std::optional<ClipFileInfo> info;
-  if (StartsWith(head, 0, "OggS")) {
-    info = ReadOggInfo(file, size, head, error);
-  } else if (const auto layout = ParseWavLayout(head, size)) {
-    info = ClipFileInfo{layout->GetSeconds(), layout->channels, layout->sampleRate};
-  } else {
-    error = layout.Message();
-  }
-  if (!info) return Failure{path.string() + ": " + error};
+  const Result<ClipFileInfo> info = ReadHeadInfo(file, size, head);
+  if (!info) return Failure{path.string() + ": " + info.Message()};
   return *info;
 }
 

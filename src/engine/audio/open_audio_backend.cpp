@@ -1,6 +1,7 @@
 #include "engine/audio/open_audio_backend.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/core/log.h"
@@ -9,9 +10,9 @@ namespace qe {
 
 std::unique_ptr<AudioBackend> OpenAudioBackend(bool silent, const SdlMixerOptions& options) {
   if (silent) return std::make_unique<SilentAudioBackend>();
-  std::string error;
-  if (auto mixer = SdlMixerBackend::Open(options, error)) return mixer;
-  Log("Audio: no sound device (" + error + "); the game plays silently");
+  auto mixer = SdlMixerBackend::Open(options);
+  if (mixer) return std::move(*mixer);
+  Log("Audio: no sound device (" + mixer.Message() + "); the game plays silently");
   return std::make_unique<SilentAudioBackend>();
 }
 

@@ -69,24 +69,18 @@ struct SdlMixerBackend::Channel {
   }
 };
 
-std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const SdlMixerOptions& options, std::string& error) {
-  if (g_open) {
-    error = "the SDL2_mixer back end is open already";
-    return nullptr;
-  }
+Result<std::unique_ptr<SdlMixerBackend>> SdlMixerBackend::Open(const SdlMixerOptions& options) {
+  if (g_open) return Failure{"the SDL2_mixer back end is open already"};
   if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
   const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (!options.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-  if (initialised != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  if (initialised != 0) return Failure{SDL_GetError()};
   Mix_Init(MIX_INIT_OGG);  // an OGG clip that can't be decoded is reported when it first plays
   if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames, nullptr, 0) != 0) {
-    error = Mix_GetError();
+    Failure failure{Mix_GetError()};
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return failure;
   }
   int frequency = 0, channels = 0;
   Uint16 format = 0;

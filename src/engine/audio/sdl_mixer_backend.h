@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/core/result.h"
 
 struct Mix_Chunk;
 
@@ -35,8 +36,8 @@ struct SdlMixerOptions {
 
 class SdlMixerBackend final : public AudioBackend {
  public:
-  // Opens the audio device. Null, with `error` set, when there is none or it can't be opened.
-  static std::unique_ptr<SdlMixerBackend> Open(const SdlMixerOptions& options, std::string& error);
+  // Opens the audio device, or says why there is none or it can't be opened.
+  static Result<std::unique_ptr<SdlMixerBackend>> Open(const SdlMixerOptions& options);
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 namespace qe {
@@ -90,36 +91,31 @@ std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) {
   return temporary;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error,
-                         const WriteStepHook& afterStep) {
+Status WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                           const WriteStepHook& afterStep) {
   const std::filesystem::path temporary = TemporaryFileFor(file);
   const auto fail = [&](const char* action, const std::filesystem::path& path, int code) {
-    error = std::string("couldn't ") + action + " " + path.string() + ": " + Cause(code);
     ::unlink(temporary.c_str());
-    return false;
+    return Failure{std::string("couldn't ") + action + " " + path.string() + ": " + Cause(code)};
   };
-  const auto crashesAfter = [&](WriteStep step) {
-    if (!afterStep || afterStep(step)) return false;
-    error = std::string("the write was stopped after ") + StepName(step);
-    return true;
+  const auto stopsAfter = [&](WriteStep step) -> std::optional<Failure> {
+    if (!afterStep || afterStep(step)) return std::nullopt;
+    return Failure{std::string("the write was stopped after ") + StepName(step)};
   };
   {
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (!fd.Valid()) return fail("create", temporary, errno);
     if (int code = WriteAll(fd.Get(), contents)) return fail("write", temporary, code);
-    if (crashesAfter(WriteStep::TemporaryWritten)) return false;
+    if (auto stop = stopsAfter(WriteStep::TemporaryWritten)) return *stop;
     if (::fsync(fd.Get()) != 0) return fail("sync", temporary, errno);
     if (int code = fd.Close()) return fail("close", temporary, code);
   }
-  if (crashesAfter(WriteStep::TemporarySynced)) return false;
+  if (auto stop = stopsAfter(WriteStep::TemporarySynced)) return *stop;
   if (std::rename(temporary.c_str(), file.c_str()) != 0) return fail("rename the temporary over", file, errno);
-  if (crashesAfter(WriteStep::Renamed)) return false;
+  if (auto stop = stopsAfter(WriteStep::Renamed)) return *stop;
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  if (int code = SyncFolder(folder)) {
-    error = "couldn't sync the folder " + folder.string() + ": " + Cause(code);
-    return false;
-  }
-  return true;
+  if (int code = SyncFolder(folder)) return Failure{"couldn't sync the folder " + folder.string() + ": " + Cause(code)};
+  return Done{};
 }
 
 }  // namespace qe

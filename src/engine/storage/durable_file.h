@@ -24,10 +24,10 @@ using WriteStepHook = std::function<bool(WriteStep)>;
 
 // Replaces `file` by `contents`: writes "<file>.tmp" in the same folder (a stale one from an
 // earlier crash is overwritten), fsyncs it, renames it over `file` and fsyncs the folder.
-// The folder must exist. On failure returns false with `error` naming the step and the cause;
-// the old file is then untouched and the temporary is removed.
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents, std::string& error,
-                         const WriteStepHook& afterStep = {});
+// The folder must exist. A failure's message names the step and the cause; the old file is then
+// untouched and the temporary is removed.
+Status WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                           const WriteStepHook& afterStep = {});
 
 // Reads all of `file`, or the cause it couldn't be read.
 Result<std::string> ReadWholeFile(const std::filesystem::path& file);

@@ -61,26 +61,24 @@ Json ValueToJson(const PreferenceValue& value) {
 }
 
 // Reads one {"<type>": value} entry, or says what is wrong with it.
-std::optional<PreferenceValue> ValueFromJson(const Json& entry, std::string& problem) {
-  if (!entry.is_object() || entry.size() != 1) {
-    problem = "is not an object with exactly one of \"int\", \"float\", \"text\"";
-    return std::nullopt;
-  }
+Result<PreferenceValue> ValueFromJson(const Json& entry) {
+  if (!entry.is_object() || entry.size() != 1)
+    return Failure{"is not an object with exactly one of \"int\", \"float\", \"text\""};
   const std::string& tag = entry.begin().key();
   const Json& json = entry.begin().value();
   if (tag == kIntTag) {
-    if (auto value = IntFromJson(json)) return *value;
-    problem = "is not a whole number in the 64-bit range";
-  } else if (tag == kFloatTag) {
-    if (auto value = FloatFromJson(json)) return *value;
-    problem = "is not a number in the float range (or 8 hex digits of its bits)";
-  } else if (tag == kTextTag) {
-    if (json.is_string()) return json.get<std::string>();
-    problem = "is not a text";
-  } else {
-    problem = "has the unknown type " + Json(tag).dump();
+    if (auto value = IntFromJson(json)) return PreferenceValue{*value};
+    return Failure{"is not a whole number in the 64-bit range"};
   }
-  return std::nullopt;
+  if (tag == kFloatTag) {
+    if (auto value = FloatFromJson(json)) return PreferenceValue{*value};
+    return Failure{"is not a number in the float range (or 8 hex digits of its bits)"};
+  }
+  if (tag == kTextTag) {
+    if (json.is_string()) return PreferenceValue{json.get<std::string>()};
+    return Failure{"is not a text"};
+  }
+  return Failure{"has the unknown type " + Json(tag).dump()};
 }
 
 }  // namespace
@@ -109,9 +107,8 @@ Result<PreferenceMap> ParsePreferences(std::string_view document) {
   if (entries == json.end() || !entries->is_object()) return Failure{"\"values\" is missing or not an object"};
   PreferenceMap read;
   for (const auto& [key, entry] : entries->items()) {
-    std::string problem;
-    auto value = ValueFromJson(entry, problem);
-    if (!value) return Failure{"the value of " + Json(key).dump() + " " + problem};
+    auto value = ValueFromJson(entry);
+    if (!value) return Failure{"the value of " + Json(key).dump() + " " + value.Message()};
     read.emplace(key, std::move(*value));
   }
   return read;

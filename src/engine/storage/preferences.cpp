@@ -157,13 +157,15 @@ bool Preferences::Write() {
       crashed_ = crashAfter_ == step;
       return !crashed_;
     };
-    if (WriteFileAtomically(file_, SerializePreferences(values_), error, goOn)) {
+    const Status written = WriteFileAtomically(file_, SerializePreferences(values_), goOn);
+    if (written) {
       unsaved_ = false;
       ++writeCount_;
       lastWriteError_.clear();
       return true;
     }
     if (crashed_) return false;
+    error = written.Message();
   }
   if (error != lastWriteError_)
     Log("Preferences: couldn't save " + file_.string() + " (" + error + "); the values stay in memory");

@@ -1,20 +1,25 @@
 #include "engine/video/render_target.h"
 
 #include <algorithm>
+#include <string>
 
 namespace qe {
 namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
-std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+Failure SdlFailure(const char* what) { return Failure{std::string(what) + ": " + SDL_GetError()}; }
 
 }  // namespace
 
-std::unique_ptr<RenderTarget> RenderTarget::Open(const VideoOptions& options, std::string& error) {
+Result<std::unique_ptr<RenderTarget>> RenderTarget::Open(const VideoOptions& options) {
   std::unique_ptr<RenderTarget> target(new RenderTarget);
   const int width = std::max(1, options.width), height = std::max(1, options.height);
-  if (options.headless) return target->MakeOffscreen(width, height, error) ? std::move(target) : nullptr;
+  if (options.headless) {
+    const Status made = target->MakeOffscreen(width, height);
+    if (!made) return Failure{made.Message()};
+    return target;
+  }
 
   target->kind_ = ChooseRenderer(HardwareGpuPresent());
   // Read when the window's framebuffer is made: keep it a plain framebuffer, not a GL texture.
@@ -23,10 +28,7 @@ std::unique_ptr<RenderTarget> RenderTarget::Open(const VideoOptions& options, st
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   target->window_.reset(
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
-  if (!target->window_) {
-    error = SdlError("window");
-    return nullptr;
-  }
+  if (!target->window_) return SdlFailure("window");
   if (target->kind_ == RendererKind::Accelerated) {
     // The GPU smooths the small stretches left between rasterised and drawn sizes for free.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -38,27 +40,18 @@ std::unique_ptr<RenderTarget> RenderTarget::Open(const VideoOptions& options, st
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     target->renderer_.reset(SDL_CreateRenderer(target->window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
-  if (!target->renderer_) {
-    error = SdlError("renderer");
-    return nullptr;
-  }
+  if (!target->renderer_) return SdlFailure("renderer");
   return target;
 }
 
-bool RenderTarget::MakeOffscreen(int width, int height, std::string& error) {
+Status RenderTarget::MakeOffscreen(int width, int height) {
   renderer_.reset();
   surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat));
-  if (!surface_) {
-    error = SdlError("offscreen picture");
-    return false;
-  }
+  if (!surface_) return SdlFailure("offscreen picture");
   renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
-  if (!renderer_) {
-    error = SdlError("offscreen renderer");
-    return false;
-  }
+  if (!renderer_) return SdlFailure("offscreen renderer");
   kind_ = RendererKind::Framebuffer;
-  return true;
+  return Done{};
 }
 
 SDL_Point RenderTarget::PixelSize() const {
@@ -70,8 +63,7 @@ SDL_Point RenderTarget::PixelSize() const {
 
 bool RenderTarget::ResizeOffscreen(int width, int height) {
   if (window_) return false;
-  std::string error;
-  return MakeOffscreen(std::max(1, width), std::max(1, height), error);
+  return MakeOffscreen(std::max(1, width), std::max(1, height)).IsOk();
 }
 
 void RenderTarget::Present() { SDL_RenderPresent(renderer_.get()); }

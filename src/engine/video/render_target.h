@@ -4,8 +4,8 @@
 #include <SDL.h>
 
 #include <memory>
-#include <string>
 
+#include "engine/core/result.h"
 #include "engine/video/renderer_choice.h"
 #include "engine/video/sdl_handles.h"
 #include "engine/video/video_options.h"
@@ -14,8 +14,8 @@ namespace qe {
 
 class RenderTarget {
  public:
-  // Opens what the options ask for; null with `error` set when SDL refuses.
-  static std::unique_ptr<RenderTarget> Open(const VideoOptions& options, std::string& error);
+  // Opens what the options ask for, or says what SDL refused.
+  static Result<std::unique_ptr<RenderTarget>> Open(const VideoOptions& options);
 
   SDL_Renderer* GetRenderer() const { return renderer_.get(); }
   SDL_Window* Window() const { return window_.get(); }  // null offscreen
@@ -35,7 +35,7 @@ class RenderTarget {
 
  private:
   RenderTarget() = default;
-  bool MakeOffscreen(int width, int height, std::string& error);
+  Status MakeOffscreen(int width, int height);
 
   WindowPtr window_;
   SurfacePtr surface_;  // offscreen picture

@@ -2,7 +2,7 @@
 // users, so instances nest. SDL_image needs no start: it loads each format's decoder on first use.
 #pragma once
 
-#include <string>
+#include "engine/core/result.h"
 
 namespace qe {
 
@@ -14,14 +14,13 @@ class SdlLibraries {
   SdlLibraries(const SdlLibraries&) = delete;
   SdlLibraries& operator=(const SdlLibraries&) = delete;
 
-  bool Ok() const { return error_.empty(); }
-  // What failed to start, empty when everything did.
-  const std::string& Error() const { return error_; }
+  // Done when everything started, else what failed to start.
+  const Status& GetStatus() const { return status_; }
 
  private:
   bool video_ = false;
   bool ttf_ = false;
-  std::string error_;
+  Status status_ = Done{};
 };
 
 }  // namespace qe

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/video/svg_rasteriser.h"
@@ -63,11 +64,10 @@ bool SpriteTextures::EndBatch() {
       requests.push_back({document, {std::get<1>(key), std::get<2>(key)}});
     }
   noted_.clear();
-  std::vector<std::string> errors;
-  std::vector<SurfacePtr> pictures = RasteriseSvgs(requests, errors);
+  std::vector<Result<SurfacePtr>> pictures = RasteriseSvgs(requests);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (!pictures[i]) ReportOnce(std::get<0>(keys[i]), errors[i].c_str());
-    Keep(keys[i], std::get<0>(keys[i]), std::move(pictures[i]));
+    if (!pictures[i]) ReportOnce(std::get<0>(keys[i]), pictures[i].Message().c_str());
+    Keep(keys[i], std::get<0>(keys[i]), pictures[i] ? std::move(*pictures[i]) : nullptr);
   }
   return true;
 }
@@ -80,10 +80,12 @@ SurfacePtr SpriteTextures::Load(const std::string& path, SDL_Point pixelSize) {
   }
   const std::string* document = SvgDocument(path);
   if (!document) return nullptr;
-  std::vector<std::string> errors;
-  std::vector<SurfacePtr> pictures = RasteriseSvgs({{document, pixelSize}}, errors);
-  if (!pictures[0]) ReportOnce(path, errors[0].c_str());
-  return std::move(pictures[0]);
+  Result<SurfacePtr> picture = std::move(RasteriseSvgs({{document, pixelSize}})[0]);
+  if (!picture) {
+    ReportOnce(path, picture.Message().c_str());
+    return nullptr;
+  }
+  return std::move(*picture);
 }
 
 const std::string* SpriteTextures::SvgDocument(const std::string& path) {

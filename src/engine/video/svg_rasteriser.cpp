@@ -83,16 +83,13 @@ std::optional<Box> ViewBox(const std::string& tag) {
   return Box{0, 0, *width, *height};
 }
 
-SurfacePtr Rasterise(const std::string& document, SDL_Point pixelSize, std::string& error) {
+Result<SurfacePtr> Rasterise(const std::string& document, SDL_Point pixelSize) {
   // SDL_image loses a few bytes on a document it can't parse at all: such files don't get that far.
-  if (document.find("<svg") == std::string::npos) {
-    error = "not an SVG document";
-    return nullptr;
-  }
+  if (document.find("<svg") == std::string::npos) return Failure{"not an SVG document"};
   SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
   SurfacePtr picture(IMG_LoadSizedSVG_RW(stream, pixelSize.x, pixelSize.y));
   SDL_RWclose(stream);
-  if (!picture) error = IMG_GetError();
+  if (!picture) return Failure{IMG_GetError()};
   return picture;
 }
 
@@ -102,8 +99,7 @@ struct Job {
   int fromColumn, toColumn;  // the whole width for a picture in one piece
   std::string strip;         // the narrowed document of a strip; empty for a whole picture
   SDL_Point pictureSize{};   // of the joined picture: the requested size
-  SurfacePtr surface;
-  std::string error;
+  Result<SurfacePtr> surface = SurfacePtr{};
 };
 
 std::vector<Job> PlanJobs(const std::vector<SvgRequest>& requests) {
@@ -121,9 +117,9 @@ std::vector<Job> PlanJobs(const std::vector<SvgRequest>& requests) {
         pieces.clear();
         break;
       }
-      pieces.push_back(Job{r, from, to, std::move(strip), size, nullptr, {}});
+      pieces.push_back(Job{r, from, to, std::move(strip), size});
     }
-    if (pieces.empty()) pieces.push_back(Job{r, 0, size.x, {}, size, nullptr, {}});
+    if (pieces.empty()) pieces.push_back(Job{r, 0, size.x, {}, size});
     for (Job& piece : pieces) jobs.push_back(std::move(piece));
   }
   return jobs;
@@ -136,9 +132,8 @@ void RunJobs(const std::vector<SvgRequest>& requests, std::vector<Job>& jobs) {
       Job& job = jobs[j];
       const SvgRequest& request = requests[job.request];
       // A strip is asked for a pixel taller than the picture, so that its width decides its scale.
-      job.surface = job.strip.empty()
-                        ? Rasterise(*request.document, request.pixelSize, job.error)
-                        : Rasterise(job.strip, {job.toColumn - job.fromColumn, request.pixelSize.y + 1}, job.error);
+      job.surface = job.strip.empty() ? Rasterise(*request.document, request.pixelSize)
+                                      : Rasterise(job.strip, {job.toColumn - job.fromColumn, request.pixelSize.y + 1});
     }
   };
   // SDL threads, so that SDL's own per-thread state (a failure's message) goes when they end.
@@ -175,34 +170,35 @@ std::string SvgStrip(const std::string& document, SDL_Point pixelSize, int fromC
   return document.substr(0, open) + tag + document.substr(close);
 }
 
-std::vector<SurfacePtr> RasteriseSvgs(const std::vector<SvgRequest>& requests, std::vector<std::string>& errors) {
+std::vector<Result<SurfacePtr>> RasteriseSvgs(const std::vector<SvgRequest>& requests) {
   std::vector<Job> jobs = PlanJobs(requests);
   RunJobs(requests, jobs);
-  std::vector<SurfacePtr> pictures(requests.size());
-  errors.assign(requests.size(), {});
+  std::vector<Result<SurfacePtr>> pictures;
+  pictures.reserve(requests.size());
+  for (std::size_t r = 0; r < requests.size(); ++r) pictures.emplace_back(SurfacePtr{});
   for (Job& job : jobs) {
-    SurfacePtr& picture = pictures[job.request];
-    if (!errors[job.request].empty()) continue;
+    Result<SurfacePtr>& picture = pictures[job.request];
+    if (!picture) continue;
     if (!job.surface) {
-      errors[job.request] = job.error;
-      picture.reset();
+      picture = Failure{job.surface.Message()};
       continue;
     }
+    SurfacePtr& piece = *job.surface;
     if (job.strip.empty()) {
-      picture = std::move(job.surface);
+      picture = std::move(piece);
       continue;
     }
-    if (!picture) {
-      picture.reset(
-          SDL_CreateRGBSurfaceWithFormat(0, job.pictureSize.x, job.pictureSize.y, 32, job.surface->format->format));
-      if (!picture) {
-        errors[job.request] = SDL_GetError();
+    if (!*picture) {
+      picture = SurfacePtr(
+          SDL_CreateRGBSurfaceWithFormat(0, job.pictureSize.x, job.pictureSize.y, 32, piece->format->format));
+      if (!*picture) {
+        picture = Failure{SDL_GetError()};
         continue;
       }
     }
-    SDL_SetSurfaceBlendMode(job.surface.get(), SDL_BLENDMODE_NONE);
-    SDL_Rect at{job.fromColumn, 0, job.surface->w, job.surface->h};
-    SDL_BlitSurface(job.surface.get(), nullptr, picture.get(), &at);
+    SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect at{job.fromColumn, 0, piece->w, piece->h};
+    SDL_BlitSurface(piece.get(), nullptr, picture->get(), &at);
   }
   return pictures;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/video/sdl_handles.h"
 
 namespace qe {
@@ -18,9 +19,8 @@ struct SvgRequest {
   SDL_Point pixelSize;
 };
 
-// One surface per request, in order (null where SDL_image could not read the document; its message
-// is then in `errors` at the same place).
-std::vector<SurfacePtr> RasteriseSvgs(const std::vector<SvgRequest>& requests, std::vector<std::string>& errors);
+// One surface per request, in order, or SDL_image's message where it could not read the document.
+std::vector<Result<SurfacePtr>> RasteriseSvgs(const std::vector<SvgRequest>& requests);
 
 // The document with its root's viewBox, width and height narrowed to the columns [fromColumn,
 // toColumn) of a `pixelSize` rasterisation, so that rasterising it `toColumn - fromColumn` pixels wide

@@ -2,20 +2,20 @@
 
 #include <SDL_image.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/video/scene_drawing.h"
 
 namespace qe {
 
-std::unique_ptr<VideoFrontEnd> VideoFrontEnd::Open(Engine& engine, const VideoOptions& options, std::string& error) {
+Result<std::unique_ptr<VideoFrontEnd>> VideoFrontEnd::Open(Engine& engine, const VideoOptions& options) {
   std::unique_ptr<VideoFrontEnd> video(new VideoFrontEnd(engine, !options.headless));
-  if (!video->libraries_.Ok()) {
-    error = video->libraries_.Error();
-    return nullptr;
-  }
-  video->target_ = RenderTarget::Open(options, error);
-  if (!video->target_) return nullptr;
+  if (const Status& started = video->libraries_.GetStatus(); !started) return Failure{started.Message()};
+  auto target = RenderTarget::Open(options);
+  if (!target) return Failure{target.Message()};
+  video->target_ = std::move(*target);
   video->MakePainters();
   video->SyncScreenSize();
   return video;

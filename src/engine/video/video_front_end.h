@@ -2,7 +2,7 @@
 // engine's scenes, turns SDL's mouse, touch, key and window events into engine input, and saves
 // screenshots. The engine's screen size follows the drawable size in pixels.
 //
-//   auto video = VideoFrontEnd::Open(engine, options, error);
+//   auto video = VideoFrontEnd::Open(engine, options);  // a Result: check it before use
 //   while (video->PumpEvents()) {   // false once the window is closed
 //     engine.RunFrame();
 //     video->DrawFrame();
@@ -12,8 +12,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
 
+#include "engine/core/result.h"
 #include "engine/video/render_target.h"
 #include "engine/video/sdl_input.h"
 #include "engine/video/sdl_libraries.h"
@@ -27,9 +27,9 @@ class Engine;
 
 class VideoFrontEnd {
  public:
-  // Opens the window or the offscreen picture; null with `error` set when that fails. The front end
-  // must not outlive the engine.
-  static std::unique_ptr<VideoFrontEnd> Open(Engine& engine, const VideoOptions& options, std::string& error);
+  // Opens the window or the offscreen picture, or says why that fails. The front end must not
+  // outlive the engine.
+  static Result<std::unique_ptr<VideoFrontEnd>> Open(Engine& engine, const VideoOptions& options);
   ~VideoFrontEnd();
   VideoFrontEnd(const VideoFrontEnd&) = delete;
   VideoFrontEnd& operator=(const VideoFrontEnd&) = delete;

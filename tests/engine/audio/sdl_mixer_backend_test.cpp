@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -32,10 +33,10 @@ std::unique_ptr<SdlMixerBackend> OpenDummy(int initialChannels = 16, int maxChan
   options.bufferFrames = 512;
   options.initialChannels = initialChannels;
   options.maxChannels = maxChannels;
-  std::string error;
-  auto backend = SdlMixerBackend::Open(options, error);
-  EXPECT_NE(backend, nullptr) << error;
-  return backend;
+  auto backend = SdlMixerBackend::Open(options);
+  EXPECT_TRUE(backend) << backend.Message();
+  if (!backend) return nullptr;
+  return std::move(*backend);
 }
 
 // Waits (up to a generous limit, for slow sanitizer builds) until `done` holds.
@@ -150,9 +151,9 @@ TEST(SdlMixerBackendTest, PlaysClipFilesAndSkipsUndecodableOnes) {
 TEST(SdlMixerBackendTest, OnlyOneIsOpenAtATime) {
   auto mixer = OpenDummy();
   ASSERT_NE(mixer, nullptr);
-  std::string error;
-  EXPECT_EQ(SdlMixerBackend::Open({}, error), nullptr);
-  EXPECT_EQ(error, "the SDL2_mixer back end is open already");
+  const auto second = SdlMixerBackend::Open({});
+  EXPECT_FALSE(second);
+  EXPECT_EQ(second.Message(), "the SDL2_mixer back end is open already");
   mixer.reset();
   EXPECT_NE(OpenDummy(), nullptr) << "and it opens again once closed";
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -61,9 +62,9 @@ class OffscreenTest : public ::testing::Test {
     options.headless = true;
     options.width = width;
     options.height = height;
-    std::string error;
-    video_ = VideoFrontEnd::Open(engine_, options, error);
-    ASSERT_TRUE(video_) << error;
+    auto opened = VideoFrontEnd::Open(engine_, options);
+    ASSERT_TRUE(opened) << opened.Message();
+    video_ = std::move(*opened);
   }
 
   SpriteRenderer* AddSprite(const std::string& name, SpriteRef sprite, Color color, std::string layer = "Default",

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "engine/video/renderer_choice.h"
 #include "offscreen_fixture.h"
@@ -57,10 +59,10 @@ TEST(WindowTest, WindowOnTheDummyDriverKeepsTheScreenSizeAndTakesScreenshots) {
   VideoOptions options;
   options.width = 320;
   options.height = 240;
-  std::string error;
-  auto video = VideoFrontEnd::Open(engine, options, error);
+  auto opened = VideoFrontEnd::Open(engine, options);
   unsetenv("SDL_VIDEODRIVER");
-  ASSERT_TRUE(video) << error;
+  ASSERT_TRUE(opened) << opened.Message();
+  const std::unique_ptr<VideoFrontEnd> video = std::move(*opened);
   ASSERT_TRUE(video->Target().Window());
   EXPECT_EQ(engine.Screen().width, 320);
   EXPECT_EQ(engine.Screen().height, 240);

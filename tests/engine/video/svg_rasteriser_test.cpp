@@ -51,25 +51,24 @@ int LargestDifference(const SDL_Surface* a, const SDL_Surface* b) {
 TEST(SvgRasteriserTest, AWidePictureMadeInStripsIsTheSingleRasterisation) {
   const std::string document = kWidePicture;
   for (const SDL_Point size : {SDL_Point{2592, 1080}, SDL_Point{1200, 500}, SDL_Point{3000, 1250}}) {
-    std::vector<std::string> errors;
-    const auto pictures = RasteriseSvgs({{&document, size}}, errors);
-    ASSERT_TRUE(pictures[0]) << errors[0];
+    const auto pictures = RasteriseSvgs({{&document, size}});
+    ASSERT_TRUE(pictures[0]) << pictures[0].Message();
+    const SDL_Surface* picture = pictures[0]->get();
     const SurfacePtr whole = Whole(document, size);
-    ASSERT_EQ(pictures[0]->w, whole->w) << size.x;
-    ASSERT_EQ(pictures[0]->h, whole->h) << size.x;
-    EXPECT_LE(LargestDifference(pictures[0].get(), whole.get()), 2) << size.x;
+    ASSERT_EQ(picture->w, whole->w) << size.x;
+    ASSERT_EQ(picture->h, whole->h) << size.x;
+    EXPECT_LE(LargestDifference(picture, whole.get()), 2) << size.x;
   }
 }
 
 TEST(SvgRasteriserTest, AStrippedPictureHasTheRequestedSizeAlsoWhenItsShapeDiffersABit) {
   const std::string document = kWidePicture;
-  std::vector<std::string> errors;
-  const auto pictures = RasteriseSvgs({{&document, {1201, 500}}, {&document, {1200, 501}}}, errors);
+  const auto pictures = RasteriseSvgs({{&document, {1201, 500}}, {&document, {1200, 501}}});
   ASSERT_TRUE(pictures[0] && pictures[1]);
-  EXPECT_EQ(pictures[0]->w, 1201);
-  EXPECT_EQ(pictures[0]->h, 500);
-  EXPECT_EQ(pictures[1]->w, 1200);
-  EXPECT_EQ(pictures[1]->h, 501);
+  EXPECT_EQ((*pictures[0])->w, 1201);
+  EXPECT_EQ((*pictures[0])->h, 500);
+  EXPECT_EQ((*pictures[1])->w, 1200);
+  EXPECT_EQ((*pictures[1])->h, 501);
 }
 
 TEST(SvgRasteriserTest, ManyRequestsComeBackInOrderAndABrokenOneReportsWhy) {
@@ -77,16 +76,15 @@ TEST(SvgRasteriserTest, ManyRequestsComeBackInOrderAndABrokenOneReportsWhy) {
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20"><rect width="10" height="20"/></svg>)";
   const std::string wide = kWidePicture;
   const std::string broken = "this is not a picture";
-  std::vector<std::string> errors;
-  const auto pictures = RasteriseSvgs({{&small, {30, 60}}, {&broken, {100, 100}}, {&wide, {1200, 500}}}, errors);
+  const auto pictures = RasteriseSvgs({{&small, {30, 60}}, {&broken, {100, 100}}, {&wide, {1200, 500}}});
   ASSERT_EQ(pictures.size(), 3u);
   ASSERT_TRUE(pictures[0]);
-  EXPECT_EQ(pictures[0]->w, 30);
-  EXPECT_EQ(pictures[0]->h, 60);
+  EXPECT_EQ((*pictures[0])->w, 30);
+  EXPECT_EQ((*pictures[0])->h, 60);
   EXPECT_FALSE(pictures[1]);
-  EXPECT_FALSE(errors[1].empty());
+  EXPECT_FALSE(pictures[1].Message().empty());
   ASSERT_TRUE(pictures[2]);
-  EXPECT_EQ(pictures[2]->w, 1200);
+  EXPECT_EQ((*pictures[2])->w, 1200);
 }
 
 TEST(SvgRasteriserTest, AStripNarrowsTheRootAndADocumentOfUnknownSizeIsNotCut) {
