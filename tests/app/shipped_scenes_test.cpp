@@ -53,18 +53,23 @@ std::vector<std::string> Complaints(const qe::LogCapture& log) {
   return lines;
 }
 
+// Loads `scene`, runs it for three seconds and expects nothing in the log but traces.
+void LoadsAndRunsQuietly(qe::Engine& engine, const qe::LogCapture& log, const std::string& scene) {
+  const qe::Status loaded = engine.LoadScene(scene);
+  ASSERT_TRUE(loaded) << loaded.Message();
+  ASSERT_EQ(engine.ActiveScene().Name(), scene);
+  engine.RunFor(3);
+  const std::vector<std::string> complaints = Complaints(log);
+  EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
 class ShippedSceneTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedSceneTest, LoadsAndRuns) {
   qe::LogCapture log;
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
-  const qe::Status loaded = engine.LoadScene(GetParam());
-  ASSERT_TRUE(loaded) << loaded.Message();
-  ASSERT_EQ(engine.ActiveScene().Name(), GetParam());
-  engine.RunFor(3);
-  const std::vector<std::string> complaints = Complaints(log);
-  EXPECT_TRUE(complaints.empty()) << complaints.front();
+  LoadsAndRunsQuietly(engine, log, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, ShippedSceneTest, ::testing::ValuesIn(ShippedDocuments("scenes")), TestName);
@@ -133,12 +138,7 @@ TEST_P(FixtureSceneTest, LoadsAndRunsWithTheFixturesAndIsUnknownWithout) {
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
   AddFixtures(services);
-  const qe::Status loaded = engine.LoadScene(GetParam());
-  ASSERT_TRUE(loaded) << loaded.Message();
-  ASSERT_EQ(engine.ActiveScene().Name(), GetParam());
-  engine.RunFor(3);
-  const std::vector<std::string> complaints = Complaints(log);
-  EXPECT_TRUE(complaints.empty()) << complaints.front();
+  LoadsAndRunsQuietly(engine, log, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureSceneTest, ::testing::ValuesIn(DocumentsIn(FixtureScenesFolder())), TestName);
