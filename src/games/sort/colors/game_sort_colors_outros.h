@@ -1,5 +1,6 @@
 // The end-of-game scenes of the colour sorting game, one per biome: the pace of the sweep over the
-// filled slots and the sound that goes with it.
+// filled slots and the sound that goes with it. An outro without fields of its own has the `slots` of
+// the inherited `SlotSweepOutro::Describe`.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -12,7 +13,6 @@ namespace QuilloryApp::GameSortColors {
 class GameSortColorsAsiaOutro : public SlotSweepOutro {
  public:
   static constexpr qe::DocumentType kDocumentType{"GameSortColorsAsiaOutro"};
-  static void Describe(qe::Fields<GameSortColorsAsiaOutro>& fields) { SlotSweepOutro::Describe(fields); }
 
   void Play() override;
 };
@@ -21,7 +21,6 @@ class GameSortColorsAsiaOutro : public SlotSweepOutro {
 class GameSortColorsCityOutro : public SlotSweepOutro {
  public:
   static constexpr qe::DocumentType kDocumentType{"GameSortColorsCityOutro"};
-  static void Describe(qe::Fields<GameSortColorsCityOutro>& fields) { SlotSweepOutro::Describe(fields); }
 
   void Play() override;
 };
@@ -43,7 +42,6 @@ class GameSortColorsDesertOutro : public SlotSweepOutro {
 class GameSortColorsJungleOutro : public SlotSweepOutro {
  public:
   static constexpr qe::DocumentType kDocumentType{"GameSortColorsJungleOutro"};
-  static void Describe(qe::Fields<GameSortColorsJungleOutro>& fields) { SlotSweepOutro::Describe(fields); }
 
   void Play() override;
 };
