@@ -24,7 +24,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 // A flag's value checked by `parse`, which answers whether it is good.
 template <class Parse>
-CLI::Validator ValueCheck(Parse parse, std::string expected, std::string shape) {
+CLI::Validator ValueCheck(Parse parse, const std::string& expected, std::string shape) {
   return CLI::Validator([parse, expected](std::string& value) { return parse(value) ? std::string() : expected; },
                         std::move(shape));
 }
