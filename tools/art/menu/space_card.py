@@ -98,5 +98,5 @@ def idle():
     }
     for n in range(1, len(STARS) + 1):
         bones[f"star-{n}"] = {"scale": wave(duration, 0.3, 2, phase=n / 3, rest=1),
-                              "rotate": timeline([(0, 0), (duration, 90)], "linear")}
+                              "rotate": wave(duration, 15, phase=n / 3)}
     return {"duration": duration, "bones": bones, "slots": {}}
