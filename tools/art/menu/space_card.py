@@ -15,8 +15,8 @@ PACK = "space"
 RED, BLUE, YELLOW = COLOURS["red"], COLOURS["blue"], COLOURS["yellow"]
 FRAME = ("#6b78d6", "#9aa6ee")
 SKY = [(0, "#17204a"), (0.65, "#243468"), (1, "#34478a")]
-EYES = ((-17, -4), (17, -4))
-EYE_R = 9
+EYES = ((-17, -6), (17, -6))
+EYE_R = 11
 STARS = ((-190, 60, 20), (196, -130, 24), (170, 160, 16))
 
 
