@@ -10,6 +10,7 @@ from desert.palette import CAMEL, COLOURS, GREEN, ORANGE, YELLOW
 from .draw import PLATE_BOX, band, eye, eye_box, plate
 
 PACK = "desert"
+HERO = "camel"  # the bone that carries the card's hero
 RED, GOLD, LEAF = COLOURS["red"], COLOURS["yellow"], COLOURS["green"]
 FRAME = (ORANGE, mix(ORANGE, WHITE, 0.45))
 SKY = [(0, "#d6eef0"), (1, "#f6ecd2")]

@@ -10,6 +10,7 @@ from sea.palette import COLOURS
 from .draw import PLATE_BOX, WIN_CORNER, WIN_LEFT, WIN_RIGHT, WIN_TOP, band, eye, eye_box, plate, smile
 
 PACK = "sea"
+HERO = "fish"  # the bone that carries the card's hero
 RED, YELLOW, GREEN = COLOURS["red"], COLOURS["yellow"], COLOURS["green"]
 FRAME = ("#2fa7d6", "#86d4ef")
 SKY = [(0, "#8fdcf0"), (0.5, "#55bfe0"), (1, "#3a9fcf")]

@@ -10,6 +10,7 @@ from wild_west.palette import BROWN, COLOURS
 from .draw import PLATE_BOX, band, eye, eye_box, plate
 
 PACK = "wild-west"
+HERO = "horse"  # the bone that carries the card's hero
 RED, TEAL, GOLD = COLOURS["red"], COLOURS["blue"], COLOURS["yellow"]
 FRAME = (mix(BROWN, WHITE, 0.25), mix(BROWN, WHITE, 0.55))
 SKY = [(0, "#fbd9a8"), (1, "#fdeccd")]
