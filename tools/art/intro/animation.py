@@ -1,6 +1,7 @@
 """The intro's one animation, "intro" (4.6 s, played once): the sunburst opens, Quill the owl pops
-up, the letters of QUILLORY drop in one by one and bounce, sparkles twinkle round them, the letters do a
-little wave, the biomes' heroes pop up round the owl and the owl waves its quill. Its "sound" events name the clips to play."""
+up, the letters of QUILLORY drop in one by one and bounce, sparkles twinkle round them, the letters
+do a little wave, the biomes' heroes pop up round the owl and the owl waves its quill. Its "sound"
+events name the clips to play."""
 
 from common.rig import blink, timeline
 
