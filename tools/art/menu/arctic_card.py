@@ -4,7 +4,7 @@ aurora, snowflakes drifting, a little penguin waddling beside it."""
 import math
 
 from common.house import PLUM, WHITE
-from common.rig import Part, wave
+from common.rig import Part, around, wave
 from common.svg import circle, ellipse, path, rect
 from arctic.palette import BLUSH, COLOURS, ORANGE, SNOW_SHADE
 
@@ -23,8 +23,10 @@ FLAKES = ((-200, -120, 20), (190, -160, 17), (214, 40, 19), (-222, 60, 15))
 def igloo():
     cx, base, r = 150, 262, 96
     dome = f"M{cx - r} {base} A{r} {r * 0.9} 0 0 1 {cx + r} {base} Z"
-    rows = [path(f"M{cx - r * k} {base - r * 0.9 * (1 - k * k) ** 0.5} L{cx + r * k} {base - r * 0.9 * (1 - k * k) ** 0.5}",
-                 stroke="#b9d3e6", width=4) for k in (0.94, 0.78, 0.52)]
+    rows = []
+    for k in (0.94, 0.78, 0.52):
+        y = base - r * 0.9 * (1 - k * k) ** 0.5
+        rows.append(path(f"M{cx - r * k} {y} L{cx + r * k} {y}", stroke="#b9d3e6", width=4))
     door = f"M{cx - 32} {base} L{cx - 32} {base - 30} A32 32 0 0 1 {cx + 32} {base - 30} L{cx + 32} {base} Z"
     return [path(dome, "#f6fbff"), path(f"M{cx + 20} {base - r * 0.88} A{r} {r * 0.9} 0 0 1 {cx + r} {base} "
                                         f"L{cx + 50} {base} Z", "#d8e8f4"),
@@ -105,7 +107,7 @@ def parts():
         Part("plate", plate(FRAME, SKY, scenery()), PLATE_BOX),
         Part("penguin", penguin(205, 300), (160, 208, 90, 100), pivot=(205, 300)),
         *critter.parts(LOOK),
-        *[Part(f"flake-{n}", flake(x, y, size), (x - size - 8, y - size - 8, 2 * size + 16, 2 * size + 16))
+        *[Part(f"flake-{n}", flake(x, y, size), around(x, y, size + 8))
           for n, (x, y, size) in enumerate(FLAKES, start=1)],
     ]
 
