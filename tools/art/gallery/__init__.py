@@ -4,6 +4,7 @@ biome's things, and the soft plate behind a page of them."""
 from common.files import assets, write
 
 from . import pictures, sorting
+from .plate import page_plate
 from .packs import PACKS
 from .tile import icon
 
@@ -26,7 +27,7 @@ def icons():
 
 
 def generate(out):
-    """Writes the icons under the output root `out`."""
+    """Writes the icons and the page plate under the output root `out`."""
     folder = assets(out) / "art" / "gallery"
-    for name, text in icons().items():
+    for name, text in {**icons(), "gallery-page-plate": page_plate()}.items():
         write(folder / f"{name}.svg", text)

@@ -2,11 +2,11 @@
 and three of a thing; things going to the spot of their colour and mark; a shape and its hole; a big,
 a middle and a small one; two kinds sorted apart."""
 
-from common.colour import mix
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, mark
 from common.svg import circle, ellipse, num, outlined, path
 
+from .pieces import SHAPES, hole, piece
 from .stage import backdrop, placed, standing
 from .things import paint
 
@@ -57,39 +57,26 @@ def sort_colors(pack):
 
 
 def sort_shapes(pack):
-    """A board with a round, a square and a three-cornered hole; the three-cornered piece still above."""
-    t = pack.tile
+    """A board with a round, a square and a three-cornered hole, two pieces in theirs, the
+    three-cornered one still on its way."""
     out = backdrop(pack, 120)
-    out.append(outlined(f"M34 150 Q34 134 50 134 H210 Q226 134 226 150 V206 Q226 218 214 218 H46 Q34 218 34 206 Z",
-                        mix(pack.ground, PLUM, 0.18), OUTLINE))
-    holes = [("circle", 74), ("square", 130), ("triangle", 186)]
-    colours = [paint(pack.name, c) for c in pack.colours]
-    for (shape, x), shades in zip(holes, colours):
-        out.append(_shape(shape, x, 178, 22, mix(pack.ground, PLUM, 0.55)))
+    out.append(outlined("M34 150 Q34 134 50 134 H210 Q226 134 226 150 V206 Q226 218 214 218 H46 Q34 218 34 206 Z",
+                        pack.tile.light, OUTLINE))
+    out.append(path("M46 208 H214", stroke=pack.tile.base, width=6))
+    for shape, x, colour in zip(SHAPES, (74, 130, 186), pack.colours):
+        out.append(hole(shape, x, 178, 22, pack.tile.deep))
         if shape != "triangle":
-            out.append(_shape(shape, x, 176, 20, shades.base))
-    out.append(_shape("triangle", 178, 80, 24, colours[2].base, angle=-14))
-    out += arrow(206, 92, 196, 150, t.light)
+            out.append(piece(shape, x, 176, 22, paint(pack.name, colour)))
+    out.append(piece("triangle", 176, 78, 26, paint(pack.name, pack.colours[2]), angle=-14))
+    out += arrow(208, 94, 198, 150, pack.tile.light)
     return out
-
-
-def _shape(shape, x, y, r, fill, angle=0):
-    if shape == "circle":
-        d = f"M{x - r} {y} A{r} {r} 0 1 1 {x + r} {y} A{r} {r} 0 1 1 {x - r} {y} Z"
-    elif shape == "square":
-        d = f"M{x - r} {y - r + 5} Q{x - r} {y - r} {x - r + 5} {y - r} H{x + r - 5} Q{x + r} {y - r} {x + r} {y - r + 5} " \
-            f"V{y + r - 5} Q{x + r} {y + r} {x + r - 5} {y + r} H{x - r + 5} Q{x - r} {y + r} {x - r} {y + r - 5} Z"
-    else:
-        d = f"M{x} {y - r * 1.15} L{num(x + r * 1.15)} {num(y + r * 0.85)} L{num(x - r * 1.15)} {num(y + r * 0.85)} Z"
-    transform = f"rotate({angle} {x} {y})" if angle else None
-    return path(d, fill=fill, stroke=PLUM, width=5, transform=transform)
 
 
 def sort_sizes(pack):
     """The biome's thing three times: big, middle and small, standing in a row."""
     kind, colour = pack.hero
     out = backdrop(pack, GROUND - 16)
-    for x, size in ((82, 118), (162, 80), (212, 52)):
+    for x, size in ((78, 118), (156, 80), (206, 52)):
         out += standing(pack, kind, colour, x, GROUND + 8, size)
     return out
 
