@@ -8,6 +8,7 @@ from common.marks import star_points
 from common.svg import circle, group, num, outlined, path, polyline, rect
 
 from .stage import backdrop, placed, shadow
+from .things import paint
 from .tile import BOTTOM, LEFT, MIDDLE, RIGHT, TOP, band
 
 HORIZON = 170
@@ -17,7 +18,7 @@ PAINT_EDGE = 128  # the column the paint has reached
 def coloring(pack):
     """The picture coloured on its left, still paper on its right, the brush at the paint's edge."""
     kind, colour = pack.hero
-    wet = pack.tile.base
+    wet = paint(pack.name, colour)
     out = [
         path(band(TOP, BOTTOM), WHITE),
         path(band(TOP, HORIZON, right=PAINT_EDGE, wave=5), mix(pack.sky, pack.tile.base, 0.3)),
@@ -32,8 +33,8 @@ def coloring(pack):
         outlined("M-6 -70 H6 L5 -22 H-5 Z", "#c98b52"),
         path("M-1 -64 L-1 -28", stroke="#e0ad78", width=3),
         outlined("M-8 -24 H8 V-8 H-8 Z", "#cfd6e2"),
-        outlined("M-8 -8 H8 Q10 8 0 20 Q-10 8 -8 -8 Z", wet),
-        path("M-3 -4 Q-4 6 0 12", stroke=pack.tile.light, width=3),
+        outlined("M-8 -8 H8 Q10 8 0 20 Q-10 8 -8 -8 Z", wet.base),
+        path("M-3 -4 Q-4 6 0 12", stroke=wet.light, width=3),
     ]
     out.append(group(brush, f"translate({PAINT_EDGE + 8} {HORIZON + 20}) rotate(28)"))
     return out
