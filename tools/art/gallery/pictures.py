@@ -5,8 +5,9 @@ turned over to show a biome thing."""
 from common.colour import mix
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import star_points
-from common.svg import circle, group, num, outlined, path, polyline, rect
+from common.svg import group, num, outlined, path, polyline, rect
 
+from . import skies
 from .stage import backdrop, placed, shadow
 from .things import paint
 from .tile import BOTTOM, LEFT, MIDDLE, RIGHT, TOP, band
@@ -45,19 +46,20 @@ def puzzles(pack):
     kind, colour = pack.hero
     mx, my = MIDDLE
     knob = 9
-    hole = mix(pack.sky, PLUM, 0.45)
     lifted = _top_right_piece(mx, my, knob)
+    cx, cy = (mx + RIGHT) / 2, (TOP + my) / 2
     out = [
         *backdrop(pack, my),
         shadow(90, 200, 100),
         placed(pack, kind, colour, 92, 150, 110),
-        path(lifted, hole),
+        path(lifted, pack.tile.deep),
         path(_cuts(mx, my, knob), stroke=PLUM, width=4),
     ]
-    sun = _sun(pack, 184, 72)
+    sun = skies.emblem(pack.sky_kind, 184, 72)
+    inset = f"translate({cx} {cy}) scale(0.94) translate({-cx} {-cy})"
     piece = [path(lifted, PLUM, fill_opacity=0.25, transform="translate(6 8)"), path(lifted, pack.sky), *sun,
+             path(lifted, stroke=WHITE, width=3, stroke_opacity=0.7, transform=inset),
              path(lifted, stroke=PLUM, width=OUTLINE)]
-    cx, cy = (mx + RIGHT) / 2, (TOP + my) / 2
     out.append(group(piece, f"translate({num(cx + 10)} {num(cy - 6)}) rotate(12) scale(0.92) translate({num(-cx)} {num(-cy)})"))
     return out
 
@@ -79,13 +81,6 @@ def _cuts(mx, my, knob):
     return (f"M{mx} {TOP} V{up - k} A{k} {k} 0 1 0 {mx} {up + k} V{down - k} A{k} {k} 0 1 1 {mx} {down + k} V{BOTTOM} "
             f"M{LEFT} {my} H{left - k} A{k} {k} 0 1 1 {left + k} {my} H{right - k} A{k} {k} 0 1 0 {right + k} {my} "
             f"H{RIGHT}")
-
-
-def _sun(pack, x, y):
-    if pack.night:
-        return [outlined(polyline(star_points(x, y, 22, 10)) + " Z", "#ffe27a", 4)]
-    return [circle(x, y, 20, "#ffd84a", PLUM, 4), path(f"M{x - 10} {y - 6} Q{x - 8} {y - 12} {x - 2} {y - 14}",
-                                                       stroke="#fff1a8", width=4)]
 
 
 def memory(pack):
