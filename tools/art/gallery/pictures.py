@@ -10,7 +10,6 @@ from common.svg import group, num, outlined, path, polyline, rect
 from . import skies
 from .heroes import hero
 from .stage import backdrop, drawn, hero_standing
-from .things import paint
 from .tile import BOTTOM, LEFT, MIDDLE, RIGHT, TOP, band
 
 HORIZON = 170
@@ -19,7 +18,7 @@ PAINT_EDGE = 128  # the column the paint has reached
 
 def coloring(pack):
     """The picture coloured on its left, still paper on its right, the brush at the paint's edge."""
-    wet = paint(pack.name, pack.thing[1])
+    wet = pack.tile  # the colour the left half is painted in
     out = [
         path(band(TOP, BOTTOM), WHITE),
         path(band(TOP, HORIZON, right=PAINT_EDGE, wave=5), mix(pack.sky, pack.tile.base, 0.3)),
@@ -35,7 +34,7 @@ def coloring(pack):
         outlined("M-8 -8 H8 Q10 8 0 20 Q-10 8 -8 -8 Z", wet.base),
         path("M-3 -4 Q-4 6 0 12", stroke=wet.light, width=3),
     ]
-    out.append(group(brush, f"translate({PAINT_EDGE + 8} {HORIZON + 20}) rotate(28)"))
+    out.append(group(brush, f"translate({PAINT_EDGE + 4} {HORIZON - 66}) rotate(32)"))
     return out
 
 
