@@ -23,7 +23,7 @@ def panel(width, height, rim, inside):
              width=8),
         rect(x, y, w, h, r, "none", PLUM, OUTLINE),
         rect(x + band, y + band, w - 2 * band, h - 2 * band - 8, r - band, inside, PLUM, 5),
-        rect(x + band + 14, y + band + 14, w - 2 * band - 28, TITLE_ROOM - band - 14, 34, mix(inside, WHITE, 0.6)),
+        rect(x + band + 14, y + band + 14, w - 2 * band - 28, TITLE_ROOM - band - 14, 34, mix(rim.light, WHITE, 0.6)),
     ])
 
 
