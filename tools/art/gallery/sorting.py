@@ -4,7 +4,7 @@ a middle and a small one; two kinds sorted apart."""
 
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, mark
-from common.svg import circle, ellipse, num, outlined, path
+from common.svg import circle, num, outlined, path, rect, shaded_outlined
 
 from .pieces import SHAPES, hole, piece
 from .stage import backdrop, hero_standing, placed
@@ -41,19 +41,29 @@ def sort_amount(pack):
 
 
 def sort_colors(pack):
-    """A thing of each colour over the spot of its colour and mark, one still on its way there."""
+    """Three tubs, each in a sorting colour with its mark; the things of two colours in theirs, one of
+    the third still on its way."""
     kind, _ = pack.thing
     out = backdrop(pack, GROUND - 22)
     for k, colour in enumerate(pack.colours):
         x = 62 + 68 * k
         shades = paint(pack.name, colour)
-        out += [ellipse(x, GROUND + 6, 32, 14, shades.shadow, PLUM, 5), ellipse(x, GROUND + 2, 24, 8, shades.base),
-                *mark(MARK_OF[colour], x, GROUND + 3, 7, WHITE, 2.5)]
         if k == 1:
-            out += [placed(pack, kind, colour, x - 4, 88, 62, angle=-12), *arrow(x + 26, 112, x + 10, GROUND - 22)]
+            out += [placed(pack, kind, colour, x - 4, 82, 62, angle=-12), *arrow(x + 26, 104, x + 12, GROUND - 40)]
         else:
-            out.append(placed(pack, kind, colour, x, GROUND - 30, 62))
+            out.append(placed(pack, kind, colour, x, GROUND - 44, 60))
+        out += tub(x, GROUND + 16, shades, MARK_OF[colour])
     return out
+
+
+def tub(x, bottom, shades, mark_name):
+    """An open tub standing on the row `bottom`, in `shades`, its mark white on the front."""
+    top = bottom - 40
+    body = f"M{x - 28} {top} H{x + 28} L{x + 23} {bottom - 4} Q{x + 22} {bottom} {x + 18} {bottom} H{x - 18} " \
+           f"Q{x - 22} {bottom} {x - 23} {bottom - 4} Z"
+    return [*shaded_outlined(body, shades.base, shades.shadow, (x - 28, top), 0.86, (), 5),
+            rect(x - 31, top - 6, 62, 12, 6, shades.light, PLUM, 5),
+            *mark(mark_name, x, (top + bottom) / 2 + 4, 10, WHITE, 3)]
 
 
 def sort_shapes(pack):
