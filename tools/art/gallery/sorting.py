@@ -70,6 +70,7 @@ def sort_shapes(pack):
     """A board with a round, a square and a three-cornered hole, two pieces in theirs, the
     three-cornered one still on its way."""
     out = backdrop(pack, 120)
+    out += hero_standing(pack, 112, 138, 64)
     out.append(outlined("M34 150 Q34 134 50 134 H210 Q226 134 226 150 V206 Q226 218 214 218 H46 Q34 218 34 206 Z",
                         pack.tile.light, OUTLINE))
     out.append(path("M46 208 H214", stroke=pack.tile.base, width=6))
