@@ -10,6 +10,7 @@ from .plates import button_shades, panel, round_plate
 BUTTON = 200
 PANEL_RIM = Shades("#8fc8ee", shadow="#6ea6d3", light="#c9e6f8")
 PANEL_INSIDE = "#fff8ec"
+TITLE_ROOM = 290  # the title's box reaches 20 units above the panel's middle, room for two lines
 DOOR = Shades("#d08a4e", shadow="#a9683a", light="#eab07a", deep="#5b3a5e")
 
 
@@ -34,5 +35,5 @@ def decline():
 
 
 def pictures():
-    return {"quit-popup-panel": panel(1000, 620, PANEL_RIM, PANEL_INSIDE), "quit-popup-accept": accept(),
+    return {"quit-popup-panel": panel(1000, 620, PANEL_RIM, PANEL_INSIDE, TITLE_ROOM), "quit-popup-accept": accept(),
             "quit-popup-decline": decline()}
