@@ -32,7 +32,8 @@ def sort_amount(pack):
     out = backdrop(pack, GROUND - 14)
     size, step = 58, 42
     for count, x in ((1, 62), (2, 130), (3, 198)):
-        out.append(outlined(f"M{x - 34} {GROUND - 10} H{x + 34} L{x + 28} {GROUND + 14} H{x - 28} Z", pack.tile.light, 5))
+        tray = f"M{x - 34} {GROUND - 10} H{x + 34} L{x + 28} {GROUND + 14} H{x - 28} Z"
+        out.append(outlined(tray, pack.tile.light, 5))
         for k in range(count):
             out.append(placed(pack, kind, colour, x, GROUND - 36 - k * step, size))
         for k in range(count):
@@ -99,7 +100,8 @@ def sort_types(pack):
     for x, kind in ((76, first), (184, second)):
         out += [placed(pack, kind, colours[0], x - 19, GROUND - 52, 60, angle=-10),
                 placed(pack, kind, colours[1], x + 19, GROUND - 50, 60, angle=10)]
-        out.append(outlined(f"M{x - 48} {GROUND - 26} H{x + 48} L{x + 40} {GROUND + 20} H{x - 40} Z", pack.tile.light, 5))
+        basket = f"M{x - 48} {GROUND - 26} H{x + 48} L{x + 40} {GROUND + 20} H{x - 40} Z"
+        out.append(outlined(basket, pack.tile.light, 5))
         out.append(path(f"M{x - 42} {GROUND - 6} H{x + 42} M{x - 40} {GROUND + 8} H{x + 40}", stroke=pack.tile.shadow,
                         width=4))
     out.append(placed(pack, first, colours[2], 136, 70, 62, angle=-16))

@@ -31,7 +31,8 @@ def accept():
 def decline():
     """Stay: the green plate with a round-cornered white play triangle."""
     triangle = "M80 58 Q74 54 74 62 V138 Q74 146 80 142 L142 104 Q148 100 142 96 Z"
-    return document(BUTTON, BUTTON, [*round_plate(BUTTON, button_shades("#4cc23a")), outlined(triangle, WHITE, OUTLINE)])
+    return document(BUTTON, BUTTON, [*round_plate(BUTTON, button_shades("#4cc23a")),
+                                     outlined(triangle, WHITE, OUTLINE)])
 
 
 def pictures():
