@@ -1,6 +1,6 @@
-"""The pictures of the three other games: a biome picture half coloured with a brush in it, the same
-kind of picture in four jigsaw pieces with one lifted out, and a grid of cards face down with one
-turned over to show a biome thing."""
+"""The pictures of the three other games, each with the biome's hero: a picture half coloured with a
+brush in it, the same kind of picture in four jigsaw pieces with one lifted out, and a grid of cards
+face down with one turned over."""
 
 from common.colour import mix
 from common.house import OUTLINE, PLUM, WHITE

@@ -1,6 +1,6 @@
-"""The pictures of the five sorting games, each the game's action with the biome's things: one, two
-and three of a thing; things going to the spot of their colour and mark; a shape and its hole; a big,
-a middle and a small one; two kinds sorted apart."""
+"""The pictures of the five sorting games, each the game's action with the biome's things and hero:
+one, two and three of a thing; things going into the tub of their colour and mark; a shape and its
+hole; a big, a middle and a small one; two kinds sorted apart."""
 
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, mark
