@@ -21,6 +21,8 @@ BIOMES = [
     "wild_west",
     "intro",
     "menu",
+    "gallery",
+    "popups",
 ]
 
 

@@ -10,6 +10,7 @@ from . import critter
 from .draw import PLATE_BOX, band, plate, twinkle
 
 PACK = "arctic"
+HERO = "critter"  # the bone that carries the card's hero
 RED, YELLOW, PURPLE = COLOURS["red"], COLOURS["yellow"], COLOURS["purple"]
 FRAME = ("#7cc3e8", "#b4e0f5")
 SKY = [(0, "#bfe3f4"), (1, "#eaf6fb")]

@@ -10,6 +10,7 @@ from city.palette import COLOURS, GLASS, GLASS_SHADE, HUB, LAMP, TYRE
 from .draw import PLATE_BOX, band, eye, eye_box, plate
 
 PACK = "city"
+HERO = "bus"  # the bone that carries the card's hero
 RED, GREEN, YELLOW = COLOURS["red"], COLOURS["green"], COLOURS["yellow"]
 BUS = mix(YELLOW.base, "#ffb000", 0.35)
 BUS_SHADOW = mix(BUS, "#a8550f", 0.3)

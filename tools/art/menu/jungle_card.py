@@ -11,6 +11,7 @@ from . import critter
 from .draw import PLATE_BOX, band, plate
 
 PACK = "jungle"
+HERO = "critter"  # the bone that carries the card's hero
 FUR = mix(JUNGLE_BROWN, JUNGLE_ORANGE, 0.25)
 FUR_SHADOW = mix(JUNGLE_BROWN, PLUM, 0.3)
 LEAF = mix(JUNGLE_GREEN, "#fff8d8", 0.15)

@@ -12,6 +12,7 @@ from .draw import WIN_LEFT, WIN_RIGHT, WIN_TOP, PLATE_BOX, band, cheeks, eye, ey
     twinkle
 
 PACK = "space"
+HERO = "rocket"  # the bone that carries the card's hero
 RED, BLUE, YELLOW = COLOURS["red"], COLOURS["blue"], COLOURS["yellow"]
 FRAME = ("#6b78d6", "#9aa6ee")
 SKY = [(0, "#17204a"), (0.65, "#243468"), (1, "#34478a")]
