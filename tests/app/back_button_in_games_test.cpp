@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_services.h"
+#include "audio/audio_fixture.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/temp_folder.h"
@@ -23,6 +24,7 @@ class BackButtonInGamesTest : public ::testing::TestWithParam<bool> {
   }
 
   qe::testing::TempFolder extra;
+  StageUtils::SoundManager::Audio::testing::ChosenDataFolder chosen{extra / "data"};
   qe::Engine engine;
   GameServices services{engine, std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets", DefaultSoundsFolder()};
 };
