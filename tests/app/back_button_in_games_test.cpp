@@ -2,31 +2,16 @@
 // key both lead to the gallery.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-
-#include "app/game_services.h"
-#include "audio/audio_fixture.h"
+#include "app/game_with_stand_in.h"
 #include "engine/input/input_system.h"
-#include "engine/scene/engine.h"
-#include "engine/storage/temp_folder.h"
 
 namespace quillory {
 namespace {
 
 class BackButtonInGamesTest : public ::testing::TestWithParam<bool> {
  protected:
-  BackButtonInGamesTest() {
-    // A gallery of its own, searched after the game's assets, for a build that has none yet.
-    std::filesystem::create_directories(extra / "scenes");
-    qe::testing::WriteFile(extra / "scenes" / "Gallery.json", R"({"format": 1, "objects": []})");
-    services.AddAssetsFolder(extra.Path());
-  }
-
-  qe::testing::TempFolder extra;
-  StageUtils::SoundManager::Audio::testing::ChosenDataFolder chosen{extra / "data"};
-  qe::Engine engine;
-  GameServices services{engine, std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets", DefaultSoundsFolder()};
+  testing::GameWithStandIn game{"Gallery"};
+  qe::Engine& engine = game.engine;
 };
 
 TEST_P(BackButtonInGamesTest, TheTopLeftButtonAndTheBackKeyLeadToTheGallery) {

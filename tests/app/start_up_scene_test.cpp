@@ -2,15 +2,10 @@
 // button at the bottom right leaves at once, and the next menu is marked as coming from the intro.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app/game_services.h"
-#include "audio/audio_fixture.h"
+#include "app/game_with_stand_in.h"
 #include "engine/input/input_system.h"
-#include "engine/scene/engine.h"
 #include "engine/skeleton/skeleton_library.h"
 #include "engine/storage/preferences.h"
-#include "engine/storage/temp_folder.h"
 #include "support/frame_stepping.h"
 
 namespace quillory {
@@ -18,13 +13,7 @@ namespace {
 
 class StartUpSceneTest : public ::testing::Test, protected qe::testing::FrameStepping {
  protected:
-  StartUpSceneTest() : FrameStepping(engine) {
-    // A main menu of its own, searched after the game's assets, for a build that has none yet.
-    std::filesystem::create_directories(extra / "scenes");
-    qe::testing::WriteFile(extra / "scenes" / "MainMenu.json", R"({"format": 1, "objects": []})");
-    services.AddAssetsFolder(extra.Path());
-    EXPECT_TRUE(engine.LoadScene("StartUp"));
-  }
+  StartUpSceneTest() : FrameStepping(game.engine) { EXPECT_TRUE(engine.LoadScene("StartUp")); }
 
   float IntroSeconds() {
     const auto intro = engine.System<qe::SkeletonLibrary>().Get("Skeletons/intro/skeleton_SkeletonData");
@@ -35,11 +24,8 @@ class StartUpSceneTest : public ::testing::Test, protected qe::testing::FrameSte
     return TimeWhen([&] { return engine.ActiveScene().Name() == "MainMenu"; }, 10);
   }
 
-  StageUtils::SoundManager::Audio::testing::CleanAudioStatics clean;
-  qe::testing::TempFolder extra;
-  StageUtils::SoundManager::Audio::testing::ChosenDataFolder chosen{extra / "data"};
-  qe::Engine engine;
-  GameServices services{engine, std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets", DefaultSoundsFolder()};
+  testing::GameWithStandIn game{"MainMenu"};
+  qe::Engine& engine = game.engine;
 };
 
 TEST_F(StartUpSceneTest, TheMainMenuFollowsTheWholeIntroAndIsMarkedAsComingFromIt) {
