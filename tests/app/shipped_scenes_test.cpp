@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_services.h"
+#include "audio/audio_fixture.h"
 #include "engine/core/log.h"
 #include "engine/document/document_json.h"
 #include "engine/scene/engine.h"
@@ -43,9 +44,11 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-// The lines the game writes as a trace of what it does (the right shelf logs each hide), which are
-// no complaint.
-bool IsTrace(const std::string& line) { return line.starts_with("shelf HideShelf "); }
+// The lines the game writes as a trace of what it does (the right shelf logs each hide, the intro
+// the device's language, a new audio player that it makes its object), which are no complaint.
+bool IsTrace(const std::string& line) {
+  return line.starts_with("shelf HideShelf ") || line.starts_with("device language: ") || line == "AUDIO NOT FOUND";
+}
 
 std::vector<std::string> Complaints(const qe::LogCapture& log) {
   std::vector<std::string> lines = log.Lines();
@@ -66,6 +69,8 @@ void LoadsAndRunsQuietly(qe::Engine& engine, const qe::LogCapture& log, const st
 class ShippedSceneTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedSceneTest, LoadsAndRuns) {
+  const qe::testing::TempFolder data;  // the start-up scene writes preferences
+  const StageUtils::SoundManager::Audio::testing::ChosenDataFolder chosen(data.Path());
   qe::LogCapture log;
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());
