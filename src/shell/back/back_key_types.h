@@ -8,7 +8,7 @@
 
 namespace Zarvino::stage_utils {
 
-using BackKeyTypes = qe::TypeList<BackButton::EscapeButtonClickHandler, QuitGameScreen::QuitGamePopup,
-                                 QuitGameTitle::QuitGameTitle>;
+using BackKeyTypes =
+    qe::TypeList<BackButton::EscapeButtonClickHandler, QuitGameScreen::QuitGamePopup, QuitGameTitle::QuitGameTitle>;
 
 }  // namespace Zarvino::stage_utils

@@ -44,9 +44,8 @@ class GateFixture : public ::testing::Test, protected qe::testing::FrameStepping
     });
     documents.SetAssetResolver<qe::AudioClip>(
         [](std::string_view name) { return qe::testing::ToneClip(std::string(name), 0.2); });
-    engine.System<quillory::platform::SoundTrace>().SetSink([this](const std::string& line) {
-      sounds.push_back(line.substr(line.rfind(' ') + 1));
-    });
+    engine.System<quillory::platform::SoundTrace>().SetSink(
+        [this](const std::string& line) { sounds.push_back(line.substr(line.rfind(' ') + 1)); });
     engine.CreateObject(qe::EventSystem::kObjectName)->AddComponent<qe::EventSystem>();
   }
 

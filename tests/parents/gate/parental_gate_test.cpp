@@ -78,7 +78,10 @@ class ParentalGateTest : public ::testing::Test, protected qe::testing::FrameSte
     for (char digit : year) gate->OnNumberPressed(digit - '0');
   }
   qe::Image& CellImage(int cell) {
-    return *gate->listOfCells[static_cast<std::size_t>(cell)]->GetTransform().GetChild(0)->GetGameObject()
+    return *gate->listOfCells[static_cast<std::size_t>(cell)]
+                ->GetTransform()
+                .GetChild(0)
+                ->GetGameObject()
                 .GetComponent<qe::Image>();
   }
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "back_key_fixture.h"
-#include "engine/scene/game_object.h"
 #include "engine/input/raycast.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/element_frame.h"
