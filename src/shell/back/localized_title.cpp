@@ -26,8 +26,8 @@ std::string LocalizedTitle(std::string_view table) {
 
 void LocalizedTitleText::Start() {
   Show();
-  languageListener_ = GetEngine().System<qe::Localization>().onLanguageChanged.Add(
-      [self = qe::Weak<LocalizedTitleText>(this)] {
+  languageListener_ =
+      GetEngine().System<qe::Localization>().onLanguageChanged.Add([self = qe::Weak<LocalizedTitleText>(this)] {
         if (LocalizedTitleText* title = self.Get()) title->Show();
       });
 }
