@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "back_key_fixture.h"
 #include "engine/document/document_scene_source.h"
@@ -139,6 +140,35 @@ TEST_F(QuitGamePopupTest, AcceptQuitsTheApplication) {
   EXPECT_FALSE(engine.QuitRequested());
   Tap(*popup->acceptButton.Get());
   EXPECT_TRUE(engine.QuitRequested());
+}
+
+// Back presses and taps on the decline button at random moments, as in the main menu: once they
+// stop, the popup has settled shown or hidden, and catches touches exactly when shown.
+TEST_F(QuitGamePopupTest, SettlesShownOrHiddenWhateverThePressesInterleave) {
+  engine.CreateObject("Menu")->AddComponent<MenuStandIn>();
+  CreateHandler();
+  std::mt19937 random(7);
+  int shown = 0, hidden = 0;
+  for (int step = 0; step < 400; ++step) {
+    if (random() % 3 == 0)
+      Tap(*popup->declineButton.Get());
+    else
+      engine.System<qe::InputSystem>().InjectBackKey();
+    Frames(static_cast<int>(random() % 50) + 1);
+    if (random() % 8 == 0) {
+      RunUntil(Now(), 0.6);
+      ++(popup->IsPopupShowed() ? shown : hidden);
+      if (popup->IsPopupShowed()) {
+        ASSERT_FLOAT_EQ(PanelY(), 0) << step;
+        ASSERT_TRUE(Blackout().raycastTarget) << step;
+      } else {
+        ASSERT_FLOAT_EQ(PanelY(), kParkedY) << step;
+        ASSERT_FALSE(Blackout().raycastTarget) << step;
+      }
+    }
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(hidden, 0);
 }
 
 TEST_F(QuitGamePopupTest, AsksInTheCurrentLanguage) {
