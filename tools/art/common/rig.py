@@ -11,7 +11,7 @@ import math
 from dataclasses import dataclass, field
 
 from .house import UNITS
-from .svg import document
+from .svg import document, group, num
 
 EASE = "inOutSine"
 
@@ -38,6 +38,34 @@ class Part:
             x, y, w, h = self.box
             px, py = x + w / 2, y + h / 2
         return px + self.at[0], py + self.at[1]
+
+
+def hung_on(parts, name):
+    """The parts with pictures hung on the bone `name`, directly or not, in the order of `parts`."""
+    by_name = {part.name: part for part in parts}
+
+    def below(part):
+        while part.parent != "root":
+            if part.parent == name:
+                return True
+            part = by_name[part.parent]
+        return False
+
+    return [part for part in parts if part.elements is not None and below(part)]
+
+
+def together(parts):
+    """The elements of `parts` drawn in place, back to front, and the box round all of them (each part
+    in its setup place, bones' own setup turns and scales left out)."""
+    elements, boxes = [], []
+    for part in parts:
+        x, y, w, h = part.box
+        dx, dy = part.at
+        elements.append(group(part.elements, f"translate({num(dx)} {num(dy)})") if (dx, dy) != (0, 0)
+                        else group(part.elements))
+        boxes.append((x + dx, y + dy, x + dx + w, y + dy + h))
+    left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    return elements, (left, top, max(b[2] for b in boxes) - left, max(b[3] for b in boxes) - top)
 
 
 def units(dx, dy):

@@ -20,6 +20,8 @@ import sea.palette
 import space.palette
 import wild_west.palette
 
+from . import skies
+
 
 @dataclass(frozen=True)
 class Pack:
@@ -30,7 +32,7 @@ class Pack:
     colours: tuple        # the three sorting colours, named as the marks name them
     hero: tuple           # (kind, colour): the thing a single picture shows
     kinds: tuple          # two kinds of things that look far apart
-    night: bool = False   # a dark sky: the picture's lines go light on it
+    sky_kind: str = skies.DAY  # what hangs in the sky: clouds, stars or bubbles
 
 
 def tile(base):
@@ -43,8 +45,8 @@ def _rgb(r, g, b):
 
 
 PACKS = [
-    Pack("arctic", tile(darker(_rgb(0.73, 0.98, 1), 0.8, 6)), arctic.background.SKY, "#f7fcfe",
-         tuple(arctic.palette.COLOURS), ("fish", "red"), ("fish", "ice-cream")),
+    Pack("arctic", tile(darker(_rgb(0.73, 0.98, 1), 0.8, 6)), mix(arctic.background.SKY, "#9fd0e6", 0.35), "#f7fcfe",
+         tuple(arctic.palette.COLOURS), ("ice-cream", "red"), ("fish", "ice-cream")),
     Pack("asia", tile(_rgb(0.84, 0.28, 0.28)), "#eef3e6", "#c9e0bf",
          tuple(asia.palette.COLOURS), ("lantern", "red"), ("lantern", "fan")),
     Pack("city", tile(_rgb(0.86, 0.65, 0.26)), city.background.SKY, city.background.PAVEMENT,
@@ -54,9 +56,9 @@ PACKS = [
     Pack("jungle", tile(_rgb(0.26, 0.74, 0.11)), jungle.scenery.SKY, jungle.scenery.GROUND,
          tuple(jungle.palette.COLOURS), ("banana", "yellow"), ("banana", "pineapple")),
     Pack("sea", tile(_rgb(0.22, 0.66, 0.94)), "#bfe2ec", "#e4d8b6",
-         tuple(sea.palette.COLOURS), ("fish", "yellow"), ("fish", "starfish")),
+         tuple(sea.palette.COLOURS), ("fish", "yellow"), ("fish", "starfish"), skies.WATER),
     Pack("space", tile(_rgb(0.66, 0.49, 0.98)), "#1e2b5e", mix("#8d84a8", "#1e2b5e", 0.3),
-         tuple(space.palette.COLOURS), ("rocket", "red"), ("rocket", "alien"), night=True),
+         tuple(space.palette.COLOURS), ("alien", "red"), ("rocket", "alien"), skies.NIGHT),
     Pack("wild-west", tile(_rgb(0.64, 0.44, 0.27)), "#e6ebe3", "#ead8b4",
          tuple(wild_west.palette.COLOURS), ("hat", "red"), ("hat", "boot")),
 ]

@@ -5,9 +5,11 @@ turned over to show a biome thing."""
 from common.colour import mix
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import star_points
-from common.svg import circle, group, num, outlined, path, polyline, rect
+from common.svg import group, num, outlined, path, polyline, rect
 
+from . import skies
 from .stage import backdrop, placed, shadow
+from .things import paint
 from .tile import BOTTOM, LEFT, MIDDLE, RIGHT, TOP, band
 
 HORIZON = 170
@@ -17,7 +19,7 @@ PAINT_EDGE = 128  # the column the paint has reached
 def coloring(pack):
     """The picture coloured on its left, still paper on its right, the brush at the paint's edge."""
     kind, colour = pack.hero
-    wet = pack.tile.base
+    wet = paint(pack.name, colour)
     out = [
         path(band(TOP, BOTTOM), WHITE),
         path(band(TOP, HORIZON, right=PAINT_EDGE, wave=5), mix(pack.sky, pack.tile.base, 0.3)),
@@ -32,8 +34,8 @@ def coloring(pack):
         outlined("M-6 -70 H6 L5 -22 H-5 Z", "#c98b52"),
         path("M-1 -64 L-1 -28", stroke="#e0ad78", width=3),
         outlined("M-8 -24 H8 V-8 H-8 Z", "#cfd6e2"),
-        outlined("M-8 -8 H8 Q10 8 0 20 Q-10 8 -8 -8 Z", wet),
-        path("M-3 -4 Q-4 6 0 12", stroke=pack.tile.light, width=3),
+        outlined("M-8 -8 H8 Q10 8 0 20 Q-10 8 -8 -8 Z", wet.base),
+        path("M-3 -4 Q-4 6 0 12", stroke=wet.light, width=3),
     ]
     out.append(group(brush, f"translate({PAINT_EDGE + 8} {HORIZON + 20}) rotate(28)"))
     return out
@@ -44,19 +46,20 @@ def puzzles(pack):
     kind, colour = pack.hero
     mx, my = MIDDLE
     knob = 9
-    hole = mix(pack.sky, PLUM, 0.45)
     lifted = _top_right_piece(mx, my, knob)
+    cx, cy = (mx + RIGHT) / 2, (TOP + my) / 2
     out = [
         *backdrop(pack, my),
         shadow(90, 200, 100),
         placed(pack, kind, colour, 92, 150, 110),
-        path(lifted, hole),
+        path(lifted, pack.tile.deep),
         path(_cuts(mx, my, knob), stroke=PLUM, width=4),
     ]
-    sun = _sun(pack, 184, 72)
+    sun = skies.emblem(pack.sky_kind, 184, 72)
+    inset = f"translate({cx} {cy}) scale(0.94) translate({-cx} {-cy})"
     piece = [path(lifted, PLUM, fill_opacity=0.25, transform="translate(6 8)"), path(lifted, pack.sky), *sun,
+             path(lifted, stroke=WHITE, width=3, stroke_opacity=0.7, transform=inset),
              path(lifted, stroke=PLUM, width=OUTLINE)]
-    cx, cy = (mx + RIGHT) / 2, (TOP + my) / 2
     out.append(group(piece, f"translate({num(cx + 10)} {num(cy - 6)}) rotate(12) scale(0.92) translate({num(-cx)} {num(-cy)})"))
     return out
 
@@ -78,13 +81,6 @@ def _cuts(mx, my, knob):
     return (f"M{mx} {TOP} V{up - k} A{k} {k} 0 1 0 {mx} {up + k} V{down - k} A{k} {k} 0 1 1 {mx} {down + k} V{BOTTOM} "
             f"M{LEFT} {my} H{left - k} A{k} {k} 0 1 1 {left + k} {my} H{right - k} A{k} {k} 0 1 0 {right + k} {my} "
             f"H{RIGHT}")
-
-
-def _sun(pack, x, y):
-    if pack.night:
-        return [outlined(polyline(star_points(x, y, 22, 10)) + " Z", "#ffe27a", 4)]
-    return [circle(x, y, 20, "#ffd84a", PLUM, 4), path(f"M{x - 10} {y - 6} Q{x - 8} {y - 12} {x - 2} {y - 14}",
-                                                       stroke="#fff1a8", width=4)]
 
 
 def memory(pack):

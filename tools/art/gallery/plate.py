@@ -10,6 +10,6 @@ WIDTH, HEIGHT = 1240, 640
 def page_plate():
     return document(WIDTH, HEIGHT, [
         rect(8, 16, WIDTH - 16, HEIGHT - 20, 64, PLUM, fill_opacity=0.1),
-        rect(8, 8, WIDTH - 16, HEIGHT - 20, 64, WHITE, fill_opacity=0.55),
+        rect(8, 8, WIDTH - 16, HEIGHT - 20, 64, WHITE, fill_opacity=0.4),
         rect(8, 8, WIDTH - 16, HEIGHT - 20, 64, "none", WHITE, 6, stroke_opacity=0.8),
     ])

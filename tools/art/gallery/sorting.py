@@ -87,11 +87,11 @@ def sort_types(pack):
     colours = pack.colours
     out = backdrop(pack, GROUND - 16)
     for x, kind in ((76, first), (184, second)):
-        out += [placed(pack, kind, colours[0], x - 18, GROUND - 46, 54, angle=-10),
-                placed(pack, kind, colours[1], x + 18, GROUND - 44, 54, angle=10)]
-        out.append(outlined(f"M{x - 46} {GROUND - 34} H{x + 46} L{x + 38} {GROUND + 20} H{x - 38} Z", pack.tile.light, 5))
-        out.append(path(f"M{x - 40} {GROUND - 12} H{x + 40} M{x - 38} {GROUND + 6} H{x + 38}", stroke=pack.tile.shadow,
+        out += [placed(pack, kind, colours[0], x - 19, GROUND - 52, 60, angle=-10),
+                placed(pack, kind, colours[1], x + 19, GROUND - 50, 60, angle=10)]
+        out.append(outlined(f"M{x - 48} {GROUND - 26} H{x + 48} L{x + 40} {GROUND + 20} H{x - 40} Z", pack.tile.light, 5))
+        out.append(path(f"M{x - 42} {GROUND - 6} H{x + 42} M{x - 40} {GROUND + 8} H{x + 40}", stroke=pack.tile.shadow,
                         width=4))
-    out.append(placed(pack, first, colours[2], 132, 72, 58, angle=-16))
-    out += arrow(106, 70, 80, 120, pack.tile.light)
+    out.append(placed(pack, first, colours[2], 136, 70, 62, angle=-16))
+    out += arrow(108, 72, 82, 116, pack.tile.light)
     return out

@@ -1,10 +1,10 @@
 """What the pictures are built from: the window's sky and ground, a biome thing placed at any size,
-its shadow on the ground, and the small stars of a night sky."""
+its shadow on the ground."""
 
-from common.house import PLUM, WHITE
-from common.marks import star_points
-from common.svg import ellipse, group, num, path, polyline
+from common.house import PLUM
+from common.svg import ellipse, group, num, path
 
+from . import skies
 from .recolour import thickened, uncoloured
 from .things import BOX, thing
 from .tile import BOTTOM, TOP, band
@@ -13,23 +13,8 @@ LINE = 3.2  # the outline of a thing at any size, in icon units
 
 
 def backdrop(pack, horizon):
-    """The window's sky above the row `horizon` and the ground below it; a day sky has two soft
-    clouds, a night sky small stars."""
-    out = [path(band(TOP, horizon), pack.sky), path(band(horizon, BOTTOM), pack.ground)]
-    if pack.night:
-        out += [path(polyline(star_points(x, y, 5, 2.2)) + " Z", "#fff6d6")
-                for x, y in ((104, 40), (160, 62), (214, 44), (198, 108), (36, 112), (132, 98))]
-    else:
-        out += [cloud(150, 44, 1), cloud(208, 76, 0.75)]
-    return out
-
-
-def cloud(x, y, scale):
-    """A soft white cloud, its flat bottom on the row `y`."""
-    return path(f"M{num(x - 26 * scale)} {y} Q{num(x - 28 * scale)} {num(y - 12 * scale)} {num(x - 14 * scale)} "
-                f"{num(y - 12 * scale)} Q{num(x - 8 * scale)} {num(y - 26 * scale)} {num(x + 6 * scale)} "
-                f"{num(y - 20 * scale)} Q{num(x + 24 * scale)} {num(y - 22 * scale)} {num(x + 26 * scale)} {y} Z",
-                WHITE, fill_opacity=0.75)
+    """The window's sky above the row `horizon`, with what hangs in it, and the ground below."""
+    return [path(band(TOP, horizon), pack.sky), path(band(horizon, BOTTOM), pack.ground), *skies.details(pack.sky_kind)]
 
 
 def placed(pack, kind, colour, cx, cy, size, angle=0, paper=False):

@@ -3,7 +3,7 @@ learns which corner means which game. Each symbol is drawn about (0, 0), reachin
 
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import star_points
-from common.svg import circle, group, outlined, path, rect
+from common.svg import circle, group, outlined, path, rect, tube
 
 CORNER = (44, 44)    # where the disc sits on the 260 x 260 tile
 RADIUS = 31
@@ -11,10 +11,12 @@ LINE = 4             # the symbols' outline
 
 
 def _brush():
+    """A paint brush held slanting, its tip wet with orange, a drop of the paint beside it."""
     return [
-        outlined("M-17 17 L-3 3 L3 9 L-11 23 Z", "#b07a4a", LINE),
-        outlined("M-3 3 L8 -12 Q14 -20 20 -18 Q20 -10 13 -5 L3 9 Z", "#ff8a3d", LINE),
-        path("M6 -9 L14 -15", stroke=WHITE, width=3),
+        *tube("M-18 18 L-5 5", "#c98b52", 7, 3),
+        outlined("M-7 1 L1 -7 L6 -2 L-2 6 Z", "#cfd6e2", 3),
+        outlined("M0 -8 Q8 -18 20 -20 Q18 -8 7 -1 Z", "#ff8a3d", 3),
+        circle(12, 10, 5, "#ff8a3d", PLUM, 3),
     ]
 
 

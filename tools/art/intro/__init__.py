@@ -1,17 +1,18 @@
-"""The start-up intro: Quill the owl, the QUILLORY logo letter by letter and sparkles on a sunburst,
+"""The start-up intro: Quill the owl, the QUILLORY logo letter by letter, sparkles and the biomes'
+heroes on a sunburst,
 drawn part by part for the intro's skeleton (world units at the origin, animation "intro"), and the
 skip button."""
 
 from common import rig
 from common.files import assets, write, write_json
 
-from . import animation, glow, logo, mascot, skip
+from . import animation, friends, glow, logo, mascot, skip
 
 PREFIX = "intro"
 
 
 def parts():
-    return [glow.part(), *mascot.parts(), *logo.letter_parts(), *logo.sparkle_parts()]
+    return [glow.part(), *friends.parts(), *mascot.parts(), *logo.letter_parts(), *logo.sparkle_parts()]
 
 
 def skeleton():

@@ -1,10 +1,10 @@
 """The intro's one animation, "intro" (4.6 s, played once): the sunburst opens, Quill the owl pops up,
 the letters of QUILLORY drop in one by one and bounce, sparkles twinkle round them, the letters do a
-little wave and the owl waves its quill. Its "sound" events name the clips to play."""
+little wave, the biomes' heroes pop up round the owl and the owl waves its quill. Its "sound" events name the clips to play."""
 
 from common.rig import blink, timeline
 
-from . import logo
+from . import friends, logo
 
 DURATION = 4.6
 POP = 0.25                 # the owl pops up
@@ -12,8 +12,10 @@ LETTERS = 0.9              # the first letter starts to drop
 LETTER_STEP = 0.14         # between two letters
 DROP = 0.5                 # one letter's fall and bounce
 SPARKLES = 2.45
+FRIENDS = 3.0              # the first of the biomes' heroes pops up
+FRIEND_STEP = 0.08
 EVENTS = [(0.0, "intro-whoosh"), (POP, "intro-pop.wav"), (LETTERS, "intro-whoosh.wav"), (SPARKLES, "intro-chime.wav"),
-          (3.5, "intro-pop")]
+          (FRIENDS, "intro-pop"), (FRIENDS + 0.32, "intro-pop")]
 
 
 def glow():
@@ -52,8 +54,18 @@ def sparkle(n):
             "rotate": timeline([(0, 0), (start, 0), (DURATION, 120)], "linear")}
 
 
+def friend(n):
+    start = FRIENDS + (n - 1) * FRIEND_STEP
+    return {"scale": timeline([(0, 0), (start, 0), (start + 0.18, [1.2, 0.85]), (start + 0.3, [0.9, 1.12]),
+                               (start + 0.42, 1), (DURATION, 1)]),
+            "rotate": timeline([(0, 0), (start + 0.3, 0), (start + 0.6, 6 if n % 2 else -6), (start + 0.9, 0),
+                                (DURATION, 0)])}
+
+
 def intro():
     bones = {"glow": glow(), **owl()}
+    for n, pack in enumerate(friends.PLACES, start=1):
+        bones[f"friend-{pack}"] = friend(n)
     for n in range(1, len(logo.WORD) + 1):
         bones[f"letter-{n}"] = letter(n)
     for n in range(1, len(logo.SPARKLES) + 1):

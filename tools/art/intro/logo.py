@@ -13,7 +13,7 @@ WORD = "QUILLORY"
 SCALE = 1.36
 MIDDLE_Y = 150          # the middle of the letters' capitals, in the intro's frame
 FACES = ["#f53861", "#ff960d", "#e8c60d", "#42bd1c", "#08b2ab", "#3d87ff", "#a87aff", "#eb5447"]
-SPARKLES = ((-560, -260, 34), (520, -300, 30), (-430, 40, 24), (560, 20, 26), (-250, -330, 20), (300, -190, 18))
+SPARKLES = ((-560, 40, 30), (560, 40, 30), (-190, -360, 26), (200, -365, 24), (-560, -340, 24), (560, -340, 26))
 
 
 def letter_parts():

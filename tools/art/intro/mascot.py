@@ -49,9 +49,10 @@ def wing(side):
     d = f"M{s * 118} -200 C{s * 178} -180 {s * 186} -110 {s * 160} -70 C{s * 150} -100 {s * 130} -120 {s * 112} -120 Z"
     out = [path(d, FEATHERS_SHADOW, PLUM, 6)]
     if side == "right":
-        quill = "M150 -96 C196 -150 236 -230 262 -300 C230 -270 184 -200 150 -96 Z"
-        out = [path(quill, WHITE, PLUM, 5), path("M152 -100 L250 -280", stroke=mix(FEATHERS, WHITE, 0.4), width=4),
-               path("M150 -96 L140 -70", stroke=PLUM, width=7), *out]
+        quill = "M160 -96 C176 -170 214 -240 256 -292 C252 -226 214 -150 160 -96 Z"
+        out += [path(quill, WHITE, PLUM, 5), path("M164 -104 L244 -266", stroke=FEATHERS_LIGHT, width=4),
+                path("M160 -96 L150 -66", stroke=PLUM, width=8),
+                ellipse(162, -92, 22, 16, FEATHERS_SHADOW, PLUM, 5, angle=-30)]
     return out
 
 

@@ -2,7 +2,7 @@
 aurora, snowflakes drifting."""
 
 from common.house import PLUM, WHITE
-from common.rig import Part, timeline, wave
+from common.rig import Part, wave
 from common.svg import circle, ellipse, path, rect
 from arctic.palette import BLUSH, COLOURS, SNOW_SHADE
 
@@ -10,6 +10,7 @@ from . import critter
 from .draw import PLATE_BOX, band, plate, twinkle
 
 PACK = "arctic"
+HERO = "critter"  # the bone that carries the card's hero
 RED, YELLOW, PURPLE = COLOURS["red"], COLOURS["yellow"], COLOURS["purple"]
 FRAME = ("#7cc3e8", "#b4e0f5")
 SKY = [(0, "#bfe3f4"), (1, "#eaf6fb")]
@@ -88,5 +89,5 @@ def idle():
     bones["pompom"] = {"rotate": wave(duration, 10, 2, phase=0.2)}
     for n in range(1, len(FLAKES) + 1):
         bones[f"flake-{n}"] = {"translate": wave(duration, [0.08, 0.1], phase=n / 4),
-                               "rotate": timeline([(0, 0), (duration, 60)], "linear")}
+                               "rotate": wave(duration, 20, phase=n / 4)}
     return {"duration": duration, "bones": bones, "slots": {}}

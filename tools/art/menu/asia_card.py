@@ -12,6 +12,7 @@ from . import critter
 from .draw import PLATE_BOX, band, plate
 
 PACK = "asia"
+HERO = "critter"  # the bone that carries the card's hero
 RED, TEAL, YELLOW = COLOURS["red"], COLOURS["blue"], COLOURS["yellow"]
 FRAME = (RED.base, RED.light)
 SKY = [(0, "#fde9c8"), (1, "#fbf3dc")]

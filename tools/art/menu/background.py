@@ -3,9 +3,13 @@ hills, with a hint of every biome along the far hills (an igloo, a pagoda, house
 cactus, a palm, the sea with a wave) and a small ringed planet in the sky. Calm, no outline, faded
 into the sky, so that the cards stand out in front of it."""
 
+import math
+
 from common.colour import mix
 from common.house import BACKGROUND_HEIGHT, BACKGROUND_WIDTH, WHITE
 from common.svg import circle, document, ellipse, gradient, path, rect
+
+from .draw import smooth
 
 W, H = BACKGROUND_WIDTH, BACKGROUND_HEIGHT
 SKY = "#e3f3fa"
@@ -71,15 +75,24 @@ def mesa(x, base):
                  soft("#eb5447", 0.62))]
 
 
+def far_hill_y(x):
+    """The top of the far hills at x: the biomes' landmarks stand on it."""
+    return 668 + 22 * math.sin(x / 300) + 14 * math.sin(x / 130 + 1)
+
+
 def sea(x0, x1, top):
+    """The sea at the left, its far end a rounded shore running down behind the hills."""
     waves = f"M{x0} {top} " + " ".join(f"Q{x + 40} {top - 18} {x + 80} {top}" for x in range(x0, x1, 80))
-    return [path(f"{waves} L{x1} {H} L{x0} {H} Z", soft("#3aa6d8", 0.5)),
+    return [path(f"{waves} Q{x1 + 70} {top} {x1 + 70} {top + 90} L{x1 + 70} {H} L{x0} {H} Z", soft("#3aa6d8", 0.5)),
             path(waves, stroke=WHITE, width=8, opacity=0.7)]
 
 
 def ringed_planet(x, y):
     return [circle(x, y, 40, soft("#7d69b0", 0.5)),
             ellipse(x, y, 76, 16, "none", soft("#a892d8", 0.4), 8, angle=-14)]
+
+
+LANDMARKS = [(igloo, 560), (pagoda, 860), (houses, 1060), (pyramid_and_cactus, 1480), (mesa, 1840), (palm, 2120)]
 
 
 def picture():
@@ -93,10 +106,9 @@ def picture():
         cloud(560, 180, 1.1), cloud(1280, 110, 0.8), cloud(1720, 240, 1.0), cloud(160, 280, 0.9), cloud(2260, 330, 0.8),
         *ringed_planet(300, 130),
         *[circle(x, y, 4, WHITE, opacity=0.9) for x, y in ((200, 80), (420, 60), (380, 210), (120, 160))],
-        path("M0 700 Q300 620 600 680 T1200 660 T1800 670 T2400 650 L2400 1000 L0 1000 Z", far),
-        *sea(-40, 420, 690),
-        *igloo(560, 690), *pagoda(860, 684), *houses(1060, 672), *pyramid_and_cactus(1480, 676), *mesa(1840, 682),
-        *palm(2120, 672),
+        path(smooth([(x, far_hill_y(x)) for x in range(-40, W + 41, 40)]) + f" L{W + 40} {H} L-40 {H} Z", far),
+        *sea(-40, 360, 690),
+        *[element for make, x in LANDMARKS for element in make(x, far_hill_y(x) + 16)],
         path("M0 800 Q400 730 800 780 T1600 770 T2400 760 L2400 1000 L0 1000 Z", near),
         path("M0 900 Q500 850 1000 880 T2000 870 T2400 880 L2400 1000 L0 1000 Z", soft("#6dba5c", 0.3)),
         *[circle(x, y, r, soft(c, 0.4)) for x, y, r, c in ((300, 860, 10, "#ff8fa8"), (340, 874, 8, "#ffe030"),

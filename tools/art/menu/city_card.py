@@ -10,6 +10,7 @@ from city.palette import COLOURS, GLASS, GLASS_SHADE, HUB, LAMP, TYRE
 from .draw import PLATE_BOX, band, eye, eye_box, plate
 
 PACK = "city"
+HERO = "bus"  # the bone that carries the card's hero
 RED, GREEN, YELLOW = COLOURS["red"], COLOURS["green"], COLOURS["yellow"]
 BUS = mix(YELLOW.base, "#ffb000", 0.35)
 BUS_SHADOW = mix(BUS, "#a8550f", 0.3)
@@ -35,9 +36,9 @@ def house(x, base, w, h, colour):
 
 def scenery():
     return [
-        *house(-262, 170, 110, 190, RED.base), *house(-140, 170, 96, 130, GREEN.base),
-        *house(-34, 170, 120, 220, "#5aa9e6"), *house(96, 170, 90, 150, YELLOW.base), *house(196, 170, 70, 200,
-                                                                                              RED.base),
+        *house(-246, 170, 100, 190, RED.base), *house(-130, 170, 96, 130, GREEN.base),
+        *house(-20, 170, 110, 230, "#5aa9e6"), *house(106, 170, 80, 150, YELLOW.base),
+        *house(200, 170, 46, 200, GREEN.base),
         band([(-200, 170), (0, 170), (200, 170)], "#c9d7c0"),
         band([(-200, 196), (0, 196), (200, 196)], "#8f8aa6"),
         *[rect(x, 268, 44, 8, 4, "#f4f1e8") for x in range(-240, 260, 90)],
@@ -84,7 +85,7 @@ def parts():
     return [
         Part("plate", plate(FRAME, SKY, scenery()), PLATE_BOX),
         *[Part(f"cloud-{n}", cloud(x, y), (x - 54, y - 38, 114, 56)) for n, (x, y) in enumerate(CLOUDS, start=1)],
-        Part("bus", pivot=(0, 276)),
+        Part("bus", pivot=(0, 276), extra={"scale": 0.84}),
         Part("body", bus(), (-224, -48, 478, 292), parent="bus"),
         *[Part(f"wheel-{n}", wheel(x, y), (x - wheel_box, y - wheel_box, 2 * wheel_box, 2 * wheel_box), parent="bus")
           for n, (x, y) in enumerate(WHEELS, start=1)],

@@ -105,7 +105,7 @@ def parts(look):
 
 def bones(duration, blink_at):
     """The animal's own idle keys: breathing, the head tilting, the arm waving twice, a blink."""
-    wave_keys = [(0, 0), (0.3, 24), (0.6, 0), (0.9, 24), (1.2, 0), (duration, 0)]
+    wave_keys = [(0, 0), (0.3, -22), (0.6, 0), (0.9, -22), (1.2, 0), (duration, 0)]
     return {
         "critter": {"scale": wave(duration, [0.015, -0.02], 2, rest=1)},
         "head": {"rotate": wave(duration, 4, phase=0.1)},

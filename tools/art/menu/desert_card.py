@@ -10,6 +10,7 @@ from desert.palette import CAMEL, COLOURS, GREEN, ORANGE, YELLOW
 from .draw import PLATE_BOX, band, eye, eye_box, plate
 
 PACK = "desert"
+HERO = "camel"  # the bone that carries the card's hero
 RED, GOLD, LEAF = COLOURS["red"], COLOURS["yellow"], COLOURS["green"]
 FRAME = (ORANGE, mix(ORANGE, WHITE, 0.45))
 SKY = [(0, "#d6eef0"), (1, "#f6ecd2")]
@@ -57,10 +58,11 @@ def camel_body():
 
 
 def camel_head():
-    neck = "M70 60 C100 20 110 -30 120 -70"
+    neck = "M76 56 C100 20 110 -30 120 -70"
     head = "M100 -70 C100 -110 150 -118 176 -100 C200 -86 214 -66 210 -44 C206 -26 180 -24 160 -30 C130 -40 100 -40 100 -70 Z"
     return [
         *tube(neck, CAMEL["base"], 54),
+        ellipse(86, 62, 22, 26, CAMEL["base"]),  # where the neck grows out of the body, over its round end
         path(head, CAMEL["base"]), path("M150 -34 C180 -26 204 -30 208 -48 C200 -36 176 -36 150 -40 Z", CAMEL["shadow"]),
         path(head, stroke=PLUM, width=6),
         ellipse(122, -104, 12, 18, CAMEL["base"], PLUM, 5, angle=-30),

@@ -3,20 +3,20 @@ of ground whose bottom follows the window's rounded corners, smooth edges throug
 friendly faces (eyes that blink as parts of their own, cheeks, smiles) and twinkles.
 
 The card's frame: SVG units, the card's centre at the origin, y down. The plate fills x −280..280 and
-y −230..370, below the title's place at the top of the card.
+y −230..362, below the title's place at the top of the card.
 """
 
 from common.colour import mix
 from common.house import PLUM, WHITE
 from common.svg import circle, ellipse, gradient, num, path, rect
 
-LEFT, RIGHT, TOP, BOTTOM = -280, 280, -230, 370
+LEFT, RIGHT, TOP, BOTTOM = -280, 280, -230, 362
 FRAME = 20                 # the frame's width round the window
 CORNER = 58                # the plate's corner radius
 EDGE = 8                   # the plate's outline, a little wider than the house's on a picture this big
 WIN_LEFT, WIN_RIGHT, WIN_TOP, WIN_BOTTOM = LEFT + FRAME, RIGHT - FRAME, TOP + FRAME, BOTTOM - FRAME
 WIN_CORNER = CORNER - FRAME
-PLATE_BOX = (LEFT - 10, TOP - 10, RIGHT - LEFT + 20, BOTTOM - TOP + 34)
+PLATE_BOX = (LEFT - 10, TOP - 10, RIGHT - LEFT + 20, BOTTOM - TOP + 28)
 
 
 def plate(frame, sky, scenery):

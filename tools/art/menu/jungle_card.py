@@ -11,6 +11,7 @@ from . import critter
 from .draw import PLATE_BOX, band, plate
 
 PACK = "jungle"
+HERO = "critter"  # the bone that carries the card's hero
 FUR = mix(JUNGLE_BROWN, JUNGLE_ORANGE, 0.25)
 FUR_SHADOW = mix(JUNGLE_BROWN, PLUM, 0.3)
 LEAF = mix(JUNGLE_GREEN, "#fff8d8", 0.15)
@@ -47,12 +48,12 @@ def scenery():
 
 
 def palm():
-    trunk = "M-206 300 Q-222 150 -190 20"
+    trunk = "M-196 300 Q-212 150 -180 30"
     out = [path(trunk, stroke=PLUM, width=38), path(trunk, stroke=WOOD.base, width=26)]
-    out += [path(f"M-{218 - k * 3} {y} l-12 -6", stroke=WOOD.shadow, width=5) for k, y in enumerate(range(270, 50, -44))]
-    for angle in (-200, -150, -100, -40, 10):
-        out += leaf(-190, 20, 96, angle, JUNGLE_GREEN, LEAF_SHADE, PLUM)
-    out += [circle(-198, 34, 13, WOOD.shadow, PLUM, 5), circle(-178, 36, 13, WOOD.shadow, PLUM, 5)]
+    out += [path(f"M-{208 - k * 3} {y} l-12 -6", stroke=WOOD.shadow, width=5) for k, y in enumerate(range(270, 60, -44))]
+    for angle in (-170, -130, -90, -40, 10):
+        out += leaf(-180, 30, 86, angle, JUNGLE_GREEN, LEAF_SHADE, PLUM)
+    out += [circle(-188, 44, 13, WOOD.shadow, PLUM, 5), circle(-168, 46, 13, WOOD.shadow, PLUM, 5)]
     return out
 
 
@@ -81,7 +82,7 @@ LOOK = critter.Look(fur=FUR, fur_shadow=FUR_SHADOW, fur_light=mix(FUR, WHITE, 0.
 def parts():
     return [
         Part("plate", plate(FRAME, SKY, scenery()), PLATE_BOX),
-        Part("palm", palm(), (-300, -90, 230, 410), pivot=(-206, 300)),
+        Part("palm", palm(), (-280, -70, 220, 390), pivot=(-196, 300)),
         *critter.parts(LOOK),
     ]
 

@@ -10,10 +10,11 @@ from sea.palette import COLOURS
 from .draw import PLATE_BOX, WIN_CORNER, WIN_LEFT, WIN_RIGHT, WIN_TOP, band, eye, eye_box, plate, smile
 
 PACK = "sea"
+HERO = "fish"  # the bone that carries the card's hero
 RED, YELLOW, GREEN = COLOURS["red"], COLOURS["yellow"], COLOURS["green"]
 FRAME = ("#2fa7d6", "#86d4ef")
 SKY = [(0, "#8fdcf0"), (0.5, "#55bfe0"), (1, "#3a9fcf")]
-BUBBLES = ((166, 50, 12, 0.0), (166, 50, 9, 0.33), (166, 50, 14, 0.66))  # x, y, radius, phase
+BUBBLES = ((166, 50, 12, 0.1), (166, 50, 9, 0.43), (166, 50, 14, 0.76))  # x, y, radius, phase
 EYE = (74, 16)
 EYE_R = 15
 

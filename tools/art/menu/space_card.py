@@ -12,11 +12,12 @@ from .draw import WIN_LEFT, WIN_RIGHT, WIN_TOP, PLATE_BOX, band, cheeks, eye, ey
     twinkle
 
 PACK = "space"
+HERO = "rocket"  # the bone that carries the card's hero
 RED, BLUE, YELLOW = COLOURS["red"], COLOURS["blue"], COLOURS["yellow"]
 FRAME = ("#6b78d6", "#9aa6ee")
 SKY = [(0, "#17204a"), (0.65, "#243468"), (1, "#34478a")]
-EYES = ((-17, -4), (17, -4))
-EYE_R = 9
+EYES = ((-17, -6), (17, -6))
+EYE_R = 11
 STARS = ((-190, 60, 20), (196, -130, 24), (170, 160, 16))
 
 
@@ -98,5 +99,5 @@ def idle():
     }
     for n in range(1, len(STARS) + 1):
         bones[f"star-{n}"] = {"scale": wave(duration, 0.3, 2, phase=n / 3, rest=1),
-                              "rotate": timeline([(0, 0), (duration, 90)], "linear")}
+                              "rotate": wave(duration, 15, phase=n / 3)}
     return {"duration": duration, "bones": bones, "slots": {}}

@@ -10,6 +10,7 @@ from wild_west.palette import BROWN, COLOURS
 from .draw import PLATE_BOX, band, eye, eye_box, plate
 
 PACK = "wild-west"
+HERO = "horse"  # the bone that carries the card's hero
 RED, TEAL, GOLD = COLOURS["red"], COLOURS["blue"], COLOURS["yellow"]
 FRAME = (mix(BROWN, WHITE, 0.25), mix(BROWN, WHITE, 0.55))
 SKY = [(0, "#fbd9a8"), (1, "#fdeccd")]
@@ -18,6 +19,9 @@ COAT = "#c8763a"
 COAT_SHADOW = "#a65a28"
 COAT_LIGHT = "#e09a5e"
 MANE = "#6b3414"
+HAT = "#b8773a"
+HAT_SHADOW = "#95592a"
+HAT_LIGHT = "#d2964f"
 EYE = (128, -70)
 EYE_R = 11
 
@@ -57,18 +61,19 @@ def horse_body():
         path("M-130 110 C-110 150 100 150 118 100 C114 140 -110 160 -130 110 Z", COAT_SHADOW),
         path("M-100 30 C-60 16 -20 16 20 20", stroke=COAT_LIGHT, width=10),
         path(body, stroke=PLUM, width=6),
-        path("M-60 10 L-40 90 L40 90 L54 12 Z", TEAL.base, PLUM, 5),
-        path("M-50 50 L44 50", stroke=TEAL.light, width=5),
+        path("M-74 10 L-54 90 L26 90 L40 12 Z", TEAL.base, PLUM, 5),
+        path("M-64 50 L30 50", stroke=TEAL.light, width=5),
     ]
 
 
 def horse_head():
-    neck = "M40 70 C70 30 86 -10 96 -40"
+    neck = "M56 60 C76 30 86 -10 96 -40"
     head = ("M70 -60 C70 -110 130 -120 160 -96 C184 -76 206 -44 204 -20 C202 0 180 6 160 0 C130 -10 70 -20 70 -60 Z")
     mane = "M60 -90 C30 -60 30 10 40 60 C60 40 70 0 90 -40 Z"
     return [
         path(mane, MANE, PLUM, 5),
         *tube(neck, COAT, 56),
+        ellipse(64, 66, 22, 24, COAT),  # where the neck grows out of the body, over its round end
         path(head, COAT), path("M150 0 C178 8 200 0 203 -24 C190 -10 170 -8 150 -10 Z", COAT_SHADOW),
         path(head, stroke=PLUM, width=6),
         ellipse(184, -18, 22, 16, COAT_LIGHT), ellipse(190, -22, 5, 4, PLUM),
@@ -83,11 +88,11 @@ def horse_head():
 def hat():
     brim = "M44 -108 C70 -96 150 -96 180 -116 C186 -104 176 -92 160 -86 C120 -74 70 -80 40 -96 Z"
     crown = "M70 -100 C64 -140 80 -170 112 -160 C130 -176 154 -160 150 -104 Z"
-    return [path(crown, GOLD.shadow), path("M124 -164 C150 -160 156 -130 150 -104 L132 -102 C136 -130 134 -150 124 -164 Z",
-                                           mix(GOLD.shadow, BROWN, 0.3)),
+    return [path(crown, HAT), path("M124 -164 C150 -160 156 -130 150 -104 L132 -102 C136 -130 134 -150 124 -164 Z",
+                                   HAT_SHADOW),
             path(crown, stroke=PLUM, width=6),
             path("M72 -110 Q110 -118 150 -112", stroke=RED.base, width=12),
-            path(brim, GOLD.base, PLUM, 6)]
+            path(brim, HAT_LIGHT, PLUM, 6)]
 
 
 def tail():

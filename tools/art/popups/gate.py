@@ -13,10 +13,6 @@ PANEL_INSIDE = "#f7f5fb"
 KEY = Shades("#ffffff", shadow="#cfd3e6", light="#ffffff", deep="#b6bcd8")
 
 
-def gate_panel():
-    return panel(1100, 800, PANEL_RIM, PANEL_INSIDE)
-
-
 def answer_cell():
     """An empty box the answer's digits are written in."""
     return document(120, 160, [
@@ -45,5 +41,5 @@ def close():
 
 
 def pictures():
-    return {"gate-panel": gate_panel(), "gate-answer-cell": answer_cell(), "gate-cursor": cursor(),
+    return {"gate-panel": panel(1100, 800, PANEL_RIM, PANEL_INSIDE), "gate-answer-cell": answer_cell(), "gate-cursor": cursor(),
             "gate-key": key(), "gate-close": close()}

@@ -13,10 +13,6 @@ PANEL_INSIDE = "#fff8ec"
 DOOR = Shades("#d08a4e", shadow="#a9683a", light="#eab07a", deep="#5b3a5e")
 
 
-def quit_panel():
-    return panel(1000, 620, PANEL_RIM, PANEL_INSIDE)
-
-
 def accept():
     """Leave: an open door, the dark doorway behind it and a white arrow heading out."""
     door = [
@@ -38,4 +34,5 @@ def decline():
 
 
 def pictures():
-    return {"quit-popup-panel": quit_panel(), "quit-popup-accept": accept(), "quit-popup-decline": decline()}
+    return {"quit-popup-panel": panel(1000, 620, PANEL_RIM, PANEL_INSIDE), "quit-popup-accept": accept(),
+            "quit-popup-decline": decline()}

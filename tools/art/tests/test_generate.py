@@ -7,7 +7,7 @@ import unittest
 from pathlib import Path
 
 from common.files import CHECKOUT
-from generate import PACKAGES
+from generate import BIOMES
 
 SCRIPT = Path(__file__).resolve().parents[1] / "generate.py"
 
@@ -17,7 +17,7 @@ def run(*args):
 
 
 class GenerateTest(unittest.TestCase):
-    def test_all_packages_write_only_pictures_and_skeletons_under_the_root_given(self):
+    def test_all_biomes_write_only_pictures_and_skeletons_under_the_root_given(self):
         before = {path: path.stat().st_mtime_ns for path in (CHECKOUT / "assets").rglob("*") if path.is_file()}
         with tempfile.TemporaryDirectory() as out:
             result = run("--out", out)
@@ -25,7 +25,7 @@ class GenerateTest(unittest.TestCase):
             written = [path.relative_to(out) for path in Path(out).rglob("*") if path.is_file()]
             self.assertEqual({path.parts[:2] for path in written}, {("assets", "art"), ("assets", "skeletons")})
             folders = {path.parts[2] for path in written if path.parts[1] == "art"}
-            self.assertEqual(folders, {"backgrounds"} | {package.replace("_", "-") for package in PACKAGES})
+            self.assertEqual(folders, {"backgrounds"} | {biome.replace("_", "-") for biome in BIOMES})
         after = {path: path.stat().st_mtime_ns for path in (CHECKOUT / "assets").rglob("*") if path.is_file()}
         self.assertEqual(before, after)
 
