@@ -1,6 +1,7 @@
-"""The intro's one animation, "intro" (4.6 s, played once): the sunburst opens, Quill the owl pops up,
-the letters of QUILLORY drop in one by one and bounce, sparkles twinkle round them, the letters do a
-little wave, the biomes' heroes pop up round the owl and the owl waves its quill. Its "sound" events name the clips to play."""
+"""The intro's one animation, "intro" (4.6 s, played once): the sunburst opens, Quill the owl pops
+up, the letters of QUILLORY drop in one by one and bounce, sparkles twinkle round them, the letters
+do a little wave, the biomes' heroes pop up round the owl and the owl waves its quill. Its "sound"
+events name the clips to play."""
 
 from common.rig import blink, timeline
 
@@ -29,10 +30,10 @@ def owl():
                                    (POP + 0.6, 1), (3.4, 1), (3.55, [1.06, 0.94]), (3.7, 1), (DURATION, 1)]),
                 "translate": timeline([(0, [0, -0.6]), (POP, [0, -0.6]), (POP + 0.3, [0, 0.2]), (POP + 0.6, [0, 0]),
                                        (DURATION, [0, 0])])},
-        "wing-right": {"rotate": timeline([(0, 0), (1.2, 0), (1.4, 28), (1.6, 4), (1.8, 28), (2.0, 0), (3.6, 0),
+        "owl-wing-right": {"rotate": timeline([(0, 0), (1.2, 0), (1.4, 28), (1.6, 4), (1.8, 28), (2.0, 0), (3.6, 0),
                                            (3.8, 32), (4.0, 6), (4.2, 32), (4.4, 0), (DURATION, 0)])},
-        "wing-left": {"rotate": timeline([(0, 0), (3.5, 0), (3.7, -14), (3.9, 0), (DURATION, 0)])},
-        "eye-left": {"scale": blink(DURATION, 2.9)}, "eye-right": {"scale": blink(DURATION, 2.9)},
+        "owl-wing-left": {"rotate": timeline([(0, 0), (3.5, 0), (3.7, -14), (3.9, 0), (DURATION, 0)])},
+        "owl-eye-left": {"scale": blink(DURATION, 2.9)}, "owl-eye-right": {"scale": blink(DURATION, 2.9)},
     }
 
 

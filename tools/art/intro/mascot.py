@@ -57,13 +57,13 @@ def wing(side):
 
 
 def parts():
-    """The owl's parts: "owl" (the whole owl, pivot at its feet), "wing-left", "wing-right" (with the
-    quill), the eyes."""
+    """The owl's parts: "owl" (the whole owl, pivot at its feet), "owl-wing-left", "owl-wing-right"
+    (with the quill), the body with its eyes."""
     return [
         Part("owl", pivot=(0, FEET)),
-        Part("wing-left", wing("left"), (-196, -210, 96, 150), pivot=(-118, -190), parent="owl"),
-        Part("body", body(), (-150, -356, 300, 360), parent="owl"),
-        Part("wing-right", wing("right"), (100, -310, 170, 250), pivot=(118, -190), parent="owl"),
-        *[Part(f"eye-{side}", eye(x, y, EYE_R), eye_box(x, y, EYE_R), parent="body")
+        Part("owl-wing-left", wing("left"), (-196, -210, 96, 150), pivot=(-118, -190), parent="owl"),
+        Part("owl-body", body(), (-150, -356, 300, 360), parent="owl"),
+        Part("owl-wing-right", wing("right"), (100, -310, 170, 250), pivot=(118, -190), parent="owl"),
+        *[Part(f"owl-eye-{side}", eye(x, y, EYE_R), eye_box(x, y, EYE_R), parent="owl-body")
           for side, (x, y) in zip(("left", "right"), EYES)],
     ]

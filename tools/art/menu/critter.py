@@ -86,6 +86,14 @@ def head(look):
     ]
 
 
+def head_box(look):
+    """The box round the head and its ears, with room for the outline."""
+    cx, cy, rx, ry = HEAD
+    half = max(rx, *(abs(x) + look.ear_r for x, _ in look.ears)) + 8
+    top = min(cy - ry, *(y - look.ear_r for _, y in look.ears)) - 8
+    return (cx - half, top, 2 * half, cy + ry + 8 - top)
+
+
 def parts(look):
     """The animal's parts, back to front; its bones: "critter" (the whole animal, which breathes),
     "head", "arm-wave", the eyes on the head."""
@@ -95,7 +103,7 @@ def parts(look):
         Part("body", body(look), (-110, 98, 220, 218), parent="critter"),
         Part("arm-rest", resting_arm(look), (-150, 126, 100, 140), parent="critter"),
         Part("arm-wave", waving_arm(look), (30, -150, 240, 330), pivot=SHOULDERS[1], parent="critter"),
-        Part("head", head(look), (-120, -88, 240, 218), pivot=NECK, parent="critter"),
+        Part("head", head(look), head_box(look), pivot=NECK, parent="critter"),
         *[Part(f"eye-{side}", ([ellipse(x, y, EYE_R * 1.5, EYE_R * 1.65, WHITE)] if look.eye_ring else [])
                + eye(x, y, EYE_R), eye_box(x, y, EYE_R * 1.5), parent="head")
           for side, (x, y) in zip(("left", "right"), EYES)],

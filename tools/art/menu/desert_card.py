@@ -4,7 +4,9 @@ sun, a cactus swaying beside it."""
 from common.colour import mix
 from common.house import PLUM, WHITE
 from common.rig import Part, blink, wave
-from common.svg import circle, ellipse, path, rect, tube
+from functools import partial
+
+from common.svg import circle, ellipse, outlined_union, path, rect, tube
 from desert.palette import CAMEL, COLOURS, GREEN, ORANGE, YELLOW
 
 from .draw import PLATE_BOX, band, eye, eye_box, plate
@@ -15,8 +17,8 @@ RED, GOLD, LEAF = COLOURS["red"], COLOURS["yellow"], COLOURS["green"]
 FRAME = (ORANGE, mix(ORANGE, WHITE, 0.45))
 SKY = [(0, "#d6eef0"), (1, "#f6ecd2")]
 SAND = "#f2dcae"
-EYE = (150, -62)
-EYE_R = 11
+EYE = (146, -88)
+EYE_R = 13
 
 
 def scenery():
@@ -58,18 +60,19 @@ def camel_body():
 
 
 def camel_head():
-    neck = "M76 56 C100 20 110 -30 120 -70"
-    head = "M100 -70 C100 -110 150 -118 176 -100 C200 -86 214 -66 210 -44 C206 -26 180 -24 160 -30 C130 -40 100 -40 100 -70 Z"
+    """The neck and the round head with its long soft muzzle, looking right."""
+    neck = "M76 56 C100 20 112 -24 124 -60"
+    shapes = [partial(ellipse, 140, -82, 46, 40), partial(ellipse, 188, -60, 36, 27, angle=12)]
     return [
         *tube(neck, CAMEL["base"], 54),
         ellipse(86, 62, 22, 26, CAMEL["base"]),  # where the neck grows out of the body, over its round end
-        path(head, CAMEL["base"]), path("M150 -34 C180 -26 204 -30 208 -48 C200 -36 176 -36 150 -40 Z", CAMEL["shadow"]),
-        path(head, stroke=PLUM, width=6),
-        ellipse(122, -104, 12, 18, CAMEL["base"], PLUM, 5, angle=-30),
-        ellipse(196, -56, 5, 4, PLUM),
-        path("M176 -36 Q190 -30 200 -38", stroke=PLUM, width=5),
-        ellipse(150, -42, 12, 7, CAMEL["blush"], opacity=0.7),
-        path("M104 -104 Q112 -124 130 -112", stroke=CAMEL["tuft"], width=10),
+        ellipse(110, -116, 11, 18, CAMEL["base"], PLUM, 5, angle=-35),
+        *outlined_union(shapes, CAMEL["base"]),
+        ellipse(190, -58, 30, 21, CAMEL["muzzle"], angle=12),
+        path("M112 -112 Q124 -136 146 -124", stroke=CAMEL["tuft"], width=12),
+        ellipse(208, -66, 5, 4, PLUM),
+        path("M182 -46 Q196 -36 212 -48", stroke=PLUM, width=5),
+        ellipse(150, -58, 13, 8, CAMEL["blush"], opacity=0.7),
     ]
 
 
@@ -87,7 +90,7 @@ def parts():
         Part("camel", pivot=(0, 290)),
         Part("tail", tail(), (-190, 66, 50, 110), pivot=(-146, 80), parent="camel"),
         Part("body", camel_body(), (-160, -44, 300, 340), parent="camel"),
-        Part("head", camel_head(), (60, -132, 160, 230), pivot=(80, 70), parent="camel"),
+        Part("head", camel_head(), (54, -146, 180, 240), pivot=(80, 70), parent="camel"),
         Part("eye", eye(ex, ey, EYE_R), eye_box(ex, ey, EYE_R), parent="head"),
     ]
 

@@ -4,7 +4,8 @@ bubbles, seaweed swaying on the sandy floor."""
 from common.colour import mix
 from common.house import PLUM, WHITE
 from common.rig import Part, blink, cycle, wave
-from common.svg import circle, ellipse, path
+from common.marks import star_points
+from common.svg import circle, ellipse, path, polyline, rect
 from sea.palette import COLOURS
 
 from .draw import PLATE_BOX, WIN_CORNER, WIN_LEFT, WIN_RIGHT, WIN_TOP, band, eye, eye_box, plate, smile
@@ -34,9 +35,12 @@ def scenery():
         *[circle(x, y, r, WHITE, opacity=0.35) for x, y, r in ((-200, -40, 8), (-170, -90, 5), (200, 100, 7),
                                                               (-220, 120, 6))],
         band([(-200, 270), (0, 256), (200, 274)], "#f5e2b0"),
-        ellipse(-150, 300, 22, 8, "#e6cc92"), ellipse(120, 318, 30, 9, "#e6cc92"),
-        path("M150 262 Q170 226 190 262 Z", mix(RED.base, WHITE, 0.4), PLUM, 5),
-        *[path(f"M{x} 262 L{x + 20} 240", stroke=mix(RED.base, WHITE, 0.1), width=4) for x in (160, 170)],
+        ellipse(-190, 318, 22, 8, "#e6cc92"), ellipse(60, 322, 30, 9, "#e6cc92"),
+        path(polyline(star_points(140, 286, 26, 12)) + " Z", RED.base, PLUM, 5),
+        *[circle(140 + dx, 286 + dy, 2.5, RED.light) for dx, dy in ((0, -4), (-5, 3), (5, 3))],
+        path("M-150 302 C-156 270 -136 256 -120 256 C-104 256 -84 270 -90 302 Z", mix(YELLOW.base, WHITE, 0.3), PLUM, 5),
+        *[path(f"M-120 298 L{x} {y}", stroke=YELLOW.shadow, width=4) for x, y in ((-140, 274), (-120, 264), (-100, 274))],
+        rect(-130, 296, 20, 10, 4, YELLOW.shadow, PLUM, 4),
         ellipse(0, 300, 130, 14, "#2b7fa8", opacity=0.25),
     ]
 

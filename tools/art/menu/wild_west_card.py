@@ -4,7 +4,9 @@ cactus beside it, its tail swishing."""
 from common.colour import mix
 from common.house import PLUM, WHITE
 from common.rig import Part, blink, wave
-from common.svg import circle, ellipse, path, rect, tube
+from functools import partial
+
+from common.svg import circle, ellipse, outlined_union, path, rect, tube
 from wild_west.palette import BROWN, COLOURS
 
 from .draw import PLATE_BOX, band, eye, eye_box, plate
@@ -22,8 +24,8 @@ MANE = "#6b3414"
 HAT = "#b8773a"
 HAT_SHADOW = "#95592a"
 HAT_LIGHT = "#d2964f"
-EYE = (128, -70)
-EYE_R = 11
+EYE = (132, -66)
+EYE_R = 13
 
 
 def scenery():
@@ -67,19 +69,20 @@ def horse_body():
 
 
 def horse_head():
-    neck = "M56 60 C76 30 86 -10 96 -40"
-    head = ("M70 -60 C70 -110 130 -120 160 -96 C184 -76 206 -44 204 -20 C202 0 180 6 160 0 C130 -10 70 -20 70 -60 Z")
-    mane = "M60 -90 C30 -60 30 10 40 60 C60 40 70 0 90 -40 Z"
+    """The mane, the neck with its bandana and the head with its pale muzzle, looking right."""
+    neck = "M56 60 C76 30 88 -8 100 -44"
+    shapes = [partial(ellipse, 118, -72, 44, 38), partial(ellipse, 170, -40, 38, 29, angle=24)]
+    mane = "M70 -100 C30 -70 28 10 40 60 C60 40 72 0 94 -40 Z"
     return [
         path(mane, MANE, PLUM, 5),
         *tube(neck, COAT, 56),
         ellipse(64, 66, 22, 24, COAT),  # where the neck grows out of the body, over its round end
-        path(head, COAT), path("M150 0 C178 8 200 0 203 -24 C190 -10 170 -8 150 -10 Z", COAT_SHADOW),
-        path(head, stroke=PLUM, width=6),
-        ellipse(184, -18, 22, 16, COAT_LIGHT), ellipse(190, -22, 5, 4, PLUM),
-        path("M160 -4 Q176 4 192 0", stroke=PLUM, width=5),
-        ellipse(92, -110, 12, 22, COAT, PLUM, 5, angle=-20),
-        ellipse(126, -40, 12, 7, "#ff8fa8", opacity=0.55),
+        ellipse(92, -112, 11, 20, COAT, PLUM, 5, angle=-15),
+        *outlined_union(shapes, COAT),
+        ellipse(174, -38, 31, 22, COAT_LIGHT, angle=24),
+        ellipse(190, -42, 5, 4, PLUM),
+        path("M160 -22 Q176 -12 194 -22", stroke=PLUM, width=5),
+        ellipse(112, -44, 13, 8, "#ff8fa8", opacity=0.55),
         path("M40 60 Q80 80 104 40 L96 20 Q80 50 50 40 Z", RED.base, PLUM, 5),
         *[circle(x, y, 4, WHITE) for x, y in ((60, 50), (80, 48), (94, 36))],
     ]
@@ -108,7 +111,7 @@ def parts():
         Part("horse", pivot=(0, 290)),
         Part("tail", tail(), (-200, 60, 72, 130), pivot=(-136, 80), parent="horse"),
         Part("body", horse_body(), (-150, 0, 280, 296), parent="horse"),
-        Part("head", horse_head(), (24, -132, 190, 224), pivot=(50, 70), parent="horse"),
+        Part("head", horse_head(), (24, -140, 200, 232), pivot=(50, 70), parent="horse"),
         Part("eye", eye(ex, ey, EYE_R), eye_box(ex, ey, EYE_R), parent="head"),
         Part("hat", hat(), (34, -182, 156, 112), pivot=(110, -100), parent="head"),
     ]
