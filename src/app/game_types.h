@@ -8,6 +8,7 @@
 #include "games/sort/colors/sort_colors_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
+#include "shell/menu/menu_types.h"
 #include "shell/scene_transition.h"
 #include "utils/utils_types.h"
 
@@ -16,6 +17,7 @@ namespace quillory {
 using GameTypes = qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
                                StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                                StageUtils::SceneTransition, QuilloryApp::FrameworkTypes,
-                               QuilloryApp::GameSortColors::SortColorsTypes>;
+                               QuilloryApp::GameSortColors::SortColorsTypes,
+                               QuilloryApp::MenuTypes>;
 
 }  // namespace quillory

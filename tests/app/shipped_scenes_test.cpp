@@ -43,9 +43,11 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-// The lines the game writes as a trace of what it does (the right shelf logs each hide), which are
-// no complaint.
-bool IsTrace(const std::string& line) { return line.starts_with("shelf HideShelf "); }
+// The lines the game writes as a trace of what it does (the right shelf logs each hide, the main
+// menu the wait before its first voice), which are no complaint.
+bool IsTrace(const std::string& line) {
+  return line.starts_with("shelf HideShelf ") || line == "1Sec" || line == "0.1Sec";
+}
 
 std::vector<std::string> Complaints(const qe::LogCapture& log) {
   std::vector<std::string> lines = log.Lines();
