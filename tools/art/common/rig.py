@@ -204,7 +204,8 @@ def cycle(duration, phase, points):
                  (duration, value_at(phase))]
     else:
         keys += [(0, points[0][1]), (duration, points[-1][1])]
-    return timeline(sorted(keys, key=lambda key: key[0]), "linear")
+    keys.sort(key=lambda key: key[0])
+    return timeline([key for i, key in enumerate(keys) if i == 0 or key[0] > keys[i - 1][0] + 1e-6], "linear")
 
 
 def blink(duration, at, length=0.14):

@@ -30,7 +30,7 @@ class Pack:
     sky: str              # the calm backdrop of the picture
     ground: str           # what the things stand on
     colours: tuple        # the three sorting colours, named as the marks name them
-    hero: tuple           # (kind, colour): the thing a single picture shows
+    thing: tuple          # (kind, colour): the thing counted and sorted by colour
     kinds: tuple          # two kinds of things that look far apart
     sky_kind: str = skies.DAY  # what hangs in the sky: clouds, stars or bubbles
 

@@ -8,8 +8,8 @@ from common.marks import star_points
 from common.svg import group, num, outlined, path, polyline, rect
 
 from . import skies
-from .stage import backdrop, placed, shadow
-from .things import paint
+from .heroes import hero
+from .stage import backdrop, drawn, hero_standing
 from .tile import BOTTOM, LEFT, MIDDLE, RIGHT, TOP, band
 
 HORIZON = 170
@@ -18,17 +18,14 @@ PAINT_EDGE = 128  # the column the paint has reached
 
 def coloring(pack):
     """The picture coloured on its left, still paper on its right, the brush at the paint's edge."""
-    kind, colour = pack.hero
-    wet = paint(pack.name, colour)
+    wet = pack.tile  # the colour the left half is painted in
     out = [
         path(band(TOP, BOTTOM), WHITE),
         path(band(TOP, HORIZON, right=PAINT_EDGE, wave=5), mix(pack.sky, pack.tile.base, 0.3)),
         path(band(HORIZON, BOTTOM, right=PAINT_EDGE, wave=5), mix(pack.ground, pack.tile.base, 0.2)),
         path(f"M{LEFT} {HORIZON} H{RIGHT}", stroke=PLUM, width=4),
-        shadow(78, HORIZON + 12, 80),
-        placed(pack, kind, colour, 78, HORIZON - 32, 96),
-        shadow(186, HORIZON + 12, 80),
-        placed(pack, kind, colour, 186, HORIZON - 32, 96, paper=True),
+        *hero_standing(pack, 76, HORIZON + 12, 92),
+        *hero_standing(pack, 186, HORIZON + 12, 92, paper=True),
     ]
     brush = [
         outlined("M-6 -70 H6 L5 -22 H-5 Z", "#c98b52"),
@@ -37,21 +34,19 @@ def coloring(pack):
         outlined("M-8 -8 H8 Q10 8 0 20 Q-10 8 -8 -8 Z", wet.base),
         path("M-3 -4 Q-4 6 0 12", stroke=wet.light, width=3),
     ]
-    out.append(group(brush, f"translate({PAINT_EDGE + 8} {HORIZON + 20}) rotate(28)"))
+    out.append(group(brush, f"translate({PAINT_EDGE + 4} {HORIZON - 66}) rotate(32)"))
     return out
 
 
 def puzzles(pack):
     """The picture cut into four pieces; the top right one lifted out of its place."""
-    kind, colour = pack.hero
     mx, my = MIDDLE
     knob = 9
     lifted = _top_right_piece(mx, my, knob)
     cx, cy = (mx + RIGHT) / 2, (TOP + my) / 2
     out = [
         *backdrop(pack, my),
-        shadow(90, 200, 100),
-        placed(pack, kind, colour, 92, 150, 110),
+        *hero_standing(pack, 78, 210, 106),
         path(lifted, pack.tile.deep),
         path(_cuts(mx, my, knob), stroke=PLUM, width=4),
     ]
@@ -84,8 +79,7 @@ def _cuts(mx, my, knob):
 
 
 def memory(pack):
-    """Six cards face down in two rows, one of them turned over to show the biome's thing."""
-    kind, colour = pack.hero
+    """Six cards face down in two rows, one of them turned over to show the biome's hero."""
     t = pack.tile
     out = [path(band(TOP, BOTTOM), pack.sky)]
     width, height, gap = 52, 70, 12
@@ -94,7 +88,7 @@ def memory(pack):
         for col in range(3):
             x, y = left + col * (width + gap), top + row * (height + gap)
             if (row, col) == (1, 1):
-                out += _face(pack, kind, colour, x + width / 2, y + height / 2, width, height)
+                out += _face(pack, x + width / 2, y + height / 2, width, height)
             else:
                 out += _back(t, x, y, width, height)
     return out
@@ -110,9 +104,10 @@ def _back(t, x, y, w, h):
     ]
 
 
-def _face(pack, kind, colour, cx, cy, w, h):
-    """The turned card, a little larger and tilted as it is lifted."""
+def _face(pack, cx, cy, w, h):
+    """The turned card, a little larger and tilted as it is lifted, the biome's hero on it."""
     w, h = w * 1.25, h * 1.25
+    elements, box = hero(pack.name)
     card = [rect(-w / 2 + 4, -h / 2 + 6, w, h, 12, PLUM, fill_opacity=0.22), rect(-w / 2, -h / 2, w, h, 12, WHITE, PLUM, 5),
-            placed(pack, kind, colour, 0, 0, w * 0.95)]
+            drawn(elements, box, 0, 0, w * 0.92)]
     return [group(card, f"translate({num(cx)} {num(cy - 6)}) rotate(-8)")]

@@ -7,7 +7,7 @@ from common.marks import MARK_OF, mark
 from common.svg import circle, ellipse, num, outlined, path
 
 from .pieces import SHAPES, hole, piece
-from .stage import backdrop, placed, standing
+from .stage import backdrop, hero_standing, placed
 from .things import paint
 
 GROUND = 196  # the row the things stand on
@@ -28,7 +28,7 @@ def arrow(x1, y1, x2, y2, colour=WHITE):
 
 def sort_amount(pack):
     """One, two and three of the biome's thing, stacked on three trays with one, two, three dots."""
-    kind, colour = pack.hero
+    kind, colour = pack.thing
     out = backdrop(pack, GROUND - 14)
     size, step = 58, 42
     for count, x in ((1, 62), (2, 130), (3, 198)):
@@ -42,7 +42,7 @@ def sort_amount(pack):
 
 def sort_colors(pack):
     """A thing of each colour over the spot of its colour and mark, one still on its way there."""
-    kind, _ = pack.hero
+    kind, _ = pack.thing
     out = backdrop(pack, GROUND - 22)
     for k, colour in enumerate(pack.colours):
         x = 62 + 68 * k
@@ -73,11 +73,10 @@ def sort_shapes(pack):
 
 
 def sort_sizes(pack):
-    """The biome's thing three times: big, middle and small, standing in a row."""
-    kind, colour = pack.hero
+    """The biome's hero three times: big, middle and small, standing in a row."""
     out = backdrop(pack, GROUND - 16)
-    for x, size in ((78, 118), (156, 80), (206, 52)):
-        out += standing(pack, kind, colour, x, GROUND + 8, size)
+    for x, size in ((80, 120), (160, 80), (212, 50)):
+        out += hero_standing(pack, x, GROUND + 6, size)
     return out
 
 

@@ -3,7 +3,7 @@ cactus beside it, its tail swishing."""
 
 from common.colour import mix
 from common.house import PLUM, WHITE
-from common.rig import Part, blink, wave
+from common.rig import Part, blink, cycle, timeline, wave
 from functools import partial
 
 from common.svg import circle, ellipse, outlined_union, path, rect, tube
@@ -33,15 +33,32 @@ def scenery():
     mesa_far = mix(RED.base, SAND, 0.72)
     return [
         circle(170, -140, 40, "#fff1c8"),
-        path("M-262 120 L-250 30 L-130 30 L-116 120 Z", mesa_far),
+        path("M-260 120 L-250 30 L-130 30 L-116 120 Z", mesa_far),
         path("M-40 140 L-28 60 L60 60 L80 140 Z", mesa_far),
-        path("M130 160 L150 80 L262 80 L262 160 Z", mesa),
+        path("M130 160 L150 80 L260 80 L260 160 Z", mesa),
         path("M-250 30 L-130 30 L-128 44 L-250 44 Z", mix(RED.base, SAND, 0.62)),
         band([(-200, 220), (0, 200), (200, 224)], mix(GOLD.base, SAND, 0.6)),
+        *fence(-250, 214),
         band([(-180, 286), (20, 268), (200, 290)], SAND),
         *[ellipse(x, y, rx, 6, mix(BROWN, SAND, 0.7)) for x, y, rx in ((-140, 320, 20), (170, 330, 14))],
         ellipse(0, 304, 150, 16, BROWN, opacity=0.22),
     ]
+
+
+def fence(x0, base):
+    wood = mix(BROWN, SAND, 0.45)
+    posts = [rect(x, base - 56, 12, 60, 4, wood) for x in range(x0, x0 + 130, 40)]
+    rails = [rect(x0 - 6, base - y, 136, 9, 4, mix(BROWN, SAND, 0.55)) for y in (46, 26)]
+    return posts + rails
+
+
+def tumbleweed():
+    """A round tangle of dry twigs, rolling along the ground behind the horse."""
+    twigs = " ".join(f"M{x1} {y1} Q{cx} {cy} {x2} {y2}" for x1, y1, cx, cy, x2, y2 in (
+        (-20, -6, 0, -30, 18, -10), (-16, 12, 4, -10, 20, 10), (-8, -20, 20, 0, -2, 22), (14, -18, -20, 0, 8, 20),
+        (-22, 2, 0, 24, 22, 0)))
+    return [circle(0, 0, 24, "none", PLUM, 5), path(twigs, stroke=PLUM, width=9),
+            path(twigs, stroke=mix(BROWN, SAND, 0.35), width=4), circle(0, 0, 24, "none", mix(BROWN, SAND, 0.35), 2)]
 
 
 def cactus():
@@ -108,6 +125,7 @@ def parts():
     return [
         Part("plate", plate(FRAME, SKY, scenery()), PLATE_BOX),
         Part("cactus", cactus(), (160, 140, 90, 166), pivot=(215, 300)),
+        Part("tumbleweed", tumbleweed(), (-32, -32, 64, 64), pivot=(0, 0), at=(-200, 250)),
         Part("horse", pivot=(0, 290)),
         Part("tail", tail(), (-200, 60, 72, 130), pivot=(-136, 80), parent="horse"),
         Part("body", horse_body(), (-150, 0, 280, 296), parent="horse"),
@@ -126,4 +144,6 @@ def idle():
         "tail": {"rotate": wave(duration, 12, 2)},
         "eye": {"scale": blink(duration, 1.7)},
         "cactus": {"rotate": wave(duration, 2.5, phase=0.5)},
-    }, "slots": {}}
+        "tumbleweed": {"translate": cycle(duration, 0.5, [(0, [0, 0]), (0.5, [2.0, 0.1]), (1, [4.0, 0])]),
+                       "rotate": timeline([(0, 0), (duration, -720)], "linear")},
+    }, "slots": {"tumbleweed": {"alpha": cycle(duration, 0.5, [(0, 0), (0.12, 1), (0.88, 1), (1, 0)])}}}

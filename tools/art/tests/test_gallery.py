@@ -10,6 +10,7 @@ from common.house import PLUM, WHITE
 from gallery.packs import PACKS
 from gallery.recolour import paper, thickened, uncoloured
 from gallery.symbols import level_badge
+from gallery.heroes import hero
 from gallery.things import thing
 
 PACK_NAMES = ["arctic", "asia", "city", "desert", "jungle", "sea", "space", "wild-west"]
@@ -53,15 +54,23 @@ class IconsTest(unittest.TestCase):
 class ThingsTest(unittest.TestCase):
     def test_every_thing_a_picture_shows_is_drawn_in_every_sorting_colour(self):
         for pack in PACKS:
-            kinds = {pack.hero[0], *pack.kinds}
+            kinds = {pack.thing[0], *pack.kinds}
             self.assertEqual(len(set(pack.kinds)), 2, pack.name)
-            self.assertIn(pack.hero[1], pack.colours)
+            self.assertIn(pack.thing[1], pack.colours)
             for kind in kinds:
                 for colour in pack.colours:
                     with self.subTest(pack=pack.name, kind=kind, colour=colour):
                         elements = thing(pack.name, kind, colour)
                         self.assertTrue(elements)
                         ElementTree.fromstring(f'<g xmlns="http://www.w3.org/2000/svg">{"".join(elements)}</g>')
+
+
+    def test_every_biome_has_its_menu_hero(self):
+        for pack in PACKS:
+            with self.subTest(pack=pack.name):
+                elements, (x, y, w, h) = hero(pack.name)
+                self.assertTrue(elements)
+                self.assertGreater(min(w, h), 0)
 
 
 class RecolourTest(unittest.TestCase):

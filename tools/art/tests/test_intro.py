@@ -49,13 +49,15 @@ class IntroTest(unittest.TestCase):
                 self.assertGreaterEqual((y + part.at[1]) / UNITS, -4)
                 self.assertLessEqual((y + h + part.at[1]) / UNITS, 4)
 
-    def test_every_timeline_ends_within_the_animation_and_moves_a_bone_it_has(self):
+    def test_every_timeline_moves_a_bone_it_has_in_time_order_within_the_animation(self):
         names = {bone["name"] for bone in self.document["bones"]}
         self.assertLessEqual(set(self.animation["bones"]), names)
         for bone, timelines in self.animation["bones"].items():
             for kind, keys in timelines.items():
+                times = [key["time"] for key in keys]
                 with self.subTest(bone, kind=kind):
-                    self.assertLessEqual(keys[-1]["time"], self.animation["duration"])
+                    self.assertTrue(all(a < b for a, b in zip(times, times[1:])), times)
+                    self.assertLessEqual(times[-1], self.animation["duration"])
 
     def test_the_music_lasts_four_to_five_seconds(self):
         music = recipe("bg")

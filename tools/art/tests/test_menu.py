@@ -39,7 +39,9 @@ class CardsTest(unittest.TestCase):
                         if kind == "rotate":  # whole turns join too
                             first, last = first % 360, last % 360
                         self.assertEqual(first, last, f"{target} {kind}")
-                        self.assertLessEqual(keys[-1]["time"], idle["duration"])
+                        times = [key["time"] for key in keys]
+                        self.assertTrue(all(a < b for a, b in zip(times, times[1:])), f"{target} {kind} {times}")
+                        self.assertLessEqual(times[-1], idle["duration"])
 
     def test_every_timeline_moves_a_bone_or_slot_the_card_has(self):
         for card in menu.CARDS:

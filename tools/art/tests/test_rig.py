@@ -58,6 +58,7 @@ class LoopKeysTest(unittest.TestCase):
             "move": wave(2.4, [0.1, 0.2], phase=0.7, rest=[0, 1]),
             "blink": blink(3, 2),
             "cycle": cycle(3, 0.4, [(0, 0), (0.5, 1), (1, 0)]),
+            "cycle with a point where it starts": cycle(3, 0.5, [(0, 0), (0.5, 1), (1, 0)]),
         }
         for name, keys in cases.items():
             with self.subTest(name):
