@@ -12,6 +12,8 @@
 #include "shell/back/back_key_types.h"
 #include "shell/menu/menu_types.h"
 #include "shell/scene_transition.h"
+#include "shell/startup/startup_types.h"
+#include "shell/widgets/widget_types.h"
 #include "utils/utils_types.h"
 
 namespace quillory {
@@ -22,6 +24,8 @@ using GameTypes = qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsT
                                QuilloryApp::GameSortColors::SortColorsTypes,
                                Zarvino::stage_utils::BackKeyTypes,
                                ParentalGateMathUtils::GateTypes,
+                               StageUtils::StartupTypes,
+                               WidgetTypes,
                                QuilloryApp::MenuTypes>;
 
 }  // namespace quillory
