@@ -8,6 +8,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "platform/wall_clock.h"
 #include "scroll_fixture.h"
 #include "shell/scroll/swipe_velocity.h"
 
@@ -104,14 +105,22 @@ TEST_F(ScrollTest, ASwipeToTheRightIsHeldToThreeCardsButOneToTheLeftIsNot) {
   EXPECT_EQ(Centred(), "2") << "from 6 to the farthest card on the right: four cards on";
 }
 
-TEST_F(ScrollTest, TheSwipeSpeedIsMeasuredOnUnscaledTime) {
+TEST_F(ScrollTest, TheSwipeSpeedIsMeasuredOnUnscaledTimeWhateverTheWallClockDoes) {
   MakeView();
   Settle();
   engine.SetTimeScale(0);  // a paused game: scaled time stands still, the finger does not
-  Press(kMiddle);
-  DragTo(kMiddle, kMiddle + qe::Vec2{300, 0}, 2);
-  Release(kMiddle + qe::Vec2{300, 0});
-  EXPECT_EQ(Centred(), "6");
+  auto& wallClock = engine.System<quillory::platform::WallClock>();
+  // The device's clock set back an hour, or on a day, in the middle of the swipe.
+  for (double step : {0.0, -3600.0, 86400.0}) {
+    scroll->ScrollToItem(&Card("1"), false, 0.3f);
+    Frames(4);
+    Press(kMiddle);
+    DragTo(kMiddle, kMiddle + qe::Vec2{150, 0}, 1);
+    wallClock.Pin(wallClock.UnixSeconds() + step, 0);
+    DragTo(kMiddle + qe::Vec2{150, 0}, kMiddle + qe::Vec2{300, 0}, 1);
+    Release(kMiddle + qe::Vec2{300, 0});
+    EXPECT_EQ(Centred(), "6") << step;
+  }
 }
 
 TEST(SwipeVelocityTest, OnlyARecentShortGestureHasASpeed) {
