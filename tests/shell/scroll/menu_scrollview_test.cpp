@@ -203,6 +203,25 @@ TEST_F(ScrollTest, PressingTheCentredCardAndDraggingReleasesItOnceAndClicksNothi
   }
 }
 
+TEST_F(ScrollTest, AVerticalLineGoesDownwardsAndSnapsAlongItsHeight) {
+  RecordingScroll& view = MakeView(4, Orientation::Vertical);
+  Frames(2);
+  // The canvas matches the width here: 1080 units across 1920 pixels.
+  const float pixelsPerUnit = 1920.0f / 1080.0f;
+  const float below = MenuScrollview::WorldPositionOf(Card("2")).y;
+  EXPECT_NEAR(below, -(820 + kGap) * pixelsPerUnit / 108, 1e-3);  // a card's height and the gap under the first
+  EXPECT_EQ(view.ChildAt(0)->Name(), "1");                        // no ring: the order stays
+  // A slow upward drag of more than half a card, held still before the finger lifts, brings the second up.
+  const qe::Vec2 low{960, 1040}, high{960, 200};
+  Press(low);
+  DragTo(low, high, 10);
+  RunUntil(Now(), 0.5);
+  Release(high);
+  Settle();
+  EXPECT_EQ(Centred(), "2");
+  EXPECT_NEAR(MenuScrollview::WorldPositionOf(Card("2")).y, 0, 1e-3);
+}
+
 TEST_F(ScrollTest, NothingAnswersTheFingerUntilTouchIsEnabled) {
   RecordingScroll& view = MakeView();
   Settle();
