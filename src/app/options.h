@@ -22,6 +22,7 @@ struct Options {
   std::string language;                // language code; empty: the device's
   bool autoplay = false;               // a bot plays the scene until its reward popup shows
   bool drawEveryFrame = false;         // headless: draw each frame offscreen, as a window would
+  std::string script;                  // a test script to play (docs/game/scripts.md), when set
 };
 
 // Parses the command line. On a bad flag prints one line and returns the exit code in `exitCode`.

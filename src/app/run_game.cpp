@@ -12,6 +12,7 @@
 #include "app/autoplay/autoplay_run.h"
 #include "app/game_services.h"
 #include "app/options.h"
+#include "app/script/script_run.h"
 #include "app/session_for_scene.h"
 #include "app/timed_screenshot.h"
 #include "audio/long_lived_audio_services.h"
@@ -96,6 +97,10 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
     std::fprintf(stderr, "quillory: --autoplay needs --headless\n");
     return 2;
   }
+  if (!options->script.empty() && !options->headless) {
+    std::fprintf(stderr, "quillory: --script needs --headless\n");
+    return 2;
+  }
   if (options->screenshotAt && (!options->headless || options->screenshot.empty())) {
     std::fprintf(stderr, "quillory: --screenshot-at needs --headless and --screenshot\n");
     return 2;
@@ -119,6 +124,19 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   }
   const std::unique_ptr<qe::VideoFrontEnd> video = std::move(*opened);
 
+  // The script is read before the first scene loads and listens to the log from then on.
+  std::optional<quillory::ScriptRunner> script;
+  if (!options->script.empty()) {
+    auto commands = quillory::ReadScriptFile(options->script);
+    if (!commands) {
+      std::fprintf(stderr, "script %s\n", commands.Message().c_str());
+      return quillory::kScriptFailed;
+    }
+    script.emplace(engine, std::move(*commands), [&](const std::filesystem::path& file) {
+      return video->SaveScreenshot(file);
+    });
+  }
+
   quillory::ChooseSessionFor(scene);
   if (const qe::Status loaded = engine.LoadScene(scene); !loaded || engine.ActiveScene().Name() != scene) {
     std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(), loaded.Message().c_str());
@@ -135,7 +153,9 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
     engine.RunFrame();
     afterFrame();
   };
-  if (options->autoplay) {
+  if (script) {
+    if (const int code = quillory::RunScript(engine, *script, options->script, afterFrame); code != 0) return code;
+  } else if (options->autoplay) {
     if (const auto failed = Autoplay(engine, *options, afterFrame)) return *failed;
   } else if (options->headless && !timed) {
     for (int i = 0; i < std::max(options->frames, 1); ++i) runFrame();
