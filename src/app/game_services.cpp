@@ -4,12 +4,31 @@
 
 #include "app/game_types.h"
 #include "engine/audio/clip_library.h"
+#include "engine/core/log.h"
 #include "engine/document/engine_types.h"
+#include "engine/localization/language_list.h"
+#include "engine/localization/localization.h"
+#include "engine/localization/text_tables.h"
 #include "engine/render/sprite_library.h"
 #include "engine/skeleton/skeleton_library.h"
 #include "session/sorting_layer_names.h"
 
 namespace quillory {
+namespace {
+
+constexpr const char* kLocalizationFolder = "localization";
+
+// The localization's languages come from the game's own list; without it only English is known.
+void LoadLanguages(qe::Engine& engine, const std::filesystem::path& assetsFolder) {
+  auto languages = qe::ReadLanguageList(assetsFolder / kLocalizationFolder / "languages.json");
+  if (!languages) {
+    qe::Log("Languages couldn't be loaded: " + languages.Message());
+    return;
+  }
+  engine.System<qe::Localization>().SetLanguages(std::move(*languages));
+}
+
+}  // namespace
 
 GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder,
                            const std::filesystem::path& soundsFolder)
@@ -23,12 +42,14 @@ GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& asse
   documents_->UseAssets(engine.System<qe::SkeletonLibrary>());
   documents_->UseAssets(engine.System<qe::ClipLibrary>());
   AddAssetsFolder(assetsFolder);
+  LoadLanguages(engine, assetsFolder);
   engine.SetSceneSource(documents_.get());
 }
 
 void GameServices::AddAssetsFolder(const std::filesystem::path& folder) {
   engine_.System<qe::SpriteLibrary>().AddAssetFolder(folder);
   engine_.System<qe::SkeletonLibrary>().AddAssetFolder(folder);
+  engine_.System<qe::TextTables>().AddFolder(folder / kLocalizationFolder);
   documents_->AddAssetFolder(folder);
 }
 

@@ -1,5 +1,6 @@
 // What the game binary sets up around the engine before the first scene: the asset folder, the
-// sprite and clip libraries, the component registry and the scene documents.
+// sprite and clip libraries, the built-in text tables and the languages, the component registry and
+// the scene documents.
 #pragma once
 
 #include <filesystem>
@@ -18,8 +19,8 @@ class GameServices {
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
 
-  // Another folder laid out as the assets root (scenes/, prefabs/, art/, skeletons/), searched after
-  // the ones added before it.
+  // Another folder laid out as the assets root (scenes/, prefabs/, art/, skeletons/, localization/),
+  // searched after the ones added before it.
   void AddAssetsFolder(const std::filesystem::path& folder);
 
   qe::ComponentRegistry& Registry() { return registry_; }

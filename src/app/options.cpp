@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/ascii_case.h"
+#include "session/pack_helper.h"
+
 namespace quillory {
 namespace {
 
@@ -19,7 +22,23 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
 }
 
+// A flag's value checked by `parse`, which answers whether it is good.
+template <class Parse>
+CLI::Validator ValueCheck(Parse parse, std::string expected, std::string shape) {
+  return CLI::Validator([parse, expected](std::string& value) { return parse(value) ? std::string() : expected; },
+                        std::move(shape));
+}
+
 }  // namespace
+
+std::optional<QuilloryHelpers::Pack> ParsePackName(std::string_view text) {
+  const std::string wanted = qe::AsciiLower(text);
+  for (const auto& [name, pack] : DescribeEnum(QuilloryHelpers::Pack{}).values)
+    if (pack != QuilloryHelpers::Pack::None &&
+        (wanted == qe::AsciiLower(name) || wanted == QuilloryHelpers::PackHelper::ToString(pack)))
+      return pack;
+  return std::nullopt;
+}
 
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   Options options;
@@ -32,12 +51,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_flag("--mute", options.mute, "Play without sound");
   std::string window;
   app.add_option("--window", window, "Window size in pixels, e.g. 2340x1080")
-      ->check(CLI::Validator(
-          [](std::string& value) {
+      ->check(ValueCheck(
+          [](const std::string& value) {
             int width = 0, height = 0;
-            return ParseWindowSize(value, width, height) ? std::string() : std::string("expected WIDTHxHEIGHT");
+            return ParseWindowSize(value, width, height);
           },
-          "WxH"));
+          "expected WIDTHxHEIGHT", "WxH"));
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
   app.add_option("--screenshot-at", options.screenshotAt,
@@ -49,7 +68,19 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                "Let a bot play the scene until its reward popup (needs --headless; exit 3 when --frames run out)");
   app.add_option("--script", options.script,
                  "Play this test script on the virtual clock (needs --headless; exit 4 when a line fails)");
-  app.add_option("--lang", options.language, "Language code, e.g. en or pt-BR");
+  app.add_option("--lang", options.language,
+                 "The device's language code, e.g. en or pt-BR (else from LANGUAGE, LANG, ...)");
+  std::string now, pack;
+  app.add_option("--now", now,
+                 "The wall clock's start in headless runs, e.g. 2026-03-02T09:00:00Z or ...T11:00:00+02:00")
+      ->check(ValueCheck([](const std::string& value) { return platform::ParseIsoTime(value).has_value(); },
+                         "expected an ISO-8601 time such as 2026-03-02T09:00:00Z or 2026-03-02T11:00:00+02:00",
+                         "ISO-8601"));
+  app.add_option("--pack", pack, "The session's pack before the first scene, e.g. space, wild-west or WildWest")
+      ->check(ValueCheck([](const std::string& value) { return ParsePackName(value).has_value(); },
+                         "expected a pack: arctic, asia, city, desert, jungle, sea, space or wild-west", "PACK"));
+  app.add_flag("--trace-sounds", options.traceSounds,
+               "Print a line for every sound, voice and melody started: KIND SECONDS CLIP");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -62,6 +93,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     return std::nullopt;
   }
   if (!window.empty()) ParseWindowSize(window, options.windowWidth, options.windowHeight);
+  if (!now.empty()) options.now = platform::ParseIsoTime(now);
+  if (!pack.empty()) options.pack = ParsePackName(pack);
   return options;
 }
 

@@ -12,6 +12,7 @@
 #include "app/autoplay/autoplay_run.h"
 #include "app/game_services.h"
 #include "app/options.h"
+#include "app/platform_setup.h"
 #include "app/script/script_run.h"
 #include "app/session_for_scene.h"
 #include "app/timed_screenshot.h"
@@ -41,12 +42,13 @@ std::unique_ptr<qe::Clock> MakeClock(bool headless) {
   return std::make_unique<qe::RealClock>();
 }
 
-// Runs and draws frames at 60 per second until the window closes or `frames` ran (0: no limit).
+// Runs and draws frames at 60 per second until the window closes, the game quits or `frames` ran
+// (0: no limit).
 void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
   const auto step =
       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameSeconds));
   auto next = std::chrono::steady_clock::now();
-  for (int i = 0; (frames == 0 || i < frames) && video.PumpEvents(); ++i) {
+  for (int i = 0; (frames == 0 || i < frames) && !engine.QuitRequested() && video.PumpEvents(); ++i) {
     engine.RunFrame();
     video.DrawFrame();
     next += step;
@@ -58,10 +60,12 @@ void RunWindowed(qe::Engine& engine, qe::VideoFrontEnd& video, int frames) {
   }
 }
 
-// Lets the bot play; prints when the reward came. The exit code, or nothing when the run goes on.
+// Lets the bot play; prints when the reward came. The exit code, or nothing when the run goes on
+// (also when the game quit before its reward).
 std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options,
                             const std::function<void()>& afterFrame) {
   const auto outcome = quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames, afterFrame);
+  if (engine.QuitRequested()) return std::nullopt;
   if (!outcome.rewarded) {
     std::fprintf(stderr, "autoplay: no reward after %lld frames\n", static_cast<long long>(engine.Time().frameCount));
     return kAutoplayFailed;
@@ -138,6 +142,7 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   }
 
   quillory::ChooseSessionFor(scene);
+  quillory::PreparePlatform(engine, *options);
   if (const qe::Status loaded = engine.LoadScene(scene); !loaded || engine.ActiveScene().Name() != scene) {
     std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(), loaded.Message().c_str());
     return 1;
@@ -158,13 +163,16 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   } else if (options->autoplay) {
     if (const auto failed = Autoplay(engine, *options, afterFrame)) return *failed;
   } else if (options->headless && !timed) {
-    for (int i = 0; i < std::max(options->frames, 1); ++i) runFrame();
+    for (int i = 0; i < std::max(options->frames, 1) && !engine.QuitRequested(); ++i) runFrame();
   } else if (!options->headless) {
     RunWindowed(engine, *video, options->frames);
   }
-  while (timed && !timed->Taken()) runFrame();  // up to the picture's moment, whatever ran before
+  // Up to the picture's moment, whatever ran before, unless the game quit.
+  while (timed && !timed->Taken() && !engine.QuitRequested()) runFrame();
 
-  if (timed) {
+  if (timed && !timed->Taken()) {
+    std::fprintf(stderr, "quillory: the game quit before the screenshot's moment; no picture was taken\n");
+  } else if (timed) {
     if (!timed->Written()) {
       std::fprintf(stderr, "quillory: the screenshot could not be written to '%s'\n", options->screenshot.c_str());
       return 1;
@@ -175,6 +183,7 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
     std::fprintf(stderr, "quillory: the screenshot could not be written to '%s'\n", options->screenshot.c_str());
     return 1;
   }
+  engine.System<qe::Preferences>().Save();
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/preferences.h"
+#include "platform/sound_trace.h"
 
 namespace StageUtils::SoundManager::Audio {
 namespace {
@@ -114,6 +115,7 @@ std::int32_t AudioController::PlayAudioClip2D(const qe::AudioClipRef& clip, floa
 }
 
 std::int32_t AudioController::PlayMusicClip(const qe::AudioClipRef& clip, float volumeProportion) {
+  quillory::platform::TraceSoundStart(engine_, quillory::platform::SoundKind::Music, clip);
   return Play({Kind::Music, clip, volumeProportion, true});
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/sound_trace.h"
+
 namespace StageUtils::SoundManager::Audio {
 namespace {
 
@@ -21,6 +23,7 @@ std::string SoundEffect::lastPlayingMusicName;
 std::int32_t SoundEffect::PlaySound(IAudioPlayer* player, const qe::AudioClipRef& clip, float volume, bool loop) {
   if (!player || !clip) return kNoCode;
   const std::int32_t code = player->PlayAudioClip2D(clip, volume, loop);
+  quillory::platform::TraceSoundStart(quillory::platform::SoundKind::Sound, clip);
   allPlayingSoundIds.push_back(code);
   return code;
 }
@@ -39,6 +42,7 @@ std::int32_t SoundEffect::PlayVoice(IAudioPlayer* player, const qe::AudioClipRef
   if (!player || !clip) return kNoCode;
   if (lastPlayingVoiceId != kNoCode) StopVoice(player, lastPlayingVoiceId);
   const std::int32_t code = player->PlayAudioClip2D(clip, volume, loop);
+  quillory::platform::TraceSoundStart(quillory::platform::SoundKind::Voice, clip);
   lastPlayingVoiceId = code;
   allPlayingVoiceIds.push_back(code);
   return code;

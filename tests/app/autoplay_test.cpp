@@ -10,6 +10,8 @@
 #include "app/autoplay/touch_gesture.h"
 #include "app/game_services.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/temp_folder.h"
 #include "fixtures/fixtures.h"
 #include "framework/base_dragable_object.h"
 #include "framework/item_tags.h"
@@ -108,6 +110,21 @@ TEST_F(AutoplaySceneTest, RunsOutOfFramesWithoutAGameAndTouchesNothing) {
   EXPECT_EQ(engine.Time().frameCount, 120);
   EXPECT_FLOAT_EQ(block->GetTransform().Position().x, start.x);
   EXPECT_FLOAT_EQ(block->GetTransform().Position().y, start.y);
+}
+
+TEST_F(AutoplaySceneTest, StopsAfterTheFrameInWhichTheGameQuit) {
+  qe::testing::TempFolder data;  // the fixture writes a preference when it quits
+  qe::SetDataFolder(data.Path());
+  Load("FixtureQuit");
+  std::int64_t quitFrame = 0;
+  const AutoplayOutcome outcome = RunAutoplay(engine, 600, [&] {
+    if (engine.QuitRequested() && quitFrame == 0) quitFrame = engine.Time().frameCount;
+  });
+  qe::SetDataFolder({});
+
+  EXPECT_FALSE(outcome.rewarded);
+  EXPECT_GT(quitFrame, 0);
+  EXPECT_EQ(engine.Time().frameCount, quitFrame);
 }
 
 }  // namespace

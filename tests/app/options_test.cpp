@@ -37,7 +37,12 @@ TEST(OptionsTest, ReadsEveryFlag) {
                         "--autoplay",
                         "--screenshot-at",
                         "2.5",
-                        "--draw-every-frame"},
+                        "--draw-every-frame",
+                        "--now",
+                        "2026-03-02T11:00:00+02:00",
+                        "--pack",
+                        "wild-west",
+                        "--trace-sounds"},
                        code);
   ASSERT_TRUE(o.has_value());
   EXPECT_EQ(o->scene, "Demo");
@@ -54,17 +59,61 @@ TEST(OptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(o->autoplay);
   EXPECT_EQ(o->screenshotAt, 2.5);
   EXPECT_TRUE(o->drawEveryFrame);
+  ASSERT_TRUE(o->now.has_value());
+  EXPECT_DOUBLE_EQ(o->now->unixSeconds, 1772442000);
+  EXPECT_EQ(o->now->localOffsetSeconds, 7200);
+  EXPECT_EQ(o->pack, QuilloryHelpers::Pack::WildWest);
+  EXPECT_TRUE(o->traceSounds);
 }
 
-TEST(OptionsTest, BadFlagsAreRefusedWithANonZeroCode) {
+TEST(OptionsTest, WithoutTheTestAidsTheGameRunsAsItWould) {
+  int code = -1;
+  const auto o = Parse({}, code);
+  ASSERT_TRUE(o.has_value());
+  EXPECT_FALSE(o->now.has_value());
+  EXPECT_FALSE(o->pack.has_value());
+  EXPECT_FALSE(o->traceSounds);
+  EXPECT_TRUE(o->language.empty());
+}
+
+TEST(OptionsTest, PacksAreNamedByTheirTextOrMemberNameInAnyCase) {
+  using QuilloryHelpers::Pack;
+  const std::pair<const char*, std::optional<Pack>> cases[] = {
+      {"arctic", Pack::Arctic},     {"ASIA", Pack::Asia},
+      {"City", Pack::City},         {"desert", Pack::Desert},
+      {"jungle", Pack::Jungle},     {"sea", Pack::Sea},
+      {"space", Pack::Space},       {"wild-west", Pack::WildWest},
+      {"WildWest", Pack::WildWest}, {"WILD-WEST", Pack::WildWest},
+      {"wildwest", Pack::WildWest}, {"none", std::nullopt},
+      {"None", std::nullopt},       {"", std::nullopt},
+      {"wild west", std::nullopt},  {"6", std::nullopt},
+      {"spaces", std::nullopt},
+  };
+  for (const auto& [text, pack] : cases) EXPECT_EQ(ParsePackName(text), pack) << text;
+}
+
+TEST(OptionsTest, BadFlagsAreRefusedWithExitCode2) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"},           {"--frames", "-3"}, {"--frames", "many"},      {"--window", "1280"},
-      {"--window", "0x720"}, {"--seed"},         {"--screenshot-at", "-1"}, {"--screenshot-at", "soon"},
+      {"--bogus"},
+      {"--frames", "-3"},
+      {"--frames", "many"},
+      {"--window", "1280"},
+      {"--window", "0x720"},
+      {"--seed"},
+      {"--screenshot-at", "-1"},
+      {"--screenshot-at", "soon"},
+      {"--now", "2026-03-02"},
+      {"--now", "2026-03-02T09:00:00"},
+      {"--now", "2026-02-30T09:00:00Z"},
+      {"--now"},
+      {"--pack", "moon"},
+      {"--pack", "none"},
+      {"--pack"},
   };
   for (const auto& args : bad) {
     int code = 0;
     EXPECT_FALSE(Parse(args, code).has_value()) << args.front();
-    EXPECT_NE(code, 0) << args.front();
+    EXPECT_EQ(code, 2) << args.front();
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/game_services.h"
 #include "app/script/script_parser.h"
+#include "app/script/script_run.h"
 #include "engine/core/random.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/engine.h"
@@ -226,6 +227,19 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailedLine) {
 
   ASSERT_TRUE(end.failure);
   EXPECT_EQ(engine.System<qe::Preferences>().GetInt("fixture.ball-taps"), 0);
+}
+
+TEST_F(ScriptRunnerTest, EndsWithoutFailureWhenTheAppQuitsAndLeavesThePreferencesSaved) {
+  auto commands = ParseScript("wait 30\nexpect-scene Nowhere");
+  ASSERT_TRUE(commands);
+  ScriptRunner runner(engine, std::move(*commands), {});
+  ASSERT_TRUE(engine.LoadScene("FixtureQuit"));
+
+  EXPECT_EQ(RunScript(engine, runner, "quit.script", {}), 0);
+
+  EXPECT_TRUE(engine.QuitRequested());
+  EXPECT_LT(engine.Time().unscaledTime, 1);
+  EXPECT_TRUE(qe::Preferences(folder.Path()).HasKey("fixture-quit"));
 }
 
 }  // namespace

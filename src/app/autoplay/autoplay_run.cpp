@@ -11,6 +11,7 @@ AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames, const std::function<
     engine.RunFrame();
     if (afterFrame) afterFrame();
     if (bot.RewardShown()) return {true, engine.Time().time};
+    if (engine.QuitRequested()) break;
   }
   return {};
 }

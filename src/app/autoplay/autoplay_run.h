@@ -13,7 +13,8 @@ struct AutoplayOutcome {
   double rewardTime = 0;  // virtual seconds at the frame the popup appeared
 };
 
-// Runs at most `frames` frames with the bot; `afterFrame` (when given) is called after each of them.
+// Runs at most `frames` frames with the bot, and none after the frame in which the game quit;
+// `afterFrame` (when given) is called after each of them.
 AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames, const std::function<void()>& afterFrame = {});
 
 }  // namespace quillory

@@ -28,6 +28,10 @@ int RunScript(qe::Engine& engine, ScriptRunner& runner, const std::filesystem::p
     }
     engine.RunFrame();
     if (afterFrame) afterFrame();
+    if (engine.QuitRequested()) {
+      std::printf("script %s: the app quit\n", file.string().c_str());
+      return 0;
+    }
   }
 }
 

@@ -19,8 +19,8 @@ constexpr int kScriptFailed = 4;
 qe::Result<std::vector<ScriptCommand>> ReadScriptFile(const std::filesystem::path& file);
 
 // Runs frames, with the runner's step before each and `afterFrame` after each, until the script ends
-// or the app asks to quit. Prints a failure with the script's name. Returns the exit code: 0, or
-// kScriptFailed.
+// or the app quits (`qe::Engine::Quit`, after that frame). Prints a failure, or the quit, with the
+// script's name. Returns the exit code: 0 (ended or quit), or kScriptFailed.
 int RunScript(qe::Engine& engine, ScriptRunner& runner, const std::filesystem::path& file,
               const std::function<void()>& afterFrame);
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/localization/localize.h"
 #include "engine/particles/particle_burst.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -192,6 +193,8 @@ void RegisterEngineTypes(ComponentRegistry& registry) {
       .Field("sprite", &Image::sprite)
       .Field("fillAmount", &Image::fillAmount)
       .Field("preserveAspect", &Image::preserveAspect);
+
+  registry.Register<Localize>("Localize").Field("term", &Localize::term);
 
   registry.Register<CanvasGroup>("CanvasGroup")
       .Field("alpha", &CanvasGroup::alpha)

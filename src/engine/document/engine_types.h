@@ -6,8 +6,8 @@
 namespace qe {
 
 // Every component the engine offers to documents (sprites, skeletons, particle bursts, colliders,
-// camera, audio sources, the interface canvas), their enums, and the Sprite, AudioClip and
-// SkeletonData asset types.
+// camera, audio sources, the interface canvas, translated pictures), their enums, and the Sprite,
+// AudioClip and SkeletonData asset types.
 void RegisterEngineTypes(ComponentRegistry& registry);
 
 }  // namespace qe

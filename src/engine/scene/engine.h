@@ -112,6 +112,11 @@ class Engine {
   AsyncOperationPtr LoadSceneAsync(std::string_view name);
   Event<Scene&> onSceneLoaded;
 
+  // Asks the application to end. The engine itself goes on; whatever runs its frames (the game
+  // binary's loops) stops after the frame in which it was asked, and the process ends normally.
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
   // Application focus (true: going to the background).
   void SetApplicationPaused(bool paused);
   bool ApplicationPaused() const { return paused_; }
@@ -156,6 +161,7 @@ class Engine {
   Engine* previousCurrent_;
   bool inFrame_ = false;
   bool paused_ = false;
+  bool quitRequested_ = false;
   FramePhase phase_ = FramePhase::Cleanup;
 
   std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -1,0 +1,14 @@
+// What the binary tells the engine about the device and the session before the first scene: the
+// device's language (--lang or the environment), the wall clock (the machine's in a window, virtual
+// from --now or its default in headless runs and whenever --now is given), the sound trace
+// (--trace-sounds) and the session's pack (--pack, which wins over the biome a game scene implies).
+#pragma once
+
+#include "app/options.h"
+#include "engine/scene/engine.h"
+
+namespace quillory {
+
+void PreparePlatform(qe::Engine& engine, const Options& options);
+
+}  // namespace quillory
