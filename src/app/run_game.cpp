@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/autoplay/app_autoplay.h"
 #include "app/autoplay/autoplay_run.h"
 #include "app/game_services.h"
 #include "app/options.h"
@@ -31,8 +32,9 @@ namespace {
 // game in space, the level and biome a fresh session starts with.
 constexpr const char* kFirstScene = "GameSortColorsSpace";
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Autoplay without --frames gives up after five virtual minutes.
+// Autoplay without --frames gives up after five virtual minutes, that of the app path after an hour.
 constexpr int kAutoplayFrames = 5 * 60 * 60;
+constexpr int kAppAutoplayFrames = 60 * 60 * 60;
 // After the reward the picture waits until the popup's buttons and the first balloons are in.
 constexpr double kRewardShowSeconds = 3;
 constexpr int kAutoplayFailed = 3;
@@ -160,6 +162,11 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   };
   if (script) {
     if (const int code = quillory::RunScript(engine, *script, options->script, afterFrame); code != 0) return code;
+  } else if (options->autoplay && options->scene.empty()) {
+    const auto end =
+        quillory::RunAppAutoplay(engine, options->frames > 0 ? options->frames : kAppAutoplayFrames, afterFrame);
+    std::fprintf(end.exitCode == 0 ? stdout : stderr, "%s\n", end.message.c_str());
+    if (end.exitCode != 0) return end.exitCode;
   } else if (options->autoplay) {
     if (const auto failed = Autoplay(engine, *options, afterFrame)) return *failed;
   } else if (options->headless && !timed) {

@@ -1,7 +1,5 @@
 #include "app/script/gate_passing.h"
 
-#include <cmath>
-
 #include "app/script/object_path.h"
 #include "app/script/parental_gate_reader.h"
 
@@ -11,12 +9,11 @@ namespace {
 constexpr double kShowLimitSeconds = 5;  // the gate opens in 0.7 s
 constexpr int kStillFrames = 10;
 constexpr int kFramesBetweenTaps = 12;
-constexpr float kStillPixels = 0.5f;
 
 }  // namespace
 
 GatePassing::GatePassing(qe::Engine& engine)
-    : engine_(engine), giveUpAt_(engine.Time().unscaledTime + kShowLimitSeconds) {}
+    : engine_(engine), giveUpAt_(engine.Time().unscaledTime + kShowLimitSeconds), stillness_(kStillFrames) {}
 
 Progress GatePassing::Step(TouchPlayer& finger, std::string& failure) {
   if (!answer_) {
@@ -56,19 +53,12 @@ bool GatePassing::GateIsStill(const std::vector<qe::GameObject*>& keys) {
   for (qe::GameObject* key : keys) {
     const auto point = TouchPointOf(engine_, *key);
     if (!point || point->x < 0 || point->y < 0 || point->x > screen.width || point->y > screen.height) {
-      stillFrames_ = 0;
-      lastKeyPoints_.clear();
+      stillness_.Reset();
       return false;
     }
     points.push_back(*point);
   }
-  bool same = points.size() == lastKeyPoints_.size();
-  for (std::size_t i = 0; same && i < points.size(); ++i)
-    same = std::abs(points[i].x - lastKeyPoints_[i].x) < kStillPixels &&
-           std::abs(points[i].y - lastKeyPoints_[i].y) < kStillPixels;
-  stillFrames_ = same ? stillFrames_ + 1 : 0;
-  lastKeyPoints_ = std::move(points);
-  return stillFrames_ >= kStillFrames;
+  return stillness_.Still(points);
 }
 
 }  // namespace quillory

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/stillness.h"
 #include "app/autoplay/touch_gesture.h"
 #include "app/script/script_progress.h"
 #include "engine/core/lifetime.h"
@@ -28,8 +29,7 @@ class GatePassing {
   qe::Engine& engine_;
   double giveUpAt_;
   std::optional<std::vector<qe::Weak<qe::GameObject>>> answer_;  // the keys still to tap
-  std::vector<qe::Vec2> lastKeyPoints_;
-  int stillFrames_ = 0;
+  Stillness stillness_;
   int pause_ = 0;  // frames to wait before the next tap
   std::string lastSeen_;
 };
