@@ -1,4 +1,4 @@
-// The autoplay bot: its touches frame by frame, a whole play of the fixture scene through
+// The autoplay bot: its touches frame by frame, how it tells that things on the screen came to rest, a whole play of the fixture scene through
 // injected pointer events, and a scene without a game where it must not touch anything.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/autoplay_run.h"
+#include "app/autoplay/stillness.h"
 #include "app/autoplay/touch_gesture.h"
 #include "app/game_services.h"
 #include "engine/scene/engine.h"
@@ -61,6 +62,22 @@ TEST(TouchGestureTest, ThePlayerInjectsOneTouchPerStep) {
   EXPECT_FALSE(finger.Playing());
   finger.Step(input);
   EXPECT_EQ(input.QueuedEvents(), 2u);  // nothing left to play
+}
+
+TEST(StillnessTest, HoldsAfterTheFramesAskedForAtTheSamePlaces) {
+  Stillness stillness(3);
+  const std::vector<qe::Vec2> here{{10, 10}, {50, 20}};
+
+  EXPECT_FALSE(stillness.Still(here));  // the first sight: nothing to compare with
+  EXPECT_FALSE(stillness.Still(here));
+  EXPECT_FALSE(stillness.Still(here));
+  EXPECT_TRUE(stillness.Still(here));
+  EXPECT_TRUE(stillness.Still({{10.4f, 10}, {50, 19.6f}}));  // less than half a pixel is still
+
+  EXPECT_FALSE(stillness.Still({{11, 10}, {50, 20}}));  // a move starts the count again
+  EXPECT_FALSE(stillness.Still({{11, 10}}));            // so does another number of points
+  stillness.Reset();
+  EXPECT_FALSE(stillness.Still({{11, 10}}));
 }
 
 class AutoplaySceneTest : public ::testing::Test {

@@ -105,7 +105,7 @@ std::optional<std::string> ScriptRunner::Start(const ScriptCommand& command) {
     case ScriptVerb::Release:
     case ScriptVerb::Drag:
     case ScriptVerb::Swipe:
-      return Touch(command);
+      return StartTouch(command);
     case ScriptVerb::Back:
       engine_.System<qe::InputSystem>().InjectBackKey();
       return std::nullopt;
@@ -130,7 +130,7 @@ std::optional<std::string> ScriptRunner::Start(const ScriptCommand& command) {
   return std::nullopt;
 }
 
-std::optional<std::string> ScriptRunner::Touch(const ScriptCommand& command) {
+std::optional<std::string> ScriptRunner::StartTouch(const ScriptCommand& command) {
   if (command.verb == ScriptVerb::Swipe) {
     const qe::ScreenInfo& screen = engine_.Screen();
     const qe::Vec2 centre{screen.width / 2.0f, screen.height / 2.0f};

@@ -37,7 +37,7 @@ class ScriptRunner {
 
   // Starts the current command. Returns the failure text, if it fails at once.
   std::optional<std::string> Start(const ScriptCommand& command);
-  std::optional<std::string> Touch(const ScriptCommand& command);
+  std::optional<std::string> StartTouch(const ScriptCommand& command);
   std::optional<std::string> Expect(const ScriptCommand& command) const;
   std::optional<std::string> ExpectPreference(const ScriptCommand& command) const;
   Ongoing WaitForScene(const ScriptCommand& command);
