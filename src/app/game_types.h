@@ -6,8 +6,10 @@
 #include "engine/document/document_type.h"
 #include "framework/framework_types.h"
 #include "games/sort/colors/sort_colors_types.h"
+#include "parents/gate/gate_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
+#include "shell/back/back_key_types.h"
 #include "shell/scene_transition.h"
 #include "utils/utils_types.h"
 
@@ -16,6 +18,8 @@ namespace quillory {
 using GameTypes = qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
                                StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                                StageUtils::SceneTransition, QuilloryApp::FrameworkTypes,
-                               QuilloryApp::GameSortColors::SortColorsTypes>;
+                               QuilloryApp::GameSortColors::SortColorsTypes,
+                               Zarvino::stage_utils::BackKeyTypes,
+                               ParentalGateMathUtils::GateTypes>;
 
 }  // namespace quillory

@@ -10,7 +10,20 @@ import importlib
 
 from common.files import CHECKOUT
 
-BIOMES = ["arctic", "asia", "city", "desert", "jungle", "sea", "space", "wild_west"]
+BIOMES = [
+    "arctic",
+    "asia",
+    "city",
+    "desert",
+    "jungle",
+    "sea",
+    "space",
+    "wild_west",
+    "intro",
+    "menu",
+    "gallery",
+    "popups",
+]
 
 
 def main():

@@ -13,10 +13,14 @@ from pathlib import Path
 TOOLS = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(TOOLS))
 
+from scenes import popups  # noqa: E402
 from scenes import sort_colors  # noqa: E402
 from scenes.jsontext import document_text  # noqa: E402
 
-KINDS = (sort_colors,)
+KINDS = (
+    sort_colors,
+    popups,
+)
 
 
 def main():

@@ -134,7 +134,8 @@ void RegisterInterfaceTypes(ComponentRegistry& registry) {
       .Field("fontSize", &Text::fontSize)
       .Field("fontStyle", &Text::fontStyle)
       .Field("alignment", &Text::alignment)
-      .Field("richText", &Text::richText);
+      .Field("richText", &Text::richText)
+      .Field("layoutRightToLeft", &Text::layoutRightToLeft);
 
   registry.Register<Button>("Button").Field("interactable", &Button::interactable);
   registry.Register<EventSystem>("EventSystem");

@@ -21,6 +21,9 @@ class Text : public Graphic {
   FontStyle fontStyle = FontStyle::Normal;
   Alignment alignment = Alignment::UpperLeft;
   bool richText = true;
+  // Right-to-left scripts (Arabic, Hebrew) run right to left, reordered within the line. Off, every
+  // character is drawn left to right in the order it is stored: for texts stored in display order.
+  bool layoutRightToLeft = true;
 
   // The runs to draw: the markup parsed against the current colour, or the text as one run when rich
   // text is off.

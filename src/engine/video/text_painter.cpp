@@ -78,7 +78,8 @@ std::vector<std::vector<TextStretch>> TextPainter::Split(const Text& text, int p
       FontFace face = *primary;
       if (!TTF_GlyphIsProvided32(primaryFont, c))
         if (auto covering = fonts_.FindCovering(c, text.font, bold, italic)) face = *covering;
-      const Script script = ScriptOf(c);
+      Script script = ScriptOf(c);
+      script.rightToLeft = script.rightToLeft && text.layoutRightToLeft;
       std::vector<TextStretch>& line = lines.back();
       TextStretch* current = line.empty() || line.back().color != run.color ? nullptr : &line.back();
       if (StartsNewStretch(current, face, script)) {
@@ -95,7 +96,7 @@ std::vector<std::vector<TextStretch>> TextPainter::Split(const Text& text, int p
 }
 
 const TextPainter::Rendered* TextPainter::Render(const TextStretch& stretch, int pixels) {
-  const RenderedKey key{stretch.face, pixels, stretch.script ? stretch.script : "", stretch.text};
+  const RenderedKey key{stretch.face, pixels, stretch.script ? stretch.script : "", stretch.rightToLeft, stretch.text};
   if (auto it = rendered_.find(key); it != rendered_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;

@@ -43,7 +43,7 @@ class TextPainter {
     std::int64_t lastUsed = 0;
   };
   using FontKey = std::tuple<FontFace, int>;
-  using RenderedKey = std::tuple<FontFace, int, std::string, std::string>;  // face, pixels, script, text
+  using RenderedKey = std::tuple<FontFace, int, std::string, bool, std::string>;  // face, pixels, script, rtl, text
 
   TTF_Font* Font(const FontFace& face, int pixels);
   void ReportOnce(const std::string& what, const std::string& why);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -100,6 +103,26 @@ TEST_F(TextDrawingTest, CharactersTheFontLacksComeFromAFallbackFont) {
 TEST_F(TextDrawingTest, RightToLeftScriptsAreShapedAndDrawn) {
   AddText("مرحبا");
   EXPECT_GT(Cover(Drawn().get(), Lit).count, 50);
+}
+
+// Texts stored in display order (the built-in Hebrew and Arabic rows) are drawn as stored when
+// the text lays out nothing right to left: not reversed a second time.
+TEST_F(TextDrawingTest, WithoutRightToLeftLayoutCharactersAreDrawnInTheOrderStored) {
+  auto picture = [&](const std::string& content, bool layoutRightToLeft) {
+    Text* text = AddText(content);
+    text->layoutRightToLeft = layoutRightToLeft;
+    SurfacePtr drawn = Drawn();
+    engine_.Destroy(&text->GetGameObject().GetTransform().Parent()->GetGameObject());
+    std::vector<Rgb> pixels;
+    for (int y = 0; y < drawn->h; ++y)
+      for (int x = 0; x < drawn->w; ++x) pixels.push_back(PixelAt(drawn.get(), x, y));
+    return pixels;
+  };
+  const std::string stored = "\u05D0\u05D1\u05D2?", logical = "?\u05D2\u05D1\u05D0";  // "אבג?" and "?גבא"
+  const auto asStored = picture(stored, false);
+  EXPECT_EQ(asStored, picture(logical, true)) << "drawn as the right-to-left layout of its logical order";
+  EXPECT_NE(asStored, picture(stored, true)) << "the layout would reverse it";
+  EXPECT_GT(std::count_if(asStored.begin(), asStored.end(), Lit), 50);
 }
 
 TEST_F(TextDrawingTest, RenderedStretchesAreReused) {
