@@ -15,12 +15,14 @@
 #include "app/script/script_parser.h"
 #include "app/script/script_run.h"
 #include "engine/core/random.h"
+#include "engine/document/prefab.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temp_folder.h"
 #include "fixtures/fixtures.h"
 #include "fixtures/script_fixtures.h"
+#include "parents/gate/parental_gate_math.h"
 #include "support/chosen_data_folder.h"
 
 namespace quillory {
@@ -38,6 +40,9 @@ class ScriptRunnerTest : public ::testing::Test {
     EXPECT_TRUE(commands) << commands.Message();
     ScriptRunner runner(engine, std::move(*commands), std::move(save));
     EXPECT_TRUE(engine.LoadScene("FixtureScriptStart"));
+    return RunToTheEnd(runner);
+  }
+  ScriptEnd RunToTheEnd(ScriptRunner& runner) {
     for (int frame = 0; frame < kFrameLimit; ++frame) {
       if (auto end = runner.Step()) return *end;
       engine.RunFrame();
@@ -138,6 +143,31 @@ TEST_F(ScriptRunnerTest, PassesTheGateByTappingTheShownSum) {
         "expect-log Scene 'ParentalPage' couldn't be loaded: there is no such scene\n");
 
     EXPECT_FALSE(end.failure) << "seed " << seed << ": " << *end.failure;
+  }
+}
+
+TEST_F(ScriptRunnerTest, PassesTheGameGateByItsShownSum) {
+  for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+    qe::Random::Seed(seed);
+    ASSERT_TRUE(engine.LoadScene("FixtureScriptStart"));
+    auto gatePrefab = services.Documents().LoadPrefab(ParentalGateMathUtils::ParentalGateMath::kPrefabName);
+    ASSERT_TRUE(gatePrefab) << gatePrefab.Message();
+    qe::GameObject* gate = qe::Instantiate(*gatePrefab, engine.ActiveScene());
+    int passed = 0, refused = 0;
+    engine.RunFrame();  // the gate wakes and parks its panel, as it is when a scene holds it
+    gate->GetComponent<ParentalGateMathUtils::ParentalGateMath>()->ShowPopup([&] { ++passed; }, [&] { ++refused; },
+                                                                            true);
+    auto commands = ParseScript("pass-gate\nwait 1.5");
+    ASSERT_TRUE(commands);
+    ScriptRunner runner(engine, std::move(*commands), {});
+
+    const ScriptEnd end = RunToTheEnd(runner);
+
+    EXPECT_FALSE(end.failure) << "seed " << seed << ": " << *end.failure;
+    EXPECT_EQ(passed, 1) << "seed " << seed;
+    EXPECT_EQ(refused, 0) << "seed " << seed;
+    engine.Destroy(gate);
+    engine.RunFrame();
   }
 }
 
