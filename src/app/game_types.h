@@ -11,6 +11,8 @@
 #include "session/session_types.h"
 #include "shell/back/back_key_types.h"
 #include "shell/scene_transition.h"
+#include "shell/startup/startup_types.h"
+#include "shell/widgets/widget_types.h"
 #include "utils/utils_types.h"
 
 namespace quillory {
@@ -20,6 +22,8 @@ using GameTypes = qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsT
                                StageUtils::SceneTransition, QuilloryApp::FrameworkTypes,
                                QuilloryApp::GameSortColors::SortColorsTypes,
                                Zarvino::stage_utils::BackKeyTypes,
-                               ParentalGateMathUtils::GateTypes>;
+                               ParentalGateMathUtils::GateTypes,
+                               StageUtils::StartupTypes,
+                               WidgetTypes>;
 
 }  // namespace quillory

@@ -28,9 +28,8 @@
 
 namespace {
 
-// The scene a fresh process opens until the game's own start-up scene exists: the colour sorting
-// game in space, the level and biome a fresh session starts with.
-constexpr const char* kFirstScene = "GameSortColorsSpace";
+// The scene a run opens without --scene: the start-up scene, whose intro leads to the main menu.
+constexpr const char* kFirstScene = "StartUp";
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Autoplay without --frames gives up after five virtual minutes, that of the app path after an hour.
 constexpr int kAutoplayFrames = 5 * 60 * 60;

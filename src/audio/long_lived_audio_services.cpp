@@ -23,6 +23,14 @@ void CreateKeptService(qe::Engine& engine, const char* name) {
 
 void CreateLongLivedAudioServices(qe::Engine& engine) {
   CreateKeptService<StageUtils::SoundManager::Audio::AudioManager>(engine, kAudioManagerName);
+  CreateSceneTransitionService(engine);
+  CreateBackgroundMusicService(engine);
+}
+
+void CreateSceneTransitionService(qe::Engine& engine) {
   if (!engine.Find(StageUtils::SceneTransition::kObjectName)) StageUtils::SceneTransition::_instance();
+}
+
+void CreateBackgroundMusicService(qe::Engine& engine) {
   CreateKeptService<StageUtils::SoundManager::Audio::BackgroundMusic>(engine, kBackgroundMusicName);
 }

@@ -13,3 +13,8 @@ class Engine;
 }
 
 void CreateLongLivedAudioServices(qe::Engine& engine);
+
+// The two kept services that the start-up scene makes in its own order, each only when no object of
+// its name exists: "[Scene Transition Controller]" from its template, "[Background Music Controller]".
+void CreateSceneTransitionService(qe::Engine& engine);
+void CreateBackgroundMusicService(qe::Engine& engine);

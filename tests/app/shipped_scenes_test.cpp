@@ -43,9 +43,11 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
-// The lines the game writes as a trace of what it does (the right shelf logs each hide), which are
-// no complaint.
-bool IsTrace(const std::string& line) { return line.starts_with("shelf HideShelf "); }
+// The lines the game writes as a trace of what it does (the right shelf logs each hide, the intro
+// the device's language, a new audio player that it makes its object), which are no complaint.
+bool IsTrace(const std::string& line) {
+  return line.starts_with("shelf HideShelf ") || line.starts_with("device language: ") || line == "AUDIO NOT FOUND";
+}
 
 std::vector<std::string> Complaints(const qe::LogCapture& log) {
   std::vector<std::string> lines = log.Lines();

@@ -1,11 +1,13 @@
-"""What every sorting scene is made of, whatever it sorts by: the camera, the background, the slots
-with the hidden counterparts of the items they take, the draggable items, the shelf with its intro
-and round intro, the outro and the game controller that hands out the rounds. A game kind fills
+"""What every sorting scene is made of, whatever it sorts by: the camera, the background, the back
+button (to the gallery, also pressed by the back key) with the back key's handler, the slots with
+the hidden counterparts of the items they take, the draggable items, the shelf with its intro and
+round intro, the outro and the game controller that hands out the rounds. A game kind fills
 these with its own table (see sort_colors)."""
 
 from dataclasses import dataclass
 
 from scenes.documents import box, component, copy, obj, override, prefab, scene, sprite
+from scenes.startup.back_button import game_back_button
 
 GAME = "Game"  # the object of the game controller, which slots, items and animations report to
 HIDDEN = "#FFFFFF00"  # a counterpart's picture until an item lands on it
@@ -123,15 +125,17 @@ def item(prefab_name, name, *, identifier, counterpart_path, right_slot, picture
 
 
 def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music):
-    """The scene: the camera on the `sky` colour, the background and `scenery`, the slots and items,
-    the shelf, its intro and round intro, the `outro`, and the game that hands out `rounds` (lists of
-    item names) to the `music`."""
+    """The scene: the camera on the `sky` colour, the background and `scenery`, the back button, the
+    slots and items, the shelf, its intro and round intro, the `outro`, and the game that hands out
+    `rounds` (lists of item names) to the `music`."""
     return scene([
         obj("Main Camera", tag="MainCamera",
             components=[component("Camera", orthographicSize=5, backgroundColor=sky)]),
         copy("GameBackground", "Background"),
         *scenery,
         obj("EventSystem", components=[component("EventSystem")]),
+        copy("EscapeButtonClickHandler", "EscapeButtonClickHandler"),
+        game_back_button(),
         *slots,
         *items,
         copy(shelf.prefab, "Shelf", at=shelf.at),

@@ -13,18 +13,20 @@ import math
 import unittest
 from pathlib import Path
 
-from scenes import sort_colors
+from scenes import sort_colors, startup
 from scenes.jsontext import WIDTH, document_text
 from scenes.sort_colors.biomes import BIOMES, JUNGLE, SPACE
 from scenes.sort_colors.scene import scene
 
 DOCUMENTS = sort_colors.documents()
+# The generated prefabs the colour scenes place besides their own (the back button).
+PREFABS = {**startup.documents(), **DOCUMENTS}
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def prefab_root(name):
     """A generated prefab's root; a prefab kept by hand (the shelf, the background) counts as empty."""
-    document = DOCUMENTS.get(f"prefabs/{name}.json", {"root": {"name": name}})
+    document = PREFABS.get(f"prefabs/{name}.json", {"root": {"name": name}})
     return document["root"]
 
 

@@ -12,6 +12,7 @@
 #include "engine/skeleton/skeleton_animation.h"
 #include "engine/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_graphic.h"
+#include "engine/tween/ease.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -50,6 +51,22 @@ void RegisterEnums(ComponentRegistry& registry) {
                                            {"UpperRight", GridCorner::UpperRight},
                                            {"LowerLeft", GridCorner::LowerLeft},
                                            {"LowerRight", GridCorner::LowerRight}});
+  registry.Enum<Ease>("Ease", {{"Linear", Ease::Linear},          {"InSine", Ease::InSine},
+                               {"OutSine", Ease::OutSine},        {"InOutSine", Ease::InOutSine},
+                               {"InQuad", Ease::InQuad},          {"OutQuad", Ease::OutQuad},
+                               {"InOutQuad", Ease::InOutQuad},    {"InCubic", Ease::InCubic},
+                               {"OutCubic", Ease::OutCubic},      {"InOutCubic", Ease::InOutCubic},
+                               {"InQuart", Ease::InQuart},        {"OutQuart", Ease::OutQuart},
+                               {"InOutQuart", Ease::InOutQuart},  {"InQuint", Ease::InQuint},
+                               {"OutQuint", Ease::OutQuint},      {"InOutQuint", Ease::InOutQuint},
+                               {"InExpo", Ease::InExpo},          {"OutExpo", Ease::OutExpo},
+                               {"InOutExpo", Ease::InOutExpo},    {"InCirc", Ease::InCirc},
+                               {"OutCirc", Ease::OutCirc},        {"InOutCirc", Ease::InOutCirc},
+                               {"InBack", Ease::InBack},          {"OutBack", Ease::OutBack},
+                               {"InOutBack", Ease::InOutBack},    {"InElastic", Ease::InElastic},
+                               {"OutElastic", Ease::OutElastic},  {"InOutElastic", Ease::InOutElastic},
+                               {"InBounce", Ease::InBounce},      {"OutBounce", Ease::OutBounce},
+                               {"InOutBounce", Ease::InOutBounce}});
   registry.Enum<GridAxis>("GridAxis", {{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}});
   registry.Enum<GridConstraint>("GridConstraint", {{"Flexible", GridConstraint::Flexible},
                                                    {"FixedColumnCount", GridConstraint::FixedColumnCount},

@@ -1,0 +1,108 @@
+#include "shell/startup/initial_settings.h"
+
+#include <filesystem>
+
+#include "audio/audio_manager.h"
+#include "audio/long_lived_audio_services.h"
+#include "engine/routine/start_routine.h"
+#include "engine/scene/device_settings.h"
+#include "engine/scene/engine.h"
+#include "parents/rate_us.h"
+#include "shell/scene_transition.h"
+#include "utils/sound_effect.h"
+
+namespace StageUtils {
+namespace {
+
+using SoundManager::Audio::AudioManager;
+using SoundManager::Audio::SoundEffect;
+
+constexpr float kTransitionSeconds = 1;
+constexpr const char* kSkeletonName = "Intro";
+
+}  // namespace
+
+void InitialSettings::Awake() {
+  // The engine collects no usage statistics, so there is nothing to switch off here. The audio
+  // player is made once per process: a second one would cut off what the first plays and leave the
+  // background music holding a player that is gone.
+  if (!AudioManager::audioController) GetGameObject().AddComponent<AudioManager>();
+}
+
+void InitialSettings::Start() {
+  EnableMultiTouches(false);
+  SetFPS(kFrameRate);
+  audioController = AudioManager::audioController;
+  qe::StartRoutine(*this, SetAnimation());
+  ApplyOrientation();
+  CreateServices();
+  StartGame();
+}
+
+void InitialSettings::EnableMultiTouches(bool enabled) {
+  GetEngine().System<qe::DeviceSettings>().multiTouchEnabled = enabled;
+}
+
+void InitialSettings::SetFPS(int fps) { GetEngine().System<qe::DeviceSettings>().targetFrameRate = fps; }
+
+qe::AudioClipRef InitialSettings::PlayFromList(std::string_view fileName, const std::vector<qe::AudioClipRef>& list) {
+  for (const qe::AudioClipRef& clip : list)
+    if (clip && clip->Name() == fileName) return clip;
+  return nullptr;
+}
+
+qe::Routine InitialSettings::SetAnimation() {
+  qe::GameObject* object = GetEngine().CreateObject(kSkeletonName);
+  object->GetTransform().SetPosition({0, 0, 0});
+  auto* intro = object->AddComponent<qe::SkeletonAnimation>();
+  intro->SetSkeletonData(skeletonDataAsset);
+  skeleton = intro;
+  const qe::Weak<InitialSettings> self(this);
+  intro->State().onEvent.Add([self](qe::TrackEntry& entry, const qe::AnimationEvent& e) {
+    if (InitialSettings* settings = self.Get()) settings->OnUserDefinedEvent(entry, e);
+  });
+  if (qe::TrackEntry* entry = intro->State().SetAnimation(kIntroTrack, kIntroAnimation, false))
+    entry->onComplete.Add([self](qe::TrackEntry& done) {
+      if (InitialSettings* settings = self.Get()) settings->OnEndSkeleton(done);
+    });
+  else
+    Leave();  // without its animation the intro would never end
+  SoundEffect::PlaySound(audioController.Get(), PlayFromList(kMusicClip, audioFiles), 1, false);
+  co_await qe::NextFrame();
+}
+
+void InitialSettings::OnUserDefinedEvent(qe::TrackEntry& /*trackEntry*/, const qe::AnimationEvent& e) {
+  if (e.name != kSoundEvent) return;
+  const std::string clipName = std::filesystem::path(e.value).stem().string();
+  if (qe::AudioClipRef clip = PlayFromList(clipName, audioFiles))
+    SoundEffect::PlaySound(audioController.Get(), clip, 1, false);
+}
+
+void InitialSettings::OnEndSkeleton(qe::TrackEntry& /*trackEntry*/) { Leave(); }
+
+void InitialSettings::Leave() {
+  if (leaving_) return;
+  leaving_ = true;
+  if (SceneTransition* transition = SceneTransition::_instance())
+    qe::StartRoutine(*this, transition->LoadSceneAsyncWithTransition(sceneToLoad, kTransitionSeconds));
+}
+
+void InitialSettings::ApplyOrientation() {
+  qe::AllowedOrientations& allowed = GetEngine().System<qe::DeviceSettings>().allowedOrientations;
+  const bool landscape = orientation == Orientation::Landscape;
+  allowed.landscapeLeft = landscape;
+  allowed.landscapeRight = landscape;
+  allowed.portraitUpsideDown = !landscape;
+}
+
+// The services in the order the later scenes expect them. "[Shelf Data Controller]" (after the
+// transition) and "[Notification Controller]" (before the music, its timers read from
+// ReadNotificationInterval of the two interval fields) come with the shelf and the reminders.
+void InitialSettings::CreateServices() {
+  qe::Engine& engine = GetEngine();
+  CreateSceneTransitionService(engine);
+  CreateBackgroundMusicService(engine);
+  engine.CreateObject(kRateUsName)->AddComponent<RateUs>();
+}
+
+}  // namespace StageUtils
