@@ -14,6 +14,7 @@
 namespace quillory {
 namespace {
 
+constexpr const char* kStartUp = "StartUp";
 constexpr const char* kMainMenu = "MainMenu";
 constexpr const char* kGallery = "Gallery";
 // The paging scroll view's moving content; its children are the cards or pages, named "1", "2", ...
@@ -40,8 +41,7 @@ std::optional<AppAutoplayEnd> AppAutoplay::Step() {
   }
   const std::string name = engine_.ActiveScene().Name();
   if (name != scene_) EnterScene(name);
-  if (tapped_)
-    if (auto end = CheckNextScene()) return end;
+  if (auto end = CheckNextScene()) return end;
 
   if (name == kMainMenu && games_ > 0) return BackInTheMenu();
   if (name == kMainMenu) {
@@ -137,7 +137,13 @@ qe::GameObject* AppAutoplay::RewardNextButton() const {
 }
 
 std::optional<AppAutoplayEnd> AppAutoplay::CheckNextScene() const {
-  const std::string next = QuilloryHelpers::GameManager::GetCurrentSceneName();
+  std::string next;
+  if (scene_ == kStartUp)
+    next = kMainMenu;
+  else if (scene_ == kMainMenu && games_ == 0)
+    next = kGallery;
+  else if (tapped_)
+    next = QuilloryHelpers::GameManager::GetCurrentSceneName();
   if (next.empty() || engine_.SceneExists(next)) return std::nullopt;
   return AppAutoplayEnd{3, "autoplay: there is no scene '" + next + "' (after " + Games(games_) + ")"};
 }

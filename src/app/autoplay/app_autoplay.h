@@ -41,7 +41,8 @@ class AppAutoplay {
   qe::GameObject* CentredItem() const;
   qe::GameObject* FirstGameIcon() const;
   qe::GameObject* RewardNextButton() const;
-  // After a tap: the session's next scene, when it is not there, ends the run.
+  // The scene the path goes to next, when it is not there, ends the run: the main menu after the
+  // intro, the gallery after the menu, and after a tap in a game or the gallery the session's scene.
   std::optional<AppAutoplayEnd> CheckNextScene() const;
 
   qe::Engine& engine_;
