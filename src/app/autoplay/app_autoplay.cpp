@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "framework/reward/end_popup_prefab.h"
 #include "session/game_manager.h"
+#include "session/level_helper.h"
 
 namespace quillory {
 namespace {
@@ -125,8 +126,12 @@ qe::GameObject* AppAutoplay::CentredItem() const {
 qe::GameObject* AppAutoplay::FirstGameIcon() const {
   qe::GameObject* page = CentredItem();
   if (!page) return nullptr;
-  for (qe::Image* image : page->GetComponentsInChildren<qe::Image>())
-    if (image->sprite && image->sprite->name.starts_with(kGameIconSprite)) return &image->GetGameObject();
+  using QuilloryHelpers::LevelHelper;
+  const std::string level = "-" + LevelHelper::ToString(LevelHelper::GetAllLevels().front());
+  for (qe::Image* image : page->GetComponentsInChildren<qe::Image>()) {
+    const std::string& name = image->sprite ? image->sprite->name : std::string();
+    if (name.starts_with(kGameIconSprite) && name.ends_with(level)) return &image->GetGameObject();
+  }
   return nullptr;
 }
 

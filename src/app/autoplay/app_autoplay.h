@@ -1,7 +1,7 @@
 // The autoplay of the whole app path, from the start-up scene: the intro plays to its end; in
-// "MainMenu" the bot taps the centred card; in "Gallery" the first game icon of the centred page;
-// each game is played to its reward by the AutoplayBot and the reward's next button is tapped; the
-// run ends when "MainMenu" comes back with the next pack's card centred. Every touch is a pointer
+// "MainMenu" the bot taps the centred card; in "Gallery" the centred page's icon of the first level
+// (SortColors); each game is played to its reward by the AutoplayBot and the reward's next button is
+// tapped; the run ends when "MainMenu" comes back with the next pack's card centred. Every touch is a pointer
 // event at an object's touch point, as the test scripts make them: the shell is never called.
 #pragma once
 
@@ -39,6 +39,7 @@ class AppAutoplay {
   std::optional<AppAutoplayEnd> BackInTheMenu();
   // The card or page at the centre of the scene's paging scroll view, or null.
   qe::GameObject* CentredItem() const;
+  // The centred page's icon of the first level: its sprite is "gallery-icon-PACK-sort-colors".
   qe::GameObject* FirstGameIcon() const;
   qe::GameObject* RewardNextButton() const;
   // The scene the path goes to next, when it is not there, ends the run: the main menu after the
