@@ -55,6 +55,7 @@ std::optional<AppAutoplayEnd> AppAutoplay::Step() {
     if (!rewarded_) {
       rewarded_ = true;
       ++games_;
+      afterReward_ = SceneAfterThisGame();
       std::printf("autoplay: %s rewarded at %.2f s\n", name.c_str(), engine_.Time().time);
     }
     TapWhenStill(next);
@@ -141,13 +142,23 @@ qe::GameObject* AppAutoplay::RewardNextButton() const {
   return next ? &next->GetGameObject() : nullptr;
 }
 
+std::string AppAutoplay::SceneAfterThisGame() {
+  using QuilloryHelpers::GameManager;
+  using QuilloryHelpers::LevelHelper;
+  const QuilloryHelpers::Level next = LevelHelper::GetNext(GameManager::GetCurrentLevel());
+  if (next == QuilloryHelpers::Level::None) return kMainMenu;
+  return GameManager::GetSceneName(next, GameManager::GetCurrentPack());
+}
+
 std::optional<AppAutoplayEnd> AppAutoplay::CheckNextScene() const {
   std::string next;
   if (scene_ == kStartUp)
     next = kMainMenu;
   else if (scene_ == kMainMenu && games_ == 0)
     next = kGallery;
-  else if (tapped_)
+  else if (rewarded_ && tapped_)
+    next = afterReward_;
+  else if (scene_ == kGallery && tapped_)
     next = QuilloryHelpers::GameManager::GetCurrentSceneName();
   if (next.empty() || engine_.SceneExists(next)) return std::nullopt;
   return AppAutoplayEnd{3, "autoplay: there is no scene '" + next + "' (after " + Games(games_) + ")"};

@@ -42,8 +42,12 @@ class AppAutoplay {
   // The centred page's icon of the first level: its sprite is "gallery-icon-PACK-sort-colors".
   qe::GameObject* FirstGameIcon() const;
   qe::GameObject* RewardNextButton() const;
+  // Where the reward's next button leads, read before it is tapped: the session's next level in the
+  // same pack, or the main menu after the last level.
+  static std::string SceneAfterThisGame();
   // The scene the path goes to next, when it is not there, ends the run: the main menu after the
-  // intro, the gallery after the menu, and after a tap in a game or the gallery the session's scene.
+  // intro, the gallery after the menu, the session's scene after a tap in the gallery, and after a
+  // reward's next button the scene the session moves on to.
   std::optional<AppAutoplayEnd> CheckNextScene() const;
 
   qe::Engine& engine_;
@@ -56,6 +60,7 @@ class AppAutoplay {
   bool tapped_ = false;
   int games_ = 0;
   bool rewarded_ = false;  // the current game showed its reward
+  std::string afterReward_;
 };
 
 // Runs at most `frames` frames with the app autoplay, and none after the frame in which the game quit
