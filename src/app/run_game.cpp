@@ -137,9 +137,8 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
       std::fprintf(stderr, "script %s\n", commands.Message().c_str());
       return quillory::kScriptFailed;
     }
-    script.emplace(engine, std::move(*commands), [&](const std::filesystem::path& file) {
-      return video->SaveScreenshot(file);
-    });
+    script.emplace(engine, std::move(*commands),
+                   [&](const std::filesystem::path& file) { return video->SaveScreenshot(file); });
   }
 
   quillory::ChooseSessionFor(scene);

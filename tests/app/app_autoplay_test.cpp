@@ -52,7 +52,8 @@ class LoadAfterASecond : public qe::Component {
  protected:
   void Start() override { startedAt_ = GetEngine().Time().time; }
   void Update() override {
-    if (!loaded_ && GetEngine().Time().time >= startedAt_ + 1) loaded_ = static_cast<bool>(GetEngine().LoadScene(scene_));
+    if (!loaded_ && GetEngine().Time().time >= startedAt_ + 1)
+      loaded_ = static_cast<bool>(GetEngine().LoadScene(scene_));
   }
 
  private:
@@ -125,7 +126,8 @@ class ShellStandIns final : public qe::SceneSource {
   static void Gallery(qe::Scene& scene) {
     qe::GameObject* page = Tile(ScrollContent(scene, "Gallery"), "1", 0, {1240, 640}, "gallery-page-plate", {});
     qe::Engine& engine = scene.GetEngine();
-    Tile(*page, "coloring", -300, {260, 260}, "gallery-icon-space-coloring", [] { ADD_FAILURE() << "not the first level"; });
+    Tile(*page, "coloring", -300, {260, 260}, "gallery-icon-space-coloring",
+         [] { ADD_FAILURE() << "not the first level"; });
     Tile(*page, "sort-colors", 0, {260, 260}, "gallery-icon-space-sort-colors", [&engine] {
       GameManager::SetCurrentLevel(Level::SortSizes);
       engine.LoadScene("FixtureDragAndDrop");

@@ -1,5 +1,5 @@
-// The autoplay bot: its touches frame by frame, how it tells that things on the screen came to rest, a whole play of the fixture scene through
-// injected pointer events, and a scene without a game where it must not touch anything.
+// The autoplay bot: its touches frame by frame, how it tells that things on the screen came to rest, a whole play of
+// the fixture scene through injected pointer events, and a scene without a game where it must not touch anything.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"tap Canvas/ScrollView_main/ScrollView_rect/3/content", ScriptVerb::Tap,
                  "Canvas/ScrollView_main/ScrollView_rect/3/content", "", 0},
         // The last argument takes the rest of the line, spaces and all; outer quotes are dropped.
-        GoodLine{"tap [Escape Button Click Handler]/Button", ScriptVerb::Tap, "[Escape Button Click Handler]/Button", "",
-                 0},
+        GoodLine{"tap [Escape Button Click Handler]/Button", ScriptVerb::Tap, "[Escape Button Click Handler]/Button",
+                 "", 0},
         GoodLine{"press \"Main Camera\"", ScriptVerb::Press, "Main Camera", "", 0},
         GoodLine{"release Ball", ScriptVerb::Release, "Ball", "", 0},
         GoodLine{"drag \"Shelf/Item 1\" Slots/Red", ScriptVerb::Drag, "Shelf/Item 1", "Slots/Red", 0},
@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -1", "line 1: wait -1\n  wait needs seconds (a number from 0), not '-1'"},
         BadLine{"wait 1 2", "line 1: wait 1 2\n  wait needs seconds (a number from 0), not '1 2'"},
         BadLine{"wait inf", "line 1: wait inf\n  wait needs seconds (a number from 0), not 'inf'"},
-        BadLine{"wait-scene MainMenu", "line 1: wait-scene MainMenu\n  wait-scene needs 2 arguments (quote one that holds spaces)"},
+        BadLine{"wait-scene MainMenu",
+                "line 1: wait-scene MainMenu\n  wait-scene needs 2 arguments (quote one that holds spaces)"},
         BadLine{"wait-scene MainMenu 0",
                 "line 1: wait-scene MainMenu 0\n  wait-scene needs a limit in seconds above 0, not '0'"},
         BadLine{"tap", "line 1: tap\n  tap needs one argument"},
@@ -118,10 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: drag \"Shelf/Item 1 Slots/Red\n  drag needs 2 arguments (quote one that holds spaces)"},
         BadLine{"swipe up", "line 1: swipe up\n  swipe goes left or right, not 'up'"},
         BadLine{"back twice", "line 1: back twice\n  back takes no arguments"},
-        BadLine{"expect-pref bool a 1", "line 1: expect-pref bool a 1\n  a preference is int, float or text, not 'bool'"},
+        BadLine{"expect-pref bool a 1",
+                "line 1: expect-pref bool a 1\n  a preference is int, float or text, not 'bool'"},
         BadLine{"expect-pref int a 1.5", "line 1: expect-pref int a 1.5\n  '1.5' is not a value of type int"},
         BadLine{"expect-pref float a x", "line 1: expect-pref float a x\n  'x' is not a value of type float"},
-        BadLine{"expect-pref text a", "line 1: expect-pref text a\n  expect-pref needs 3 arguments (quote one that holds spaces)"}));
+        BadLine{"expect-pref text a",
+                "line 1: expect-pref text a\n  expect-pref needs 3 arguments (quote one that holds spaces)"}));
 
 }  // namespace
 }  // namespace quillory

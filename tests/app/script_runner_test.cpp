@@ -65,43 +65,43 @@ TEST_F(ScriptRunnerTest, WaitsOnTheVirtualClock) {
 }
 
 TEST_F(ScriptRunnerTest, TapsWorldObjectsAndInterfaceElementsAndWaitsForTheSceneTheyLoad) {
-  const ScriptEnd end = Run(
-      "tap Ball\n"
-      "tap Ball\n"
-      "expect-log tapped Ball\n"
-      "expect-pref int fixture.ball-taps 2\n"
-      "expect-scene FixtureScriptStart\n"
-      "tap Canvas/Panel/NextButton\n"
-      "wait-scene FixtureScriptGate 2\n"
-      "expect-scene FixtureScriptGate\n");
+  const ScriptEnd end =
+      Run("tap Ball\n"
+          "tap Ball\n"
+          "expect-log tapped Ball\n"
+          "expect-pref int fixture.ball-taps 2\n"
+          "expect-scene FixtureScriptStart\n"
+          "tap Canvas/Panel/NextButton\n"
+          "wait-scene FixtureScriptGate 2\n"
+          "expect-scene FixtureScriptGate\n");
 
   EXPECT_FALSE(end.failure) << *end.failure;
   EXPECT_EQ(engine.ActiveScene().Name(), "FixtureScriptGate");
 }
 
 TEST_F(ScriptRunnerTest, PressesReleasesAndDragsAtObjects) {
-  const ScriptEnd end = Run(
-      "press Ball\n"
-      "wait 0.2\n"
-      "expect-log pressed Ball\n"
-      "release Ball\n"
-      "expect-log released Ball\n"
-      "expect-log tapped Ball\n"
-      "drag Block Goal\n"
-      "expect-log moved to 3.0\n");
+  const ScriptEnd end =
+      Run("press Ball\n"
+          "wait 0.2\n"
+          "expect-log pressed Ball\n"
+          "release Ball\n"
+          "expect-log released Ball\n"
+          "expect-log tapped Ball\n"
+          "drag Block Goal\n"
+          "expect-log moved to 3.0\n");
 
   EXPECT_FALSE(end.failure) << *end.failure;
   EXPECT_NEAR(engine.Find("Block")->GetTransform().Position().x, 3, 0.01);
 }
 
 TEST_F(ScriptRunnerTest, PressesTheBackKeyAndPausesAndResumesTheApp) {
-  const ScriptEnd end = Run(
-      "back\n"
-      "expect-log back key\n"
-      "pause\n"
-      "expect-log paused\n"
-      "resume\n"
-      "expect-log resumed\n");
+  const ScriptEnd end =
+      Run("back\n"
+          "expect-log back key\n"
+          "pause\n"
+          "expect-log paused\n"
+          "resume\n"
+          "expect-log resumed\n");
 
   EXPECT_FALSE(end.failure) << *end.failure;
   EXPECT_FALSE(engine.ApplicationPaused());
@@ -125,7 +125,7 @@ TEST_F(ScriptRunnerTest, SwipesAcrossTheScreenCentreInTheNamedDirection) {
   ASSERT_EQ(presses.size(), 2u);
   ASSERT_EQ(releases.size(), 2u);
   const float width = static_cast<float>(engine.Screen().width);
-  EXPECT_FLOAT_EQ(presses[0].position.x, 0.75f * width);  // left: from the right of the centre...
+  EXPECT_FLOAT_EQ(presses[0].position.x, 0.75f * width);   // left: from the right of the centre...
   EXPECT_FLOAT_EQ(releases[0].position.x, 0.25f * width);  // ...to its left
   EXPECT_FLOAT_EQ(presses[1].position.x, 0.25f * width);
   EXPECT_FLOAT_EQ(releases[1].position.x, 0.75f * width);
@@ -135,12 +135,12 @@ TEST_F(ScriptRunnerTest, SwipesAcrossTheScreenCentreInTheNamedDirection) {
 TEST_F(ScriptRunnerTest, PassesTheGateByTappingTheShownSum) {
   for (const std::uint64_t seed : {1u, 2u, 3u}) {
     qe::Random::Seed(seed);
-    const ScriptEnd end = Run(
-        "tap Canvas/Panel/NextButton\n"
-        "wait-scene FixtureScriptGate 2\n"
-        "pass-gate\n"
-        "expect-log fixture gate: passed\n"
-        "expect-log Scene 'ParentalPage' couldn't be loaded: there is no such scene\n");
+    const ScriptEnd end =
+        Run("tap Canvas/Panel/NextButton\n"
+            "wait-scene FixtureScriptGate 2\n"
+            "pass-gate\n"
+            "expect-log fixture gate: passed\n"
+            "expect-log Scene 'ParentalPage' couldn't be loaded: there is no such scene\n");
 
     EXPECT_FALSE(end.failure) << "seed " << seed << ": " << *end.failure;
   }
@@ -156,7 +156,7 @@ TEST_F(ScriptRunnerTest, PassesTheGameGateByItsShownSum) {
     int passed = 0, refused = 0;
     engine.RunFrame();  // the gate wakes and parks its panel, as it is when a scene holds it
     gate->GetComponent<ParentalGateMathUtils::ParentalGateMath>()->ShowPopup([&] { ++passed; }, [&] { ++refused; },
-                                                                            true);
+                                                                             true);
     auto commands = ParseScript("pass-gate\nwait 1.5");
     ASSERT_TRUE(commands);
     ScriptRunner runner(engine, std::move(*commands), {});

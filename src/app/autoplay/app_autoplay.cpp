@@ -1,8 +1,8 @@
 #include "app/autoplay/app_autoplay.h"
 
 #include <charconv>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "app/script/object_path.h"
@@ -94,7 +94,8 @@ std::optional<AppAutoplayEnd> AppAutoplay::BackInTheMenu() {
   if (!point || !stillness_.Still({*point})) return std::nullopt;
   const int cards = card->GetTransform().Parent()->ChildCount();
   const auto before = Number(menuCardBefore_);
-  const std::string expected = before ? std::to_string(*before % cards + 1) : "the card after '" + menuCardBefore_ + "'";
+  const std::string expected =
+      before ? std::to_string(*before % cards + 1) : "the card after '" + menuCardBefore_ + "'";
   if (card->Name() != expected)
     return AppAutoplayEnd{3, "autoplay: MainMenu came back with card " + card->Name() + " centred, not " + expected};
   return AppAutoplayEnd{0, "autoplay: MainMenu after " + Games(games_)};

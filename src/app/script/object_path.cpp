@@ -55,8 +55,7 @@ qe::GameObject* Follow(const std::vector<qe::GameObject*>& candidates, const std
 std::string NameList(const std::vector<qe::GameObject*>& objects) {
   constexpr std::size_t kMostNames = 16;
   std::string list;
-  for (std::size_t i = 0; i < objects.size() && i < kMostNames; ++i)
-    list += (i ? ", " : "") + objects[i]->Name();
+  for (std::size_t i = 0; i < objects.size() && i < kMostNames; ++i) list += (i ? ", " : "") + objects[i]->Name();
   if (objects.size() > kMostNames) list += ", ...";
   return list.empty() ? "nothing" : list;
 }

@@ -211,8 +211,8 @@ std::optional<qe::Vec2> ScriptRunner::PointAt(const std::string& path, std::stri
 }
 
 ScriptEnd ScriptRunner::Fail(const ScriptCommand& command, const std::string& what) const {
-  return ScriptEnd{LineFailure(command.line, command.source,
-                               what + " (the scene is " + Quoted(engine_.ActiveScene().Name()) + ")")};
+  return ScriptEnd{
+      LineFailure(command.line, command.source, what + " (the scene is " + Quoted(engine_.ActiveScene().Name()) + ")")};
 }
 
 }  // namespace quillory
