@@ -124,11 +124,12 @@ TEST_F(ScriptRunnerTest, SwipesAcrossTheScreenCentreInTheNamedDirection) {
   }
   ASSERT_EQ(presses.size(), 2u);
   ASSERT_EQ(releases.size(), 2u);
-  const float width = static_cast<float>(engine.Screen().width);
-  EXPECT_FLOAT_EQ(presses[0].position.x, 0.75f * width);   // left: from the right of the centre...
-  EXPECT_FLOAT_EQ(releases[0].position.x, 0.25f * width);  // ...to its left
-  EXPECT_FLOAT_EQ(presses[1].position.x, 0.25f * width);
-  EXPECT_FLOAT_EQ(releases[1].position.x, 0.75f * width);
+  const float centre = engine.Screen().width / 2.0f;
+  const float half = 0.175f * static_cast<float>(engine.Screen().height);
+  EXPECT_FLOAT_EQ(presses[0].position.x, centre + half);   // left: from the right of the centre...
+  EXPECT_FLOAT_EQ(releases[0].position.x, centre - half);  // ...to its left
+  EXPECT_FLOAT_EQ(presses[1].position.x, centre - half);
+  EXPECT_FLOAT_EQ(releases[1].position.x, centre + half);
   EXPECT_FLOAT_EQ(presses[0].position.y, engine.Screen().height / 2.0f);
 }
 

@@ -15,8 +15,10 @@
 namespace quillory {
 namespace {
 
-// A swipe: the finger crosses the middle half of the screen's width through its centre in 12 frames.
-constexpr float kSwipeHalfWidth = 0.25f;
+// A swipe: the finger crosses the screen centre sideways by a third of the screen's height in 12
+// frames and lifts at once. A paging scroll view that snaps from the speed of the last few moves
+// then goes on by about one card of the menu (620 canvas units and a gap, of a 1080-high canvas).
+constexpr float kSwipeLengthOfHeight = 0.35f;
 constexpr int kSwipeFrames = 12;
 // A script's drag: about 0.4 s of moves, as the autoplay bot drags, and a short hold.
 constexpr int kDragFrames = 24;
@@ -134,7 +136,7 @@ std::optional<std::string> ScriptRunner::StartTouch(const ScriptCommand& command
   if (command.verb == ScriptVerb::Swipe) {
     const qe::ScreenInfo& screen = engine_.Screen();
     const qe::Vec2 centre{screen.width / 2.0f, screen.height / 2.0f};
-    const qe::Vec2 half{(command.leftward ? -1.0f : 1.0f) * kSwipeHalfWidth * screen.width, 0};
+    const qe::Vec2 half{(command.leftward ? -0.5f : 0.5f) * kSwipeLengthOfHeight * screen.height, 0};
     finger_.Play(DragTouches(centre - half, centre + half, kSwipeFrames, 0));
     return std::nullopt;
   }
