@@ -3,32 +3,24 @@
 // number of sprites (the `drawn` counter).
 #include <benchmark/benchmark.h>
 
-#include "app/game_services.h"
 #include "engine/document/prefab.h"
 #include "engine/render/drawing_list.h"
 #include "engine/scene/engine.h"
-#include "engine/video/video_front_end.h"
-#include "fixtures/fixtures.h"
 #include "framework/reward/balloons.h"
+#include "offscreen_scene.h"
 
 namespace {
 
 void BM_GameFrameBalloons(benchmark::State& state) {
-  qe::Engine engine;
-  quillory::GameServices services(engine, quillory::DefaultAssetsFolder(), quillory::DefaultSoundsFolder());
-  quillory::AddFixtures(services);
-  qe::VideoOptions options;
-  options.width = 1920;
-  options.height = 1080;
-  options.headless = true;
-  auto video = qe::VideoFrontEnd::Open(engine, options);
-  const qe::Status loaded = video ? engine.LoadScene("FixtureDragAndDrop") : qe::Status(qe::Failure{video.Message()});
+  quillory::OffscreenScene scene;
+  qe::Engine& engine = scene.engine;
+  const qe::Status loaded = scene.Open("FixtureDragAndDrop");
   if (!loaded) {
     state.SkipWithError(("the fixture scene does not open: " + loaded.Message()).c_str());
     return;
   }
-  const auto popupPrefab = services.Documents().LoadPrefab("EndPopup");
-  const auto layerPrefab = services.Documents().LoadPrefab("EndBalloons");
+  const auto popupPrefab = scene.services.Documents().LoadPrefab("EndPopup");
+  const auto layerPrefab = scene.services.Documents().LoadPrefab("EndBalloons");
   const std::string error = popupPrefab.Message() + layerPrefab.Message();
   qe::GameObject* popup = qe::Instantiate(popupPrefab.ValueOr({}));
   qe::GameObject* layer = qe::Instantiate(layerPrefab.ValueOr({}));
@@ -40,10 +32,7 @@ void BM_GameFrameBalloons(benchmark::State& state) {
   balloons->timeToNextBallon = 0.3f;  // a balloon rises for 8..10 s: about 30 are up at once
   engine.RunFor(10);
 
-  for (auto _ : state) {
-    engine.RunFrame();
-    (*video)->Draw();
-  }
+  for (auto _ : state) scene.RunAndDraw();
   state.counters["balloons"] = static_cast<double>(balloons->GetTransform().ChildCount());
   state.counters["drawn"] = static_cast<double>(qe::DrawingList::Collect(engine).Renderers().size());
 }

@@ -10,6 +10,7 @@
 #include "parents/rate_us.h"
 #include "session/session_types.h"
 #include "shell/back/back_key_types.h"
+#include "shell/menu/menu_types.h"
 #include "shell/scene_transition.h"
 #include "shell/startup/startup_types.h"
 #include "shell/widgets/widget_types.h"
@@ -24,6 +25,7 @@ using GameTypes = qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsT
                                Zarvino::stage_utils::BackKeyTypes,
                                ParentalGateMathUtils::GateTypes,
                                StageUtils::StartupTypes,
-                               WidgetTypes>;
+                               WidgetTypes,
+                               QuilloryApp::MenuTypes>;
 
 }  // namespace quillory

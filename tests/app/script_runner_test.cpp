@@ -125,7 +125,7 @@ TEST_F(ScriptRunnerTest, SwipesAcrossTheScreenCentreInTheNamedDirection) {
   ASSERT_EQ(presses.size(), 2u);
   ASSERT_EQ(releases.size(), 2u);
   const float centre = engine.Screen().width / 2.0f;
-  const float half = 0.175f * static_cast<float>(engine.Screen().height);
+  const float half = 0.1f * static_cast<float>(engine.Screen().height);
   EXPECT_FLOAT_EQ(presses[0].position.x, centre + half);   // left: from the right of the centre...
   EXPECT_FLOAT_EQ(releases[0].position.x, centre - half);  // ...to its left
   EXPECT_FLOAT_EQ(presses[1].position.x, centre - half);

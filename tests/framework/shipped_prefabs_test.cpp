@@ -95,7 +95,10 @@ TEST_F(ShippedPrefabsTest, ThePopupSwingsItsButtonsInWithTheFanfareAndNextMovesO
   next.onClick.Invoke();
   EXPECT_TRUE(log.Contains("EndPopupPrefab: OnNextPressed"));
   EXPECT_EQ(QuilloryHelpers::GameManager::GetCurrentPack(), QuilloryHelpers::Pack::City);
-  EXPECT_TRUE(log.Contains("no scene named 'MainMenu'"));  // not in these documents: the game goes on
+  // The main menu ships: the change to it begins, and the cover takes every touch.
+  EXPECT_FALSE(log.Contains("no scene named"));
+  ASSERT_NE(StageUtils::SceneTransition::_internalInstance.Get(), nullptr);
+  EXPECT_TRUE(StageUtils::SceneTransition::_internalInstance->imageForTransition()->raycastTarget);
 }
 
 TEST_F(ShippedPrefabsTest, TheShelvesLoadWithTheirBoards) {

@@ -15,10 +15,10 @@
 namespace quillory {
 namespace {
 
-// A swipe: the finger crosses the screen centre sideways by a third of the screen's height in 12
+// A swipe: the finger crosses the screen centre sideways by a fifth of the screen's height in 12
 // frames and lifts at once. A paging scroll view that snaps from the speed of the last few moves
 // then goes on by about one card of the menu (620 canvas units and a gap, of a 1080-high canvas).
-constexpr float kSwipeLengthOfHeight = 0.35f;
+constexpr float kSwipeLengthOfHeight = 0.2f;
 constexpr int kSwipeFrames = 12;
 // A script's drag: about 0.4 s of moves, as the autoplay bot drags, and a short hold.
 constexpr int kDragFrames = 24;

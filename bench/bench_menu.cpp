@@ -1,0 +1,37 @@
+// One whole frame of the main menu: eight cards idling and posed by their distance from the centre
+// while the ring glides, updated and drawn into a 1920 × 1080 offscreen picture. Compare with
+// BM_GameFrame/balloons of the same run.
+#include <benchmark/benchmark.h>
+
+#include "engine/input/input_system.h"
+#include "engine/scene/engine.h"
+#include "offscreen_scene.h"
+#include "shell/menu/main_menu.h"
+
+namespace {
+
+void BM_MenuFrame(benchmark::State& state) {
+  quillory::OffscreenScene scene;
+  qe::Engine& engine = scene.engine;
+  const qe::Status loaded = scene.Open("MainMenu");
+  auto* menu = loaded ? engine.FindObjectOfType<QuilloryApp::MainMenu>() : nullptr;
+  if (!menu) {
+    state.SkipWithError(("the main menu does not open: " + loaded.Message()).c_str());
+    return;
+  }
+  engine.RunFor(1.5);
+
+  // A short swipe to the left every second keeps the ring gliding and the cards turning and scaling.
+  auto& input = engine.System<qe::InputSystem>();
+  int frame = 0;
+  for (auto _ : state) {
+    const int step = frame++ % 60;
+    if (step == 0) input.InjectPointerDown({960, 540});
+    if (step >= 1 && step <= 3) input.InjectPointerMove({960.0f - 80.0f * static_cast<float>(step), 540});
+    if (step == 4) input.InjectPointerUp({720, 540});
+    scene.RunAndDraw();
+  }
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
