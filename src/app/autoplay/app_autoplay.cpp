@@ -76,9 +76,8 @@ void AppAutoplay::EnterScene(const std::string& name) {
 }
 
 void AppAutoplay::TapWhenStill(qe::GameObject* object) {
-  const auto point = object ? TouchPointOf(engine_, *object) : std::nullopt;
-  const qe::ScreenInfo& screen = engine_.Screen();
-  if (!point || point->x < 0 || point->y < 0 || point->x > screen.width || point->y > screen.height) {
+  const auto point = object ? OnScreenTouchPointOf(engine_, *object) : std::nullopt;
+  if (!point) {
     stillness_.Reset();
     return;
   }

@@ -48,11 +48,10 @@ Progress GatePassing::Step(TouchPlayer& finger, std::string& failure) {
 }
 
 bool GatePassing::GateIsStill(const std::vector<qe::GameObject*>& keys) {
-  const qe::ScreenInfo& screen = engine_.Screen();
   std::vector<qe::Vec2> points;
   for (qe::GameObject* key : keys) {
-    const auto point = TouchPointOf(engine_, *key);
-    if (!point || point->x < 0 || point->y < 0 || point->x > screen.width || point->y > screen.height) {
+    const auto point = OnScreenTouchPointOf(engine_, *key);
+    if (!point) {
       stillness_.Reset();
       return false;
     }

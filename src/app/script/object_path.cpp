@@ -88,4 +88,12 @@ std::optional<qe::Vec2> TouchPointOf(qe::Engine& engine, const qe::GameObject& o
   return std::nullopt;
 }
 
+std::optional<qe::Vec2> OnScreenTouchPointOf(qe::Engine& engine, const qe::GameObject& object) {
+  const auto point = TouchPointOf(engine, object);
+  const qe::ScreenInfo& screen = engine.Screen();
+  if (!point || point->x < 0 || point->y < 0 || point->x > screen.width || point->y > screen.height)
+    return std::nullopt;
+  return point;
+}
+
 }  // namespace quillory

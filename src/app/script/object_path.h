@@ -26,4 +26,8 @@ std::string DescribeNearPath(qe::Engine& engine, std::string_view path);
 // object that has neither.
 std::optional<qe::Vec2> TouchPointOf(qe::Engine& engine, const qe::GameObject& object);
 
+// Where a finger touches the object when that point lies on the screen; nothing otherwise (an object
+// parked off the screen, or one that cannot be touched).
+std::optional<qe::Vec2> OnScreenTouchPointOf(qe::Engine& engine, const qe::GameObject& object);
+
 }  // namespace quillory
