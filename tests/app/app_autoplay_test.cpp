@@ -97,6 +97,9 @@ class ShellStandIns final : public qe::SceneSource {
  public:
   explicit ShellStandIns(qe::SceneSource& documents) : documents_(documents) {}
 
+  // False: the menu always centres the first card, whatever the session's pack.
+  bool centreTheCurrentPack = true;
+
   bool Has(std::string_view name) const override {
     return name == "StartUp" || name == "MainMenu" || name == "Gallery" || documents_.Has(name);
   }
@@ -105,19 +108,20 @@ class ShellStandIns final : public qe::SceneSource {
     if (name == "StartUp")
       return std::function<void(qe::Scene&)>(
           [](qe::Scene& scene) { scene.CreateObject("Intro")->AddComponent<LoadAfterASecond>("MainMenu"); });
-    if (name == "MainMenu") return std::function<void(qe::Scene&)>(Menu);
+    if (name == "MainMenu")
+      return std::function<void(qe::Scene&)>([this](qe::Scene& scene) { Menu(scene, centreTheCurrentPack); });
     if (name == "Gallery") return std::function<void(qe::Scene&)>(Gallery);
     return documents_.Prepare(name);
   }
 
  private:
-  // Eight cards named 1 to 8 in pack order, the current pack's in the centre.
-  static void Menu(qe::Scene& scene) {
+  // Eight cards named 1 to 8 in pack order, the current pack's (or the first) in the centre.
+  static void Menu(qe::Scene& scene, bool centreTheCurrentPack) {
     qe::GameObject& content = ScrollContent(scene, "MainMenu");
     const auto packs = QuilloryHelpers::PackHelper::GetAllPacks();
     int centred = 0;
     for (int i = 0; i < static_cast<int>(packs.size()); ++i)
-      if (packs[i] == GameManager::GetCurrentPack()) centred = i;
+      if (centreTheCurrentPack && packs[i] == GameManager::GetCurrentPack()) centred = i;
     for (int i = 0; i < static_cast<int>(packs.size()); ++i)
       Tile(content, std::to_string(i + 1), 700.0f * static_cast<float>(i - centred), {600, 800}, "card",
            [&engine = scene.GetEngine()] { engine.LoadScene("Gallery"); });
@@ -163,6 +167,17 @@ TEST_F(AppAutoplayTest, TapsThroughMenuAndGalleryPlaysTheGameAndEndsInTheMenuWit
   EXPECT_EQ(end.message, "autoplay: MainMenu after 1 game");
   EXPECT_EQ(engine.ActiveScene().Name(), "MainMenu");
   EXPECT_EQ(GameManager::GetCurrentPack(), QuilloryHelpers::PackHelper::GetNext(QuilloryHelpers::Pack::Space));
+}
+
+TEST_F(AppAutoplayTest, FailsWhenTheMenuComesBackWithoutTheNextPackCentred) {
+  GameManager::SetCurrentPack(QuilloryHelpers::PackHelper::GetAllPacks().front());
+  standIns.centreTheCurrentPack = false;
+  ASSERT_TRUE(engine.LoadScene("StartUp"));
+
+  const AppAutoplayEnd end = RunAppAutoplay(engine, 60 * 60 * 5);
+
+  EXPECT_EQ(end.exitCode, 3);
+  EXPECT_EQ(end.message, "autoplay: MainMenu came back with card 1 centred, not 2");
 }
 
 TEST_F(AppAutoplayTest, EndsNamingTheSceneOfTheNextGameWhenItIsMissing) {
