@@ -24,7 +24,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 // A flag's value checked by `parse`, which answers whether it is good.
 template <class Parse>
-CLI::Validator ValueCheck(Parse parse, std::string expected, std::string shape) {
+CLI::Validator ValueCheck(Parse parse, const std::string& expected, std::string shape) {
   return CLI::Validator([parse, expected](std::string& value) { return parse(value) ? std::string() : expected; },
                         std::move(shape));
 }
@@ -72,7 +72,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                  "The device's language code, e.g. en or pt-BR (else from LANGUAGE, LANG, ...)");
   std::string now, pack;
   app.add_option("--now", now,
-                 "The wall clock's start in headless runs, e.g. 2026-03-02T09:00:00Z or ...T11:00:00+02:00")
+                 "Start the wall clock at this moment (headless runs start at 2026-03-02T09:00:00Z), "
+                 "e.g. 2026-03-02T11:00:00+02:00")
       ->check(ValueCheck([](const std::string& value) { return platform::ParseIsoTime(value).has_value(); },
                          "expected an ISO-8601 time such as 2026-03-02T09:00:00Z or 2026-03-02T11:00:00+02:00",
                          "ISO-8601"));

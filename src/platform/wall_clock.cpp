@@ -20,7 +20,8 @@ int DeviceOffsetSeconds() {
 
 WallClock::WallClock(qe::Engine& engine) : engine_(engine) {
   const IsoTime start = *ParseIsoTime(kDefaultNow);
-  Pin(start.unixSeconds, start.localOffsetSeconds);
+  pinnedSeconds_ = start.unixSeconds;
+  offsetSeconds_ = start.localOffsetSeconds;
 }
 
 void WallClock::Pin(double unixSeconds, int offsetSeconds) {

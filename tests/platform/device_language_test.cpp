@@ -23,7 +23,7 @@ const std::vector<qe::Language> kLanguages = {
     {"he", "Hebrew"},
 };
 
-Environment Variables(std::map<std::string, std::string> values) {
+Environment Variables(const std::map<std::string, std::string>& values) {
   return [values](std::string_view name) -> std::optional<std::string> {
     const auto it = values.find(std::string(name));
     if (it == values.end()) return std::nullopt;

@@ -34,12 +34,12 @@ class TextTablesTest : public ::testing::Test {
     WriteFile(folder / "by-name.json", R"({"format": 1, "name": "byName", "owner": "Test", "key": "language-name",
       "fallback": "english", "rows": {"english": {"hello": "Hello", "bye": "Bye"},
       "portuguese-brazil": {"hello": "Olá", "bye": ""}}})");
-    tables().AddFolder(folder.Path());
+    tables.AddFolder(folder.Path());
   }
-  TextTables& tables() { return engine.System<TextTables>(); }
   void Speak(const char* code) { engine.System<Localization>().SetCurrentLanguageCode(code); }
 
   Engine engine;
+  TextTables& tables = engine.System<TextTables>();
   TempFolder folder;
 };
 
@@ -51,18 +51,18 @@ TEST_F(TextTablesTest, ACodeKeyedTableAnswersInTheCurrentCodeElseItsFallback) {
   for (const auto& [code, text] : cases) {
     SCOPED_TRACE(code);
     Speak(code);
-    EXPECT_EQ(tables().Text("title"), text);
+    EXPECT_EQ(tables.Text("title"), text);
   }
 }
 
 TEST_F(TextTablesTest, ANameKeyedTableAnswersInTheLowerCaseNameElseItsFallback) {
   Speak("pt-BR");
-  EXPECT_EQ(tables().Text("by-name", "hello"), "Olá");
-  EXPECT_EQ(tables().Text("by-name", "bye"), "");  // an empty text is a text: the caller decides
+  EXPECT_EQ(tables.Text("by-name", "hello"), "Olá");
+  EXPECT_EQ(tables.Text("by-name", "bye"), "");  // an empty text is a text: the caller decides
   Speak("fi");
-  EXPECT_EQ(tables().Text("by-name", "hello"), "Hello");
-  EXPECT_EQ(tables().Text("by-name", "nothing"), "");
-  EXPECT_EQ(tables().Text("by-name"), "");  // records have no plain text
+  EXPECT_EQ(tables.Text("by-name", "hello"), "Hello");
+  EXPECT_EQ(tables.Text("by-name", "nothing"), "");
+  EXPECT_EQ(tables.Text("by-name"), "");  // records have no plain text
 }
 
 TEST_F(TextTablesTest, AMissingOrRefusedTableIsLoggedOnceAndReadsAsNothing) {
@@ -90,8 +90,8 @@ TEST_F(TextTablesTest, AMissingOrRefusedTableIsLoggedOnceAndReadsAsNothing) {
     SCOPED_TRACE(c.stem);
     if (c.contents) WriteFile(folder / (std::string(c.stem) + ".json"), c.contents);
     LogCapture log;
-    EXPECT_EQ(tables().Text(c.stem), "");
-    EXPECT_EQ(tables().Text(c.stem), "");
+    EXPECT_EQ(tables.Text(c.stem), "");
+    EXPECT_EQ(tables.Text(c.stem), "");
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find(c.logged), std::string::npos) << log.Lines()[0];
   }
@@ -101,9 +101,9 @@ TEST_F(TextTablesTest, EarlierFoldersWin) {
   TempFolder later;
   WriteFile(later / "title.json", R"({"format": 1, "key": "code", "fallback": "en", "rows": {"en": "Other"}})");
   WriteFile(later / "only-later.json", R"({"format": 1, "key": "code", "fallback": "en", "rows": {"en": "Found"}})");
-  tables().AddFolder(later.Path());
-  EXPECT_EQ(tables().Text("title"), "Leave?");
-  EXPECT_EQ(tables().Text("only-later"), "Found");
+  tables.AddFolder(later.Path());
+  EXPECT_EQ(tables.Text("title"), "Leave?");
+  EXPECT_EQ(tables.Text("only-later"), "Found");
 }
 
 // The game's own tables all read, and follow the language as the game's texts expect.
