@@ -1,6 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_property.h"
@@ -125,14 +126,19 @@ void TweenManager::CompleteOperations(std::uint32_t slot) {
 void TweenManager::Compact() {
   if (depth_ > 0 || !orderChanged_) return;
   orderChanged_ = false;
+  // The dead are found before any is freed: freeing a sequence resets its items, and an item added
+  // since the last compaction still has an entry of its own further on, which would then read as
+  // dead and be freed a second time.
+  std::vector<std::uint32_t> dead;
   std::size_t kept = 0;
   for (const TopLevelEntry entry : order_) {
     if (entry.tween->IsTopLevel())
       order_[kept++] = entry;
     else if (entry.tween->parent == kNoSlot)  // dead; a tween moved into a sequence is freed with it
-      FreeTree(entry.slot);
+      dead.push_back(entry.slot);
   }
   order_.resize(kept);
+  for (const std::uint32_t slot : dead) FreeTree(slot);
 }
 
 void TweenManager::FreeTree(std::uint32_t slot) {

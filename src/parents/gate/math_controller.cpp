@@ -138,6 +138,7 @@ qe::Routine MathController::ShowTaskAgain(std::function<void()> onFinishAnimatio
   if (onFinishAnimation) onFinishAnimation();
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the design's name
 qe::Routine MathController::CorrectAnswerAnimation(std::function<void()> OnAnimationEnded) {
   auto& tweens = Tweens(*this);
   for (const auto& weak : mathProblemImage)

@@ -65,6 +65,7 @@ class MathController : public qe::Component {
   // except the last two (the answer cells), which are full size at once; then `onFinishAnimation`.
   qe::Routine ShowTaskAgain(std::function<void()> onFinishAnimation);
   // The problem line swells to 1.1 and back over 0.5 s; then `OnAnimationEnded`.
+  // NOLINTNEXTLINE(readability-identifier-naming): the design's name
   qe::Routine CorrectAnswerAnimation(std::function<void()> OnAnimationEnded);
   void SetMathImagesSize();
   // Blinks the active cursor (0.8 s: fade in, hold, fade out, hold) until the cursors stop.

@@ -79,9 +79,10 @@ void ParentalGate::Awake() {
 void ParentalGate::Start() {
   _instance = this;
   LoadTitle();
-  languageListener_ = GetEngine().System<qe::Localization>().onLanguageChanged.Add([self = qe::Weak<ParentalGate>(this)] {
-    if (ParentalGate* gate = self.Get()) gate->LoadTitle();
-  });
+  languageListener_ =
+      GetEngine().System<qe::Localization>().onLanguageChanged.Add([self = qe::Weak<ParentalGate>(this)] {
+        if (ParentalGate* gate = self.Get()) gate->LoadTitle();
+      });
 }
 
 void ParentalGate::OnDestroy() {

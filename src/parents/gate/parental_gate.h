@@ -41,8 +41,10 @@ class ParentalGate : public qe::Component {
         .Field("allNumbers_0_9", &ParentalGate::allNumbers_0_9);
   }
 
+  // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the design's names
   using _CalbackOnSuccess = std::function<void()>;
   using _CalbackOnFailure = std::function<void()>;
+  // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 
   static constexpr int kDigits = 4;
   static constexpr int kYoungestAge = 18;

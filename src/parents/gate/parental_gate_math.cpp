@@ -126,7 +126,8 @@ void ParentalGateMath::SetUpCanvasScale() {
 }
 
 void ParentalGateMath::Play(const qe::AudioClipRef CommonAudioClips::*clip) const {
-  if (const CommonAudioClips* clips = commonAudioClips.Get()) quillory::platform::PlayOneShot(GetEngine(), clips->*clip);
+  if (const CommonAudioClips* clips = commonAudioClips.Get())
+    quillory::platform::PlayOneShot(GetEngine(), clips->*clip);
 }
 
 void ParentalGateMath::EnableTouch(bool enable) {
@@ -180,6 +181,7 @@ void ParentalGateMath::ShowPopup(std::function<void()> callbackOnSuccess, std::f
       });
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the design's name
 void ParentalGateMath::ClosePopup(std::function<void()> ActionOnClose, bool withAnimation) {
   EnableTouch(false);
   qe::RectTransform* panel = popupTransform.Get();

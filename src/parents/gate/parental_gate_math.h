@@ -65,12 +65,11 @@ class ParentalGateMath : public qe::Component {
   std::function<void()> _calbackOnFailure;
   bool touchEnabled = false;
 
-  void ShowPopup(std::function<void()> callbackOnSuccess, std::function<void()> callbackOnFailure,
-                 bool withAnimation);
+  void ShowPopup(std::function<void()> callbackOnSuccess, std::function<void()> callbackOnFailure, bool withAnimation);
   void OnNumberPressed(int digit);
   // Closes: animated, `ActionOnClose` (or else the failure callback) runs at the end; not animated
   // (the reset before showing), `ActionOnClose` runs at once and the panel is parked.
-  void ClosePopup(std::function<void()> ActionOnClose, bool withAnimation);
+  void ClosePopup(std::function<void()> ActionOnClose, bool withAnimation);  // NOLINT(readability-identifier-naming)
   void ClosePopupForEscape();
   void OnMathCompleted(bool isCorrect);
   void WrongSolutionAnimation();

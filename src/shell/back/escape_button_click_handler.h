@@ -39,7 +39,7 @@ class EscapeButtonClickHandler : public qe::Component {
 
   static constexpr const char* kObjectName = "[Escape Button Click Handler]";
   static constexpr const char* kPrefabName = "EscapeButtonClickHandler";
-  static constexpr float FrameDelta = 0.6f;
+  static constexpr float FrameDelta = 0.6f;  // NOLINT(readability-identifier-naming): the design's name
 
   using SubscriptionId = std::uint64_t;
 

@@ -232,4 +232,25 @@ TEST_F(SequenceTest, TweensInsideASequenceAreOnlyReachedThroughIt) {
 }
 
 }  // namespace
+// A sequence killed before it ever played still has its items' own entries in the manager's list;
+// they are freed once, with the sequence, so later tweens never share a slot.
+TEST_F(SequenceTest, ASequenceKilledBeforeItPlaysFreesItsItemsOnce) {
+  Transform& first = NewTransform("first");
+  Transform& second = NewTransform("second");
+  Sequence gone = tweens.NewSequence();
+  gone.Append(tweens.MoveLocalX(first, 5, 0.2f)).Append(tweens.MoveLocalX(first, 6, 0.2f));
+  gone.Kill();
+  Frames(1);
+  // Four sequences of one item each, told apart by their lengths and ends.
+  std::vector<Sequence> made;
+  for (int i = 1; i <= 4; ++i) {
+    made.push_back(tweens.NewSequence());
+    made.back().Append(tweens.MoveLocalX(i % 2 ? first : second, static_cast<float>(i), 0.1f * static_cast<float>(i)));
+  }
+  for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(made[static_cast<std::size_t>(i - 1)].Duration(), 0.1f * i) << i;
+  RunUntil(Now(), 0.4);
+  EXPECT_FLOAT_EQ(first.LocalPosition().x, 3);
+  EXPECT_FLOAT_EQ(second.LocalPosition().x, 4);
+}
+
 }  // namespace qe

@@ -1,6 +1,5 @@
-// The shipped math gate template on the 60 fps virtual clock, with stand-in pictures and clips for
-// every name it uses (the shipped art is checked by the scene tests), interface input on, the
-// back-key handler, and the one-shot sounds it plays traced by clip name.
+// The shipped math gate template on the 60 fps virtual clock, with stand-in pictures and clips,
+// interface input on, and the one-shot sounds it plays traced by clip name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,12 +10,10 @@
 #include <vector>
 
 #include "audio/common_audio_clips.h"
-#include "engine/audio/test_clips.h"
 #include "engine/document/document_scene_source.h"
 #include "engine/document/engine_types.h"
 #include "engine/input/input_system.h"
 #include "engine/localization/text_tables.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/element_frame.h"
@@ -26,6 +23,7 @@
 #include "platform/sound_trace.h"
 #include "shell/back/back_key_types.h"
 #include "support/frame_stepping.h"
+#include "support/stand_in_assets.h"
 
 namespace ParentalGateMathUtils::testing {
 
@@ -39,14 +37,9 @@ class GateFixture : public ::testing::Test, protected qe::testing::FrameStepping
     const std::filesystem::path assets = std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets";
     documents.AddAssetFolder(assets);
     engine.System<qe::TextTables>().AddFolder(assets / "localization");
-    documents.SetAssetResolver<qe::Sprite>([](std::string_view name) {
-      return qe::MakeSprite(std::string(name), name.starts_with("gate-digit-") ? qe::Vec2{1, 1.4f} : qe::Vec2{1, 1});
-    });
-    documents.SetAssetResolver<qe::AudioClip>(
-        [](std::string_view name) { return qe::testing::ToneClip(std::string(name), 0.2); });
-    engine.System<quillory::platform::SoundTrace>().SetSink([this](const std::string& line) {
-      sounds.push_back(line.substr(line.rfind(' ') + 1));
-    });
+    qe::testing::UseStandInAssets(documents);
+    engine.System<quillory::platform::SoundTrace>().SetSink(
+        [this](const std::string& line) { sounds.push_back(line.substr(line.rfind(' ') + 1)); });
     engine.CreateObject(qe::EventSystem::kObjectName)->AddComponent<qe::EventSystem>();
   }
 

@@ -65,7 +65,11 @@ class MathControllerTest : public GateFixture {
   const qe::SpriteRef& Shown(int role) const { return math.numbersImage[static_cast<std::size_t>(role)].Get()->sprite; }
   const qe::SpriteRef& Digit(int digit) const { return math.numbersSprite[static_cast<std::size_t>(digit)]; }
   qe::Image& Cursor(int role) const {
-    return *math.numbersImage[static_cast<std::size_t>(role)].Get()->GetTransform().GetChild(0)->GetGameObject()
+    return *math.numbersImage[static_cast<std::size_t>(role)]
+                .Get()
+                ->GetTransform()
+                .GetChild(0)
+                ->GetGameObject()
                 .GetComponent<qe::Image>();
   }
 

@@ -243,8 +243,7 @@ TEST_P(CanvasScale, FollowsTheShortSideWithALengthByScreenClass) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CanvasScale,
                          ::testing::Values(ScaleCase{1920, 1080, {0, 940}, 1}, ScaleCase{2340, 1080, {0, 940}, 1},
-                                           ScaleCase{2048, 1536, {0, 1170}, 1},
-                                           ScaleCase{1080, 1920, {940, 0}, 0}));
+                                           ScaleCase{2048, 1536, {0, 1170}, 1}, ScaleCase{1080, 1920, {940, 0}, 0}));
 
 }  // namespace
 }  // namespace ParentalGateMathUtils::testing

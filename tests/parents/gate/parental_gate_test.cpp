@@ -50,6 +50,8 @@ TEST(AdultTest, EighteenToNinetyNine) {
 
 class ParentalGateTest : public ::testing::Test, protected qe::testing::FrameStepping {
  protected:
+  static constexpr double kStep = 1.0 / 60;
+
   ParentalGateTest() : FrameStepping(engine) {
     engine.System<quillory::platform::WallClock>().Pin(At("2026-03-02T09:00:00Z"), 0);
     input = engine.CreateObject(qe::EventSystem::kObjectName)->AddComponent<qe::EventSystem>();
@@ -78,7 +80,10 @@ class ParentalGateTest : public ::testing::Test, protected qe::testing::FrameSte
     for (char digit : year) gate->OnNumberPressed(digit - '0');
   }
   qe::Image& CellImage(int cell) {
-    return *gate->listOfCells[static_cast<std::size_t>(cell)]->GetTransform().GetChild(0)->GetGameObject()
+    return *gate->listOfCells[static_cast<std::size_t>(cell)]
+                ->GetTransform()
+                .GetChild(0)
+                ->GetGameObject()
                 .GetComponent<qe::Image>();
   }
 
@@ -97,7 +102,7 @@ TEST_F(ParentalGateTest, AnAdultsYearPassesWithTheInputOffDuringTheCheck) {
   EXPECT_EQ(CellImage(3).sprite, gate->allNumbers_0_9[8]);
   const double typed = Now();
   const double done = TimeWhen([&] { return passed > 0; }, 4);
-  EXPECT_GT(done - typed, 1.5) << "the check's pause, the digits' swell and a second";
+  EXPECT_NEAR(done - typed, 0.5 + 4 * 0.1 + 1, 2 * kStep) << "the check's pause, each digit's swell, a second";
   EXPECT_EQ(refused, 0);
   EXPECT_TRUE(input->Enabled());
   TimeWhen([&] { return !gate->IsShown(); }, 1);
@@ -107,11 +112,13 @@ TEST_F(ParentalGateTest, AnAdultsYearPassesWithTheInputOffDuringTheCheck) {
 
 TEST_F(ParentalGateTest, AChildsYearIsRefusedWhenTheGateHasHidden) {
   TypeYear("2009");
+  const double typed = Now();
   const double done = TimeWhen([&] { return refused > 0; }, 4);
+  EXPECT_NEAR(done - typed, 0.5 + 0.3 + 1 + 0.5, 2 * kStep) << "the check's pause, the shake, a second, the hide";
   EXPECT_FALSE(gate->IsShown());
+  EXPECT_EQ(refused, 1);
   EXPECT_EQ(passed, 0);
   EXPECT_TRUE(input->Enabled());
-  EXPECT_GT(done, 0);
 }
 
 TEST_F(ParentalGateTest, ClearRemovesTheLastDigitAndAFifthDigitIsIgnored) {

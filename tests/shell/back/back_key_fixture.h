@@ -27,8 +27,8 @@ class BackKeyRecorder : public qe::Component {
 
  protected:
   void Awake() override {
-    subscription = BackButton::EscapeButtonClickHandler::Subscribe(
-        *this, [this] { heard.push_back(GetEngine().Time().time); });
+    subscription =
+        BackButton::EscapeButtonClickHandler::Subscribe(*this, [this] { heard.push_back(GetEngine().Time().time); });
   }
 };
 

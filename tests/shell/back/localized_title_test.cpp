@@ -1,6 +1,6 @@
 // The two built-in titles (the quit question and the gate's instruction) in the current language:
 // the row of its code, the English row for a language without one, the Thai font only for Thai,
-// and the Hebrew and Arabic rows drawn as stored.
+// the Hebrew and Arabic rows drawn as stored, and a change of language followed at once.
 #include "shell/back/localized_title.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,17 @@ TEST_P(LocalizedTitles, ShowTheRowOfTheCurrentLanguageInItsFont) {
   const qe::Text& gate = Title<ParentalGateMathUtils::ParetalGateTitle>();
   EXPECT_EQ(gate.text, GetParam().gateTitle);
   EXPECT_EQ(ParentalGateMathUtils::ParetalGateTitle::GetDefaultLanguageQuitTitle(), GetParam().gateTitle);
+  EXPECT_EQ(gate.font, GetParam().font);
+}
+
+// The gate lives across scenes, and the parents' page changes the language while it waits.
+TEST_P(LocalizedTitles, FollowAChangeOfLanguage) {
+  const qe::Text& gate = Title<ParentalGateMathUtils::ParetalGateTitle>();
+  engine.System<qe::Localization>().SetCurrentLanguage("English");
+  EXPECT_EQ(gate.text, "Solve the problem to continue");
+  EXPECT_EQ(gate.font, kGeneral);
+  engine.System<qe::Localization>().SetCurrentLanguage(GetParam().language);
+  EXPECT_EQ(gate.text, GetParam().gateTitle);
   EXPECT_EQ(gate.font, GetParam().font);
 }
 

@@ -1,17 +1,24 @@
-// The quit confirmation on the virtual clock: its four states, the back key in the main menu's
-// order (the menu's handler first, the popup's own second) and its buttons, clicked through the
-// pointer.
+// The shipped quit confirmation on the virtual clock: its four states, the back key in the main
+// menu's order (the menu's handler first, the popup's own second) and its buttons, clicked through
+// the pointer.
 #include "shell/back/quit_game_popup.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "back_key_fixture.h"
-#include "engine/scene/game_object.h"
+#include "engine/document/document_scene_source.h"
+#include "engine/document/engine_types.h"
 #include "engine/input/raycast.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
+#include "engine/localization/text_tables.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/element_frame.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "shell/back/back_key_types.h"
+#include "support/stand_in_assets.h"
 
 namespace Zarvino::stage_utils::testing {
 namespace {
@@ -33,32 +40,18 @@ class MenuStandIn : public qe::Component {
 class QuitGamePopupTest : public BackKeyFixture {
  protected:
   QuitGamePopupTest() {
-    qe::GameObject* canvas = engine.CreateObject("QuitGamePopup");
-    canvas->AddComponent<qe::Canvas>()->sortingOrder = 9000;
-    auto* scaler = canvas->AddComponent<qe::CanvasScaler>();
-    scaler->uiScaleMode = qe::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1080};
-    scaler->matchWidthOrHeight = 1;
-    qe::GameObject* shade = engine.CreateObject("Blackout", &canvas->GetTransform());
-    shade->AddComponent<qe::RectTransform>()->Stretch();
-    qe::GameObject* panel = engine.CreateObject("Panel", &canvas->GetTransform());
-    panel->SetActive(false);
-    panel->AddComponent<qe::RectTransform>()->sizeDelta = {1000, 620};
-    popup = panel->AddComponent<QuitGamePopup>();
-    popup->blackout = shade->AddComponent<qe::Image>();
-    popup->acceptButton = AddButton(*panel, "Accept", -220);
-    popup->declineButton = AddButton(*panel, "Decline", 220);
-    panel->SetActive(true);
+    qe::RegisterEngineTypes(registry);
+    registry.Register<BackKeyTypes>();
+    const std::filesystem::path assets = std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets";
+    documents.AddAssetFolder(assets);
+    engine.System<qe::TextTables>().AddFolder(assets / "localization");
+    qe::testing::UseStandInAssets(documents);
+    auto prefab = documents.LoadPrefab(QuitGamePopup::kPrefabName);
+    EXPECT_TRUE(prefab) << prefab.Message();
+    qe::GameObject* copy = qe::Instantiate(prefab.ValueOr({}));
+    popup = copy->GetTransform().Find("Panel")->GetGameObject().GetComponent<QuitGamePopup>();
   }
 
-  qe::Button* AddButton(qe::GameObject& panel, const char* name, float x) {
-    qe::GameObject* object = engine.CreateObject(name, &panel.GetTransform());
-    auto* rect = object->AddComponent<qe::RectTransform>();
-    rect->sizeDelta = {200, 200};
-    rect->anchoredPosition = {x, -150};
-    object->AddComponent<qe::Image>();
-    return object->AddComponent<qe::Button>();
-  }
   float PanelY() const { return popup->GetGameObject().GetComponent<qe::RectTransform>()->anchoredPosition.y; }
   qe::Image& Blackout() const { return *popup->blackout.Get(); }
   void Tap(const qe::Button& button) {
@@ -69,6 +62,8 @@ class QuitGamePopupTest : public BackKeyFixture {
     engine.RunFrame();
   }
 
+  qe::ComponentRegistry registry;
+  qe::DocumentSceneSource documents{registry};
   QuitGamePopup* popup = nullptr;
 };
 
@@ -145,6 +140,41 @@ TEST_F(QuitGamePopupTest, AcceptQuitsTheApplication) {
   EXPECT_FALSE(engine.QuitRequested());
   Tap(*popup->acceptButton.Get());
   EXPECT_TRUE(engine.QuitRequested());
+}
+
+// Back presses and taps on the decline button at random moments, as in the main menu: once they
+// stop, the popup has settled shown or hidden, and catches touches exactly when shown.
+TEST_F(QuitGamePopupTest, SettlesShownOrHiddenWhateverThePressesInterleave) {
+  engine.CreateObject("Menu")->AddComponent<MenuStandIn>();
+  CreateHandler();
+  std::mt19937 random(7);
+  int shown = 0, hidden = 0;
+  for (int step = 0; step < 400; ++step) {
+    if (random() % 3 == 0)
+      Tap(*popup->declineButton.Get());
+    else
+      engine.System<qe::InputSystem>().InjectBackKey();
+    Frames(static_cast<int>(random() % 50) + 1);
+    if (random() % 8 == 0) {
+      RunUntil(Now(), 0.6);
+      ++(popup->IsPopupShowed() ? shown : hidden);
+      if (popup->IsPopupShowed()) {
+        ASSERT_FLOAT_EQ(PanelY(), 0) << step;
+        ASSERT_TRUE(Blackout().raycastTarget) << step;
+      } else {
+        ASSERT_FLOAT_EQ(PanelY(), kParkedY) << step;
+        ASSERT_FALSE(Blackout().raycastTarget) << step;
+      }
+    }
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_GT(hidden, 0);
+}
+
+TEST_F(QuitGamePopupTest, AsksInTheCurrentLanguage) {
+  engine.RunFrame();
+  const auto* title = popup->GetTransform().Find("Title")->GetGameObject().GetComponent<qe::Text>();
+  EXPECT_EQ(title->text, "Do you want to leave the app?");
 }
 
 TEST_F(QuitGamePopupTest, OnlyTheFirstLivePopupIsTheInstance) {

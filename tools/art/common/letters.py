@@ -94,11 +94,16 @@ def word_elements(word, faces, rim):
     return out
 
 
+def fit(word, width, height, margin):
+    """The scale at which the drawn word just fits `width` x `height` with `margin` free on every side."""
+    w, h = extent(word)
+    return min((width - 2 * margin) / w, (height - 2 * margin) / h)
+
+
 def word_picture_elements(word, faces, rim, width, height, margin=4):
     """`word_elements` scaled to fit a `width` x `height` picture drawn about its centre (the view box
     of `svg.centred`), with `margin` left free on every side."""
-    w, h = extent(word)
-    scale = min((width - 2 * margin) / w, (height - 2 * margin) / h)
+    scale = fit(word, width, height, margin)
     _, grid = layout(word)
     left, top = -grid / 2, -(CAP + DEPTH) / 2  # the middle of the word with its outline and shadow
     return [group(word_elements(word, faces, rim),

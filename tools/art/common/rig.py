@@ -40,6 +40,11 @@ class Part:
         return px + self.at[0], py + self.at[1]
 
 
+def around(cx, cy, half):
+    """The square box reaching `half` from (cx, cy) on every side."""
+    return (cx - half, cy - half, 2 * half, 2 * half)
+
+
 def hung_on(parts, name):
     """The parts with pictures hung on the bone `name`, directly or not, in the order of `parts`."""
     by_name = {part.name: part for part in parts}

@@ -1,6 +1,6 @@
-"""The pictures of the three other games: a biome picture half coloured with a brush in it, the same
-kind of picture in four jigsaw pieces with one lifted out, and a grid of cards face down with one
-turned over to show a biome thing."""
+"""The pictures of the three other games, each with the biome's hero: a picture half coloured with a
+brush in it, the same kind of picture in four jigsaw pieces with one lifted out, and a grid of cards
+face down with one turned over."""
 
 from common.colour import mix
 from common.house import OUTLINE, PLUM, WHITE
@@ -55,7 +55,8 @@ def puzzles(pack):
     piece = [path(lifted, PLUM, fill_opacity=0.25, transform="translate(6 8)"), path(lifted, pack.sky), *sun,
              path(lifted, stroke=WHITE, width=3, stroke_opacity=0.7, transform=inset),
              path(lifted, stroke=PLUM, width=OUTLINE)]
-    out.append(group(piece, f"translate({num(cx + 10)} {num(cy - 6)}) rotate(12) scale(0.92) translate({num(-cx)} {num(-cy)})"))
+    lift = f"translate({num(cx + 10)} {num(cy - 6)}) rotate(12) scale(0.92) translate({num(-cx)} {num(-cy)})"
+    out.append(group(piece, lift))
     return out
 
 
@@ -108,6 +109,7 @@ def _face(pack, cx, cy, w, h):
     """The turned card, a little larger and tilted as it is lifted, the biome's hero on it."""
     w, h = w * 1.25, h * 1.25
     elements, box = hero(pack.name)
-    card = [rect(-w / 2 + 4, -h / 2 + 6, w, h, 12, PLUM, fill_opacity=0.22), rect(-w / 2, -h / 2, w, h, 12, WHITE, PLUM, 5),
+    card = [rect(-w / 2 + 4, -h / 2 + 6, w, h, 12, PLUM, fill_opacity=0.22),
+            rect(-w / 2, -h / 2, w, h, 12, WHITE, PLUM, 5),
             drawn(elements, box, 0, 0, w * 0.92)]
     return [group(card, f"translate({num(cx)} {num(cy - 6)}) rotate(-8)")]

@@ -30,9 +30,10 @@ def piece(shape, x, y, r, shades, angle=0):
     eyes_y, half = (r * 0.12, r * 0.3) if shape == "triangle" else (-r * 0.12, r * 0.34)
     face = [
         circle(-half, eyes_y, r * 0.15, PLUM), circle(half, eyes_y, r * 0.15, PLUM),
-        circle(-half + r * 0.05, eyes_y - r * 0.06, r * 0.05, WHITE), circle(half + r * 0.05, eyes_y - r * 0.06, r * 0.05, WHITE),
-        path(f"M{num(-r * 0.2)} {num(eyes_y + r * 0.26)} Q0 {num(eyes_y + r * 0.46)} {num(r * 0.2)} {num(eyes_y + r * 0.26)}",
-             stroke=PLUM, width=3.5),
+        circle(-half + r * 0.05, eyes_y - r * 0.06, r * 0.05, WHITE),
+        circle(half + r * 0.05, eyes_y - r * 0.06, r * 0.05, WHITE),
+        path(f"M{num(-r * 0.2)} {num(eyes_y + r * 0.26)} Q0 {num(eyes_y + r * 0.46)} {num(r * 0.2)} "
+             f"{num(eyes_y + r * 0.26)}", stroke=PLUM, width=3.5),
     ]
     body = shaded_outlined(outline(shape, r), shades.base, shades.shadow, (-r * 0.6, -r * 0.6), 0.86, face, 5)
     turn = f" rotate({num(angle)})" if angle else ""

@@ -1,10 +1,10 @@
-"""The pictures of the five sorting games, each the game's action with the biome's things: one, two
-and three of a thing; things going to the spot of their colour and mark; a shape and its hole; a big,
-a middle and a small one; two kinds sorted apart."""
+"""The pictures of the five sorting games, each the game's action with the biome's things and hero:
+one, two and three of a thing; things going into the tub of their colour and mark; a shape and its
+hole; a big, a middle and a small one; two kinds sorted apart."""
 
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import MARK_OF, mark
-from common.svg import circle, ellipse, num, outlined, path
+from common.svg import circle, num, outlined, path, rect, shaded_outlined
 
 from .pieces import SHAPES, hole, piece
 from .stage import backdrop, hero_standing, placed
@@ -32,7 +32,8 @@ def sort_amount(pack):
     out = backdrop(pack, GROUND - 14)
     size, step = 58, 42
     for count, x in ((1, 62), (2, 130), (3, 198)):
-        out.append(outlined(f"M{x - 34} {GROUND - 10} H{x + 34} L{x + 28} {GROUND + 14} H{x - 28} Z", pack.tile.light, 5))
+        tray = f"M{x - 34} {GROUND - 10} H{x + 34} L{x + 28} {GROUND + 14} H{x - 28} Z"
+        out.append(outlined(tray, pack.tile.light, 5))
         for k in range(count):
             out.append(placed(pack, kind, colour, x, GROUND - 36 - k * step, size))
         for k in range(count):
@@ -41,25 +42,36 @@ def sort_amount(pack):
 
 
 def sort_colors(pack):
-    """A thing of each colour over the spot of its colour and mark, one still on its way there."""
+    """Three tubs, each in a sorting colour with its mark; the things of two colours in theirs, one of
+    the third still on its way."""
     kind, _ = pack.thing
     out = backdrop(pack, GROUND - 22)
     for k, colour in enumerate(pack.colours):
         x = 62 + 68 * k
         shades = paint(pack.name, colour)
-        out += [ellipse(x, GROUND + 6, 32, 14, shades.shadow, PLUM, 5), ellipse(x, GROUND + 2, 24, 8, shades.base),
-                *mark(MARK_OF[colour], x, GROUND + 3, 7, WHITE, 2.5)]
         if k == 1:
-            out += [placed(pack, kind, colour, x - 4, 88, 62, angle=-12), *arrow(x + 26, 112, x + 10, GROUND - 22)]
+            out += [placed(pack, kind, colour, x - 4, 82, 62, angle=-12), *arrow(x + 26, 104, x + 12, GROUND - 40)]
         else:
-            out.append(placed(pack, kind, colour, x, GROUND - 30, 62))
+            out.append(placed(pack, kind, colour, x, GROUND - 44, 60))
+        out += tub(x, GROUND + 16, shades, MARK_OF[colour])
     return out
+
+
+def tub(x, bottom, shades, mark_name):
+    """An open tub standing on the row `bottom`, in `shades`, its mark white on the front."""
+    top = bottom - 40
+    body = f"M{x - 28} {top} H{x + 28} L{x + 23} {bottom - 4} Q{x + 22} {bottom} {x + 18} {bottom} H{x - 18} " \
+           f"Q{x - 22} {bottom} {x - 23} {bottom - 4} Z"
+    return [*shaded_outlined(body, shades.base, shades.shadow, (x - 28, top), 0.86, (), 5),
+            rect(x - 31, top - 6, 62, 12, 6, shades.light, PLUM, 5),
+            *mark(mark_name, x, (top + bottom) / 2 + 4, 10, WHITE, 3)]
 
 
 def sort_shapes(pack):
     """A board with a round, a square and a three-cornered hole, two pieces in theirs, the
     three-cornered one still on its way."""
     out = backdrop(pack, 120)
+    out += hero_standing(pack, 112, 138, 64)
     out.append(outlined("M34 150 Q34 134 50 134 H210 Q226 134 226 150 V206 Q226 218 214 218 H46 Q34 218 34 206 Z",
                         pack.tile.light, OUTLINE))
     out.append(path("M46 208 H214", stroke=pack.tile.base, width=6))
@@ -88,7 +100,8 @@ def sort_types(pack):
     for x, kind in ((76, first), (184, second)):
         out += [placed(pack, kind, colours[0], x - 19, GROUND - 52, 60, angle=-10),
                 placed(pack, kind, colours[1], x + 19, GROUND - 50, 60, angle=10)]
-        out.append(outlined(f"M{x - 48} {GROUND - 26} H{x + 48} L{x + 40} {GROUND + 20} H{x - 40} Z", pack.tile.light, 5))
+        basket = f"M{x - 48} {GROUND - 26} H{x + 48} L{x + 40} {GROUND + 20} H{x - 40} Z"
+        out.append(outlined(basket, pack.tile.light, 5))
         out.append(path(f"M{x - 42} {GROUND - 6} H{x + 42} M{x - 40} {GROUND + 8} H{x + 40}", stroke=pack.tile.shadow,
                         width=4))
     out.append(placed(pack, first, colours[2], 136, 70, 62, angle=-16))

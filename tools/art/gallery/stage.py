@@ -5,8 +5,8 @@ from common.house import PLUM
 from common.svg import ellipse, group, num, path
 
 from . import skies
-from .recolour import thickened, uncoloured
 from .heroes import hero
+from .recolour import thickened, uncoloured
 from .things import BOX, thing
 from .tile import BOTTOM, TOP, band
 

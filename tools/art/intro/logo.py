@@ -4,7 +4,7 @@ own), every letter's face in another biome colour; and the sparkles round it."""
 from common import letters
 from common.colour import mix
 from common.house import PLUM
-from common.rig import Part
+from common.rig import Part, around
 from common.svg import group, num
 
 from menu.draw import twinkle
@@ -35,6 +35,5 @@ def letter_parts():
 
 
 def sparkle_parts():
-    return [Part(f"sparkle-{n}", [twinkle(0, 0, size, "#fff1a6", 5)], (-size - 5, -size - 5, 2 * size + 10, 2 * size + 10),
-                 pivot=(0, 0), at=(x, y))
+    return [Part(f"sparkle-{n}", [twinkle(0, 0, size, "#fff1a6", 5)], around(0, 0, size + 5), pivot=(0, 0), at=(x, y))
             for n, (x, y, size) in enumerate(SPARKLES, start=1)]

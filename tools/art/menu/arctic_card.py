@@ -1,10 +1,12 @@
 """The Arctic card: a polar bear in a red knitted hat waving in front of its igloo, under a soft
-aurora, snowflakes drifting."""
+aurora, snowflakes drifting, a little penguin waddling beside it."""
+
+import math
 
 from common.house import PLUM, WHITE
-from common.rig import Part, wave
+from common.rig import Part, around, wave
 from common.svg import circle, ellipse, path, rect
-from arctic.palette import BLUSH, COLOURS, SNOW_SHADE
+from arctic.palette import BLUSH, COLOURS, ORANGE, SNOW_SHADE
 
 from . import critter
 from .draw import PLATE_BOX, band, plate, twinkle
@@ -15,14 +17,16 @@ RED, YELLOW, PURPLE = COLOURS["red"], COLOURS["yellow"], COLOURS["purple"]
 FRAME = ("#7cc3e8", "#b4e0f5")
 SKY = [(0, "#bfe3f4"), (1, "#eaf6fb")]
 ICE = "#dceef8"
-FLAKES = ((-200, -120, 12), (190, -160, 10), (210, 40, 12), (-220, 60, 9))
+FLAKES = ((-200, -120, 20), (190, -160, 17), (214, 40, 19), (-222, 60, 15))
 
 
 def igloo():
     cx, base, r = 150, 262, 96
     dome = f"M{cx - r} {base} A{r} {r * 0.9} 0 0 1 {cx + r} {base} Z"
-    rows = [path(f"M{cx - r * k} {base - r * 0.9 * (1 - k * k) ** 0.5} L{cx + r * k} {base - r * 0.9 * (1 - k * k) ** 0.5}",
-                 stroke="#b9d3e6", width=4) for k in (0.94, 0.78, 0.52)]
+    rows = []
+    for k in (0.94, 0.78, 0.52):
+        y = base - r * 0.9 * (1 - k * k) ** 0.5
+        rows.append(path(f"M{cx - r * k} {y} L{cx + r * k} {y}", stroke="#b9d3e6", width=4))
     door = f"M{cx - 32} {base} L{cx - 32} {base - 30} A32 32 0 0 1 {cx + 32} {base - 30} L{cx + 32} {base} Z"
     return [path(dome, "#f6fbff"), path(f"M{cx + 20} {base - r * 0.88} A{r} {r * 0.9} 0 0 1 {cx + r} {base} "
                                         f"L{cx + 50} {base} Z", "#d8e8f4"),
@@ -47,9 +51,33 @@ def scenery():
 
 
 def flake(x, y, size):
-    arms = " ".join(f"M{x} {y} l{dx * size:.1f} {dy * size:.1f}" for dx, dy in
-                    ((0, -1), (0.87, -0.5), (0.87, 0.5), (0, 1), (-0.87, 0.5), (-0.87, -0.5)))
-    return [path(arms, stroke=PLUM, width=size * 0.5 + 6), path(arms, stroke=WHITE, width=size * 0.5)]
+    """A six-armed snowflake, each arm with a little fork near its tip."""
+    strokes = []
+    for k in range(6):
+        a = math.radians(60 * k - 90)
+        ux, uy = math.cos(a), math.sin(a)
+        tip = (x + ux * size, y + uy * size)
+        fork = (x + ux * size * 0.55, y + uy * size * 0.55)
+        strokes.append(f"M{x} {y} L{tip[0]:.1f} {tip[1]:.1f}")
+        for turn in (-0.6, 0.6):
+            bx, by = math.cos(a + turn), math.sin(a + turn)
+            strokes.append(f"M{fork[0]:.1f} {fork[1]:.1f} l{bx * size * 0.4:.1f} {by * size * 0.4:.1f}")
+    d = " ".join(strokes)
+    return [path(d, stroke=PLUM, width=size * 0.22 + 6), path(d, stroke=WHITE, width=size * 0.22)]
+
+
+def penguin(x, base):
+    """A little penguin beside the igloo, waddling."""
+    coat, belly = "#46506e", "#f7fafd"
+    return [
+        *[ellipse(x + dx, base - 4, 14, 7, ORANGE, PLUM, 4) for dx in (-12, 12)],
+        ellipse(x, base - 44, 32, 42, coat, PLUM, 5),
+        ellipse(x, base - 36, 21, 30, belly),
+        *[ellipse(x + dx, base - 44, 8, 20, coat, PLUM, 4, angle=a) for dx, a in ((-32, 20), (32, -20))],
+        circle(x - 8, base - 66, 4, PLUM), circle(x + 8, base - 66, 4, PLUM),
+        circle(x - 7, base - 68, 1.5, WHITE), circle(x + 9, base - 68, 1.5, WHITE),
+        path(f"M{x - 7} {base - 58} L{x + 7} {base - 58} L{x} {base - 50} Z", ORANGE, PLUM, 3),
+    ]
 
 
 def hat():
@@ -77,8 +105,9 @@ LOOK = critter.Look(
 def parts():
     return [
         Part("plate", plate(FRAME, SKY, scenery()), PLATE_BOX),
+        Part("penguin", penguin(205, 300), (160, 208, 90, 100), pivot=(205, 300)),
         *critter.parts(LOOK),
-        *[Part(f"flake-{n}", flake(x, y, size), (x - size - 8, y - size - 8, 2 * size + 16, 2 * size + 16))
+        *[Part(f"flake-{n}", flake(x, y, size), around(x, y, size + 8))
           for n, (x, y, size) in enumerate(FLAKES, start=1)],
     ]
 
@@ -87,6 +116,7 @@ def idle():
     duration = 3.2
     bones = critter.bones(duration, 2.2)
     bones["pompom"] = {"rotate": wave(duration, 10, 2, phase=0.2)}
+    bones["penguin"] = {"rotate": wave(duration, 7, 2)}
     for n in range(1, len(FLAKES) + 1):
         bones[f"flake-{n}"] = {"translate": wave(duration, [0.08, 0.1], phase=n / 4),
                                "rotate": wave(duration, 20, phase=n / 4)}

@@ -60,9 +60,10 @@ def scenery():
 
 
 def lantern(x, y, colour):
-    body = f"M{x - 30} {y + 30} C{x - 34} {y + 4} {x - 20} {y - 6} {x} {y - 6} C{x + 20} {y - 6} {x + 34} {y + 4} " \
-           f"{x + 30} {y + 30} C{x + 34} {y + 56} {x + 20} {y + 66} {x} {y + 66} C{x - 20} {y + 66} {x - 34} {y + 56} " \
-           f"{x - 30} {y + 30} Z"
+    body = (f"M{x - 30} {y + 30} C{x - 34} {y + 4} {x - 20} {y - 6} {x} {y - 6} "
+            f"C{x + 20} {y - 6} {x + 34} {y + 4} {x + 30} {y + 30} "
+            f"C{x + 34} {y + 56} {x + 20} {y + 66} {x} {y + 66} "
+            f"C{x - 20} {y + 66} {x - 34} {y + 56} {x - 30} {y + 30} Z")
     return [
         path(f"M{x} {y - 40} L{x} {y - 8}", stroke=PLUM, width=4),
         path(f"M{x} {y + 66} L{x} {y + 92}", stroke=colour.shadow, width=6),

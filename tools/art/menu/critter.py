@@ -57,7 +57,8 @@ def body(look):
 def resting_arm(look):
     limbs = look.limbs or look.fur
     x, y = SHOULDERS[0]
-    return [*tube(f"M{x} {y} Q{x - 30} {y + 40} {x - 18} {y + 86}", limbs, 34), circle(x - 18, y + 88, 22, limbs, PLUM, 6)]
+    return [*tube(f"M{x} {y} Q{x - 30} {y + 40} {x - 18} {y + 86}", limbs, 34),
+            circle(x - 18, y + 88, 22, limbs, PLUM, 6)]
 
 
 def waving_arm(look):

@@ -9,7 +9,7 @@ from functools import partial
 from common.svg import circle, ellipse, outlined_union, path, rect, tube
 from desert.palette import CAMEL, COLOURS, GREEN, ORANGE, YELLOW
 
-from .draw import PLATE_BOX, band, eye, eye_box, plate
+from .draw import PLATE_BOX, band, cactus, eye, eye_box, plate
 
 PACK = "desert"
 HERO = "camel"  # the bone that carries the card's hero
@@ -19,6 +19,7 @@ SKY = [(0, "#d6eef0"), (1, "#f6ecd2")]
 SAND = "#f2dcae"
 EYE = (146, -88)
 EYE_R = 13
+LEGS = ((-110, -4), (-60, 4), (40, -4), (90, 4))  # where each leg leaves the body, and how it leans
 
 
 def scenery():
@@ -33,23 +34,18 @@ def scenery():
     ]
 
 
-def cactus():
-    x, y = -205, 300
-    trunk = f"M{x - 20} {y} L{x - 20} {y - 150} Q{x - 20} {y - 176} {x} {y - 176} Q{x + 20} {y - 176} {x + 20} {y - 150} L{x + 20} {y} Z"
-    left = f"M{x - 14} {y - 70} L{x - 36} {y - 70} Q{x - 50} {y - 70} {x - 50} {y - 86} L{x - 50} {y - 110}"
-    right = f"M{x + 14} {y - 96} L{x + 34} {y - 96} Q{x + 48} {y - 96} {x + 48} {y - 112} L{x + 48} {y - 136}"
-    return [*tube(left, LEAF.base, 22), *tube(right, LEAF.base, 22), path(trunk, LEAF.base, PLUM, 6),
-            path(f"M{x + 6} {y - 160} L{x + 6} {y - 10}", stroke=LEAF.shadow, width=6),
-            circle(x, y - 182, 10, "#ff8fa8", PLUM, 4)]
+def desert_cactus():
+    return [*cactus(-205, 300, 176, 20, [(-1, 70, 50, 40), (1, 96, 48, 40)], LEAF.base, LEAF.shadow),
+            circle(-205, 118, 10, "#ff8fa8", PLUM, 4)]
 
 
 def camel_body():
-    legs = [f"M{x} 160 L{x + dx} 280" for x, dx in ((-110, -4), (-60, 4), (40, -4), (90, 4))]
+    legs = [f"M{x} 160 L{x + dx} 280" for x, dx in LEGS]
     body = "M-150 110 C-160 40 -110 10 -60 20 C-40 -50 40 -50 60 20 C110 20 140 60 130 120 C124 170 -140 170 -150 110 Z"
     blanket = "M-76 10 C-60 -44 40 -44 54 10 L66 80 L-90 80 Z"
     return [
         *[part for d in legs for part in tube(d, CAMEL["base"], 30)],
-        *[rect(x + dx - 22, 272, 44, 18, 8, CAMEL["foot"], PLUM, 5) for x, dx in ((-110, -4), (-60, 4), (40, -4), (90, 4))],
+        *[rect(x + dx - 22, 272, 44, 18, 8, CAMEL["foot"], PLUM, 5) for x, dx in LEGS],
         path(body, CAMEL["base"]),
         path("M-140 120 C-120 160 100 160 126 116 C120 150 -120 170 -140 120 Z", CAMEL["shadow"]),
         path(body, stroke=PLUM, width=6),
@@ -86,7 +82,7 @@ def parts():
     ex, ey = EYE
     return [
         Part("plate", plate(FRAME, SKY, scenery()), PLATE_BOX),
-        Part("cactus", cactus(), (-270, 104, 140, 204), pivot=(-205, 300)),
+        Part("cactus", desert_cactus(), (-270, 104, 140, 204), pivot=(-205, 300)),
         Part("camel", pivot=(0, 290)),
         Part("tail", tail(), (-190, 66, 50, 110), pivot=(-146, 80), parent="camel"),
         Part("body", camel_body(), (-160, -44, 300, 340), parent="camel"),

@@ -8,7 +8,7 @@ y −230..362, below the title's place at the top of the card.
 
 from common.colour import mix
 from common.house import PLUM, WHITE
-from common.svg import circle, ellipse, gradient, num, path, rect
+from common.svg import circle, ellipse, gradient, num, path, rect, tube
 
 LEFT, RIGHT, TOP, BOTTOM = -280, 280, -230, 362
 FRAME = 20                 # the frame's width round the window
@@ -58,6 +58,21 @@ def band(tops, colour, **extra):
          + f" L{WIN_RIGHT} {WIN_BOTTOM - r} A{r} {r} 0 0 1 {WIN_RIGHT - r} {WIN_BOTTOM}"
          f" L{WIN_LEFT + r} {WIN_BOTTOM} A{r} {r} 0 0 1 {WIN_LEFT} {WIN_BOTTOM - r} Z")
     return path(d, colour, **extra)
+
+
+def cactus(x, base, height, half, arms, colour, shade):
+    """A rounded cactus standing at (x, base), `height` tall and `half` as wide as half its trunk, with
+    its `arms`: (side, height up the trunk, reach, rise) each, side -1 left or 1 right."""
+    top = base - height
+    trunk = (f"M{x - half} {base} L{x - half} {top + half} Q{x - half} {top} {x} {top} Q{x + half} {top} "
+             f"{x + half} {top + half} L{x + half} {base} Z")
+    out = []
+    for side, up, reach, rise in arms:
+        y, end = base - up, x + side * reach
+        out += tube(f"M{x + side * (half - 6)} {y} L{end - side * 14} {y} Q{end} {y} {end} {y - 14} L{end} {y - rise}",
+                    colour, half * 1.1)
+    return [*out, path(trunk, colour, PLUM, 6), path(f"M{x + half * 0.3} {top + 12} L{x + half * 0.3} {base - 10}",
+                                                     stroke=shade, width=half * 0.3)]
 
 
 def eye(cx, cy, r):

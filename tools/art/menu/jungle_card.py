@@ -50,8 +50,9 @@ def scenery():
 def palm():
     trunk = "M-196 300 Q-212 150 -180 30"
     out = [path(trunk, stroke=PLUM, width=38), path(trunk, stroke=WOOD.base, width=26)]
-    out += [path(f"M-{208 - k * 3} {y} l-12 -6", stroke=WOOD.shadow, width=5) for k, y in enumerate(range(270, 60, -44))]
-    for angle in (-170, -130, -90, -40, 10):
+    out += [path(f"M-{208 - k * 3} {y} l-12 -6", stroke=WOOD.shadow, width=5)
+            for k, y in enumerate(range(270, 60, -44))]
+    for angle in (-155, -120, -85, -45, -5):
         out += leaf(-180, 30, 86, angle, JUNGLE_GREEN, LEAF_SHADE, PLUM)
     out += [circle(-188, 44, 13, WOOD.shadow, PLUM, 5), circle(-168, 46, 13, WOOD.shadow, PLUM, 5)]
     return out

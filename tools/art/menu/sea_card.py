@@ -3,7 +3,7 @@ bubbles, seaweed swaying on the sandy floor."""
 
 from common.colour import mix
 from common.house import PLUM, WHITE
-from common.rig import Part, blink, cycle, wave
+from common.rig import Part, around, blink, cycle, wave
 from common.marks import star_points
 from common.svg import circle, ellipse, path, polyline, rect
 from sea.palette import COLOURS
@@ -38,15 +38,18 @@ def scenery():
         ellipse(-190, 318, 22, 8, "#e6cc92"), ellipse(60, 322, 30, 9, "#e6cc92"),
         path(polyline(star_points(140, 286, 26, 12)) + " Z", RED.base, PLUM, 5),
         *[circle(140 + dx, 286 + dy, 2.5, RED.light) for dx, dy in ((0, -4), (-5, 3), (5, 3))],
-        path("M-150 302 C-156 270 -136 256 -120 256 C-104 256 -84 270 -90 302 Z", mix(YELLOW.base, WHITE, 0.3), PLUM, 5),
-        *[path(f"M-120 298 L{x} {y}", stroke=YELLOW.shadow, width=4) for x, y in ((-140, 274), (-120, 264), (-100, 274))],
+        path("M-150 302 C-156 270 -136 256 -120 256 C-104 256 -84 270 -90 302 Z", mix(YELLOW.base, WHITE, 0.3),
+             PLUM, 5),
+        *[path(f"M-120 298 L{x} {y}", stroke=YELLOW.shadow, width=4)
+          for x, y in ((-140, 274), (-120, 264), (-100, 274))],
         rect(-130, 296, 20, 10, 4, YELLOW.shadow, PLUM, 4),
         ellipse(0, 300, 130, 14, "#2b7fa8", opacity=0.25),
     ]
 
 
 def seaweed(x, height, colour):
-    d = f"M{x} 290 Q{x - 30} {290 - height * 0.3} {x} {290 - height * 0.55} Q{x + 30} {290 - height * 0.8} {x} {290 - height}"
+    d = (f"M{x} 290 Q{x - 30} {290 - height * 0.3} {x} {290 - height * 0.55} "
+         f"Q{x + 30} {290 - height * 0.8} {x} {290 - height}")
     return [path(d, stroke=PLUM, width=32), path(d, stroke=colour.base, width=20),
             path(d, stroke=colour.light, width=5, transform="translate(-4 0)")]
 
@@ -90,7 +93,7 @@ def parts():
         Part("body", fish(), (-128, -140, 284, 350), parent="fish"),
         Part("eye", [circle(ex, ey, EYE_R * 1.7, WHITE, PLUM, 5), *eye(ex + 4, ey, EYE_R)],
              eye_box(ex, ey, EYE_R * 1.8), parent="body"),
-        *[Part(f"bubble-{n}", bubble(x, y, r), (x - r - 4, y - r - 4, 2 * r + 8, 2 * r + 8), parent="root")
+        *[Part(f"bubble-{n}", bubble(x, y, r), around(x, y, r + 4))
           for n, (x, y, r, _) in enumerate(BUBBLES, start=1)],
     ]
 

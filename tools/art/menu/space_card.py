@@ -4,7 +4,7 @@ flickering, stars twinkling round it."""
 import random
 
 from common.house import PLUM, WHITE
-from common.rig import Part, blink, timeline, wave
+from common.rig import Part, around, blink, timeline, wave
 from common.svg import circle, ellipse, group, outlined, path, rect
 from space.palette import COLOURS, FLAME, FLAME_CORE, GLASS, METAL
 
@@ -79,7 +79,7 @@ def flame():
 def parts():
     return [
         Part("plate", plate(FRAME, SKY, scenery()), PLATE_BOX),
-        *[Part(f"star-{n}", [twinkle(x, y, size, "#fff4b8", 4)], (x - size - 4, y - size - 4, 2 * size + 8, 2 * size + 8))
+        *[Part(f"star-{n}", [twinkle(x, y, size, "#fff4b8", 4)], around(x, y, size + 4))
           for n, (x, y, size) in enumerate(STARS, start=1)],
         Part("rocket", pivot=(0, 40)),
         Part("flame", flame(), (-42, 190, 84, 106), pivot=(0, 196), parent="rocket"),

@@ -9,7 +9,7 @@ from functools import partial
 from common.svg import circle, ellipse, outlined_union, path, rect, tube
 from wild_west.palette import BROWN, COLOURS
 
-from .draw import PLATE_BOX, band, eye, eye_box, plate
+from .draw import PLATE_BOX, band, cactus, eye, eye_box, plate
 
 PACK = "wild-west"
 HERO = "horse"  # the bone that carries the card's hero
@@ -21,6 +21,8 @@ COAT = "#c8763a"
 COAT_SHADOW = "#a65a28"
 COAT_LIGHT = "#e09a5e"
 MANE = "#6b3414"
+CACTUS = "#5fb548"
+CACTUS_SHADE = "#4a9a38"
 HAT = "#b8773a"
 HAT_SHADOW = "#95592a"
 HAT_LIGHT = "#d2964f"
@@ -59,15 +61,6 @@ def tumbleweed():
         (-22, 2, 0, 24, 22, 0)))
     return [circle(0, 0, 24, "none", PLUM, 5), path(twigs, stroke=PLUM, width=9),
             path(twigs, stroke=mix(BROWN, SAND, 0.35), width=4), circle(0, 0, 24, "none", mix(BROWN, SAND, 0.35), 2)]
-
-
-def cactus():
-    x, y = 215, 300
-    trunk = f"M{x - 18} {y} L{x - 18} {y - 130} Q{x - 18} {y - 152} {x} {y - 152} Q{x + 18} {y - 152} {x + 18} {y - 130} L{x + 18} {y} Z"
-    arm = f"M{x - 12} {y - 60} L{x - 32} {y - 60} Q{x - 44} {y - 60} {x - 44} {y - 74} L{x - 44} {y - 96}"
-    green = "#5fb548"
-    return [*tube(arm, green, 20), path(trunk, green, PLUM, 6),
-            path(f"M{x + 5} {y - 136} L{x + 5} {y - 10}", stroke="#4a9a38", width=5)]
 
 
 def horse_body():
@@ -124,7 +117,8 @@ def parts():
     ex, ey = EYE
     return [
         Part("plate", plate(FRAME, SKY, scenery()), PLATE_BOX),
-        Part("cactus", cactus(), (160, 140, 90, 166), pivot=(215, 300)),
+        Part("cactus", cactus(215, 300, 152, 18, [(-1, 60, 44, 36)], CACTUS, CACTUS_SHADE), (160, 140, 90, 166),
+             pivot=(215, 300)),
         Part("tumbleweed", tumbleweed(), (-32, -32, 64, 64), pivot=(0, 0), at=(-200, 250)),
         Part("horse", pivot=(0, 290)),
         Part("tail", tail(), (-200, 60, 72, 130), pivot=(-136, 80), parent="horse"),

@@ -10,6 +10,7 @@ from .plates import button_shades, panel, round_plate
 
 PANEL_RIM = Shades("#8c9cc8", shadow="#6f7fae", light="#c3cce6")
 PANEL_INSIDE = "#f7f5fb"
+TITLE_ROOM = 170  # one line of title above the problem line
 KEY = Shades("#ffffff", shadow="#cfd3e6", light="#ffffff", deep="#b6bcd8")
 
 
@@ -41,5 +42,5 @@ def close():
 
 
 def pictures():
-    return {"gate-panel": panel(1100, 800, PANEL_RIM, PANEL_INSIDE), "gate-answer-cell": answer_cell(), "gate-cursor": cursor(),
-            "gate-key": key(), "gate-close": close()}
+    return {"gate-panel": panel(1100, 800, PANEL_RIM, PANEL_INSIDE, TITLE_ROOM), "gate-answer-cell": answer_cell(),
+            "gate-cursor": cursor(), "gate-key": key(), "gate-close": close()}

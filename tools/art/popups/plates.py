@@ -6,12 +6,10 @@ from common.house import OUTLINE, PLUM, WHITE
 from common.shades import Shades
 from common.svg import circle, document, path, rect
 
-TITLE_ROOM = 170  # the height at the top of a panel the game writes its title line in
-
-
-def panel(width, height, rim, inside):
-    """A `width` x `height` panel: a rim in `rim` (Shades) around a calm `inside`, the title's room
-    a shade lighter, a soft shadow under the whole."""
+def panel(width, height, rim, inside, title_room):
+    """A `width` x `height` panel: a rim in `rim` (Shades) around a calm `inside`, the top
+    `title_room` units (where the game writes its title) a soft band of the rim's colour, a soft
+    shadow under the whole."""
     r, band = 72, 26
     w, h = width - 2 * OUTLINE, height - 2 * OUTLINE - 12
     x = y = OUTLINE
@@ -23,7 +21,7 @@ def panel(width, height, rim, inside):
              width=8),
         rect(x, y, w, h, r, "none", PLUM, OUTLINE),
         rect(x + band, y + band, w - 2 * band, h - 2 * band - 8, r - band, inside, PLUM, 5),
-        rect(x + band + 14, y + band + 14, w - 2 * band - 28, TITLE_ROOM - band - 14, 34, mix(inside, WHITE, 0.6)),
+        rect(x + band + 14, y + band + 14, w - 2 * band - 28, title_room - band - 14, 34, mix(rim.light, WHITE, 0.6)),
     ])
 
 

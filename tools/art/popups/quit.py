@@ -10,6 +10,7 @@ from .plates import button_shades, panel, round_plate
 BUTTON = 200
 PANEL_RIM = Shades("#8fc8ee", shadow="#6ea6d3", light="#c9e6f8")
 PANEL_INSIDE = "#fff8ec"
+TITLE_ROOM = 290  # the title's box reaches 20 units above the panel's middle, room for two lines
 DOOR = Shades("#d08a4e", shadow="#a9683a", light="#eab07a", deep="#5b3a5e")
 
 
@@ -30,9 +31,10 @@ def accept():
 def decline():
     """Stay: the green plate with a round-cornered white play triangle."""
     triangle = "M80 58 Q74 54 74 62 V138 Q74 146 80 142 L142 104 Q148 100 142 96 Z"
-    return document(BUTTON, BUTTON, [*round_plate(BUTTON, button_shades("#4cc23a")), outlined(triangle, WHITE, OUTLINE)])
+    return document(BUTTON, BUTTON, [*round_plate(BUTTON, button_shades("#4cc23a")),
+                                     outlined(triangle, WHITE, OUTLINE)])
 
 
 def pictures():
-    return {"quit-popup-panel": panel(1000, 620, PANEL_RIM, PANEL_INSIDE), "quit-popup-accept": accept(),
+    return {"quit-popup-panel": panel(1000, 620, PANEL_RIM, PANEL_INSIDE, TITLE_ROOM), "quit-popup-accept": accept(),
             "quit-popup-decline": decline()}

@@ -7,10 +7,10 @@ import xml.etree.ElementTree as ElementTree
 
 import gallery
 from common.house import PLUM, WHITE
+from gallery.heroes import hero
 from gallery.packs import PACKS
 from gallery.recolour import paper, thickened, uncoloured
 from gallery.symbols import level_badge
-from gallery.heroes import hero
 from gallery.things import thing
 
 PACK_NAMES = ["arctic", "asia", "city", "desert", "jungle", "sea", "space", "wild-west"]
