@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/game_services.h"
+#include "audio/audio_fixture.h"
 #include "engine/core/log.h"
 #include "engine/document/document_json.h"
 #include "engine/scene/engine.h"
@@ -70,6 +71,8 @@ void LoadsAndRunsQuietly(qe::Engine& engine, const qe::LogCapture& log, const st
 class ShippedSceneTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedSceneTest, LoadsAndRuns) {
+  const qe::testing::TempFolder data;  // the start-up scene writes preferences
+  const StageUtils::SoundManager::Audio::testing::ChosenDataFolder chosen(data.Path());
   qe::LogCapture log;
   qe::Engine engine;
   GameServices services(engine, AssetsFolder(), DefaultSoundsFolder());

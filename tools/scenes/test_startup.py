@@ -13,6 +13,8 @@ from pathlib import Path
 from scenes import sort_colors, startup
 
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
+# The sorting layers of a game scene, in drawing order.
+LAYERS = ("Background", "Default", "Shelf", "Hint", "Drag", "Top")
 DOCUMENTS = startup.documents()
 
 
@@ -49,20 +51,21 @@ class BackButtonTest(unittest.TestCase):
         self.assertIsNotNone(component(root, "EscapeFunction"))
 
     def test_every_sorting_scene_has_it_between_the_game_and_the_reward_popup(self):
-        popup = component(committed_prefab("EndPopup"), "Canvas")
-        cover = component(committed_prefab("SceneTransitionCanvas"), "Canvas")
-        self.assertEqual(popup["renderMode"], "ScreenSpaceOverlay")
+        # Drawn among the sprites above the shelf's items, below a dragged item, the hint's finger
+        # and the reward's shade and balloons ("Drag", "Top"); the popup is an overlay above it all.
+        self.assertEqual(component(committed_prefab("EndPopup"), "Canvas")["renderMode"], "ScreenSpaceOverlay")
+        shade = committed_prefab("EndBalloons")["children"][0]
+        self.assertEqual(component(shade, "SpriteRenderer")["sortingLayerName"], "Top")
         for name, document in sort_colors.documents().items():
             if not name.startswith("scenes/"):
                 continue
             with self.subTest(scene=name):
                 objects = document["objects"]
                 canvas = named(objects, "BackButtonCanvas")
-                order = component(canvas, "Canvas")
-                # An overlay is drawn and hit above the game's sprites; the popup's overlay above it.
-                self.assertEqual(order["renderMode"], "ScreenSpaceOverlay")
-                self.assertLess(order["sortingOrder"], popup["sortingOrder"])
-                self.assertLess(order["sortingOrder"], cover["sortingOrder"])
+                drawn = component(canvas, "Canvas")
+                self.assertEqual(drawn["renderMode"], "ScreenSpaceCamera")
+                self.assertGreater(LAYERS.index(drawn["sortingLayerName"]), LAYERS.index("Shelf"))
+                self.assertLess(LAYERS.index(drawn["sortingLayerName"]), LAYERS.index("Drag"))
                 button = named(canvas["children"], "BackButton")
                 self.assertEqual(button["prefab"], "BackButton")
                 self.assertEqual(button["overrides"][0]["sceneToReturn"], "Gallery")

@@ -4,6 +4,8 @@
 
 #include "audio/audio_manager.h"
 #include "audio/long_lived_audio_services.h"
+#include "engine/core/log.h"
+#include "engine/localization/localization.h"
 #include "engine/routine/start_routine.h"
 #include "engine/scene/device_settings.h"
 #include "engine/scene/engine.h"
@@ -27,6 +29,17 @@ void InitialSettings::Awake() {
   // player is made once per process: a second one would cut off what the first plays and leave the
   // background music holding a player that is gone.
   if (!AudioManager::audioController) GetGameObject().AddComponent<AudioManager>();
+  TakeDeviceLanguage();
+}
+
+void InitialSettings::TakeDeviceLanguage() {
+  auto& localization = GetEngine().System<qe::Localization>();
+  const qe::DeviceLanguage& device = localization.Device();
+  qe::Log("device language: " + device.threeLetterIsoName + ", " + device.systemLanguage);
+  if (device.systemLanguage == "SerboCroatian")
+    localization.SetCurrentLanguage("Croatian");
+  else if (!device.systemLanguage.empty() && device.systemLanguage != "Unknown")  // empty: nothing reported
+    localization.SetCurrentLanguage(device.systemLanguage);
 }
 
 void InitialSettings::Start() {

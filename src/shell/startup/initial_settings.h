@@ -1,9 +1,10 @@
 // The controller of the start-up scene, the first scene of every run. When it is created it makes
-// the audio player; when it starts it sets up the device (one pointer, 60 frames per second, the
-// allowed orientations), starts the intro animation with its music and sounds, creates the
-// long-lived services the later scenes rely on, and calls StartGame(), which each kind of intro
-// fills in. The intro ends with the faded change to `sceneToLoad`, once: at the animation's end,
-// or earlier when a variant calls Leave().
+// the audio player and takes the device's language for the game's ("SerboCroatian" is played in
+// Croatian; "Unknown", or no report, keeps the current language). When it starts it sets up the
+// device (one pointer, 60 frames per second, the allowed orientations), starts the intro animation
+// with its music and sounds, creates the long-lived services the later scenes rely on, and calls
+// StartGame(), which each kind of intro fills in. The intro ends with the faded change to `sceneToLoad`, once: at the
+// animation's end, or earlier when a variant calls Leave().
 //
 // The intro's skeleton is made at the origin of the world, plays "intro" on track 1 once, and its
 // "sound" events name the clip of `audioFiles` to play ("pop.wav" and "pop" both play "pop").
@@ -74,7 +75,7 @@ class InitialSettings : public qe::Component {
   bool IsLeaving() const { return leaving_; }
 
  protected:
-  // Makes the audio player.
+  // Makes the audio player and takes the device's language.
   void Awake() override;
   void Start() override;
 
@@ -86,6 +87,7 @@ class InitialSettings : public qe::Component {
   void Leave();
 
  private:
+  void TakeDeviceLanguage();
   void ApplyOrientation();
   void CreateServices();
 

@@ -1,16 +1,10 @@
 #include "shell/startup/intro_scene.h"
 
-#include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/engine.h"
 #include "session/game_manager.h"
 
 namespace QuilloryApp {
-
-void IntroScene::Awake() {
-  InitialSettings::Awake();
-  CorrectLanguage();
-}
 
 void IntroScene::Start() {
   if (qe::Button* button = skipButton.Get())
@@ -21,16 +15,6 @@ void IntroScene::Start() {
 }
 
 void IntroScene::SkipButtonPressed() { Leave(); }
-
-void IntroScene::CorrectLanguage() {
-  auto& localization = GetEngine().System<qe::Localization>();
-  const qe::DeviceLanguage& device = localization.Device();
-  qe::Log("device language: " + device.threeLetterIsoName + ", " + device.systemLanguage);
-  if (device.systemLanguage == "SerboCroatian")
-    localization.SetCurrentLanguage("Croatian");
-  else if (!device.systemLanguage.empty() && device.systemLanguage != "Unknown")  // empty: nothing reported
-    localization.SetCurrentLanguage(device.systemLanguage);
-}
 
 void IntroScene::StartGame() {
   auto& localization = GetEngine().System<qe::Localization>();

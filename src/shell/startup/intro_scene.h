@@ -1,8 +1,7 @@
-// The application's intro: the start-up controller with a skip button and the language of the
-// device. When it is created it takes the device's language for the game's ("SerboCroatian" is
-// played in Croatian, an unknown one keeps the current language); when the game starts it sets
-// English on a device with the invariant culture and Finnish on a Finnish one, and makes sure the
-// session exists. The skip button leaves the intro at once, through the same change as its end.
+// The application's intro: the start-up controller with a skip button and a correction of the
+// language. When the game starts it sets English on a device with the invariant culture and Finnish
+// on a Finnish one, and makes sure the session exists. The skip button leaves the intro at once,
+// through the same change as its end.
 #pragma once
 
 #include "engine/core/lifetime.h"
@@ -24,12 +23,8 @@ class IntroScene : public StageUtils::InitialSettings {
   void SkipButtonPressed();
 
  protected:
-  void Awake() override;
   void Start() override;
   void StartGame() override;
-
- private:
-  void CorrectLanguage();
 };
 
 }  // namespace QuilloryApp

@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "engine/localization/localization.h"
 #include "engine/skeleton/skeleton_reader.h"
@@ -47,10 +46,10 @@ class IntroTest : public ShellSceneTest {
   // A controller of type T on a new object of the start-up scene, with the intro's clips and
   // `skeleton` and whatever `setUp` gives it, started by one frame.
   template <class T>
-  T& StartIntro(qe::SkeletonDataRef skeleton = IntroSkeleton(), const std::function<void(T&)>& setUp = {}) {
+  T& StartIntro(const qe::SkeletonDataRef& skeleton = IntroSkeleton(), const std::function<void(T&)>& setUp = {}) {
     T& intro = *engine.CreateObject("Intro")->AddComponent<T>();
     intro.audioFiles = {Clip("bg"), Clip("intro-pop"), Clip("intro-chime")};
-    intro.skeletonDataAsset = std::move(skeleton);
+    intro.skeletonDataAsset = skeleton;
     if (setUp) setUp(intro);
     engine.RunFrame();
     return intro;

@@ -4,9 +4,10 @@ a copy of it over a game scene."""
 from scenes.documents import component, copy, obj, override, prefab
 
 PREFAB = "BackButton"
-# Above the game's sprites (an overlay canvas), below the reward popup (an overlay at 100) and the
-# scene transition (9999).
-GAME_CANVAS_ORDER = 50
+# In a game the button is drawn among the sprites, on the layer above the shelf's items: what the game
+# lifts above them (a dragged item, the hint's finger on "Drag", the reward's shade and balloons on
+# "Top") passes over it, and the reward popup and the scene transition are overlays above it all.
+GAME_LAYER = "Hint"
 
 
 def rect(anchor, at, size):
@@ -15,10 +16,10 @@ def rect(anchor, at, size):
                      sizeDelta=list(size))
 
 
-def canvas_components(order):
-    """An overlay canvas 1080 units high on every screen, sorted at `order`."""
+def canvas_components(canvas):
+    """`canvas` and a scaler that makes it 1080 units high on every screen."""
     return [
-        component("Canvas", renderMode="ScreenSpaceOverlay", sortingOrder=order),
+        canvas,
         component("CanvasScaler", uiScaleMode="ScaleWithScreenSize", referenceResolution=[1080, 1080],
                   matchWidthOrHeight=1),
     ]
@@ -40,4 +41,5 @@ def back_button_prefab():
 def game_back_button():
     """The canvas of a game scene with its back button, which returns to the gallery."""
     button = copy(PREFAB, PREFAB, overrides=[override("BackButtonPrefab", {"sceneToReturn": "Gallery"})])
-    return obj("BackButtonCanvas", components=canvas_components(GAME_CANVAS_ORDER), children=[button])
+    canvas = component("Canvas", renderMode="ScreenSpaceCamera", sortingLayerName=GAME_LAYER)
+    return obj("BackButtonCanvas", components=canvas_components(canvas), children=[button])

@@ -13,6 +13,7 @@ SKIP_CANVAS_ORDER = 10
 
 
 def startup_scene():
+    skip_canvas = component("Canvas", renderMode="ScreenSpaceOverlay", sortingOrder=SKIP_CANVAS_ORDER)
     return scene([
         obj("Main Camera", tag="MainCamera", components=[component("Camera", orthographicSize=5, backgroundColor=SKY)]),
         obj("EventSystem", components=[component("EventSystem")]),
@@ -28,7 +29,7 @@ def startup_scene():
             skipButton="Canvas/SkipButton",
         )]),
         obj("FirstLaunch", components=[component("FirstLaunch")]),
-        obj("Canvas", components=canvas_components(SKIP_CANVAS_ORDER), children=[
+        obj("Canvas", components=canvas_components(skip_canvas), children=[
             obj("SkipButton", components=[
                 rect((1, 0), (-120, 120), (170, 170)),
                 component("Image", sprite="intro-skip"),
