@@ -24,6 +24,7 @@ void BM_MenuFrame(benchmark::State& state) {
   // A short swipe to the left every second keeps the ring gliding and the cards turning and scaling.
   auto& input = engine.System<qe::InputSystem>();
   int frame = 0;
+  const int loadsBefore = scene.video->Textures().Loads();
   for (auto _ : state) {
     const int step = frame++ % 60;
     if (step == 0) input.InjectPointerDown({960, 540});
@@ -31,6 +32,7 @@ void BM_MenuFrame(benchmark::State& state) {
     if (step == 4) input.InjectPointerUp({720, 540});
     scene.RunAndDraw();
   }
+  state.counters["rasterised"] = static_cast<double>(scene.video->Textures().Loads() - loadsBefore);
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
 

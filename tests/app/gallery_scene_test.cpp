@@ -2,25 +2,20 @@
 // cross-fade, the page size by screen class, a tap on an icon with "Biom", and the back button.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/game_services.h"
-#include "audio/audio_fixture.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/preferences.h"
-#include "engine/storage/temp_folder.h"
 #include "engine/ui/element_frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "session/game_manager.h"
-#include "session/session_guard.h"
 #include "shell/gallery/gallery_scroll.h"
-#include "support/frame_stepping.h"
+#include "shipped_scene_fixture.h"
 
 namespace quillory {
 namespace {
@@ -30,10 +25,8 @@ using QuilloryHelpers::GameManager;
 using QuilloryHelpers::Level;
 using QuilloryHelpers::Pack;
 
-class GallerySceneTest : public ::testing::Test, protected qe::testing::FrameStepping {
+class GallerySceneTest : public testing::ShippedSceneTest {
  protected:
-  GallerySceneTest() : FrameStepping(engine) {}
-
   void Open(Pack pack, int width = 1920, int height = 1080) {
     engine.Screen().width = width;
     engine.Screen().height = height;
@@ -51,19 +44,6 @@ class GallerySceneTest : public ::testing::Test, protected qe::testing::FrameSte
   qe::GameObject& Icon(Pack pack, const char* level) {
     return gallery->PageOf(pack)->GetTransform().Find(level)->GetGameObject();
   }
-  qe::Vec2 ScreenPointOf(const qe::GameObject& element) { return qe::LayoutElement(element)->PivotScreenPoint(); }
-  void Tap(qe::Vec2 at) {
-    auto& input = engine.System<qe::InputSystem>();
-    input.InjectPointerDown(at);
-    input.InjectPointerUp(at);
-    Frames(1);
-  }
-
-  QuilloryHelpers::testing::SessionGuard session;
-  qe::testing::TempFolder data;
-  StageUtils::SoundManager::Audio::testing::ChosenDataFolder chosen{data.Path()};
-  qe::Engine engine;
-  GameServices services{engine, std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets", DefaultSoundsFolder()};
   GalleryScroll* gallery = nullptr;
 };
 

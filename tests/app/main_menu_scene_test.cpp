@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-#include "app/game_services.h"
-#include "audio/audio_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/silent_audio_backend.h"
@@ -17,18 +14,16 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/preferences.h"
-#include "engine/storage/temp_folder.h"
 #include "engine/ui/element_frame.h"
 #include "engine/ui/image.h"
 #include "parents/gate/parental_gate_math.h"
 #include "session/game_manager.h"
-#include "session/session_guard.h"
 #include "shell/back/quit_game_popup.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_item_clip.h"
 #include "shell/menu/menu_item_play_sound.h"
 #include "shell/menu/menu_item_prefab.h"
-#include "support/frame_stepping.h"
+#include "shipped_scene_fixture.h"
 
 namespace quillory {
 namespace {
@@ -42,10 +37,8 @@ using QuilloryHelpers::Pack;
 
 constexpr qe::Vec2 kMiddle{960, 540};
 
-class MainMenuSceneTest : public ::testing::Test, protected qe::testing::FrameStepping {
+class MainMenuSceneTest : public testing::ShippedSceneTest {
  protected:
-  MainMenuSceneTest() : FrameStepping(engine) {}
-
   // Loads the menu; its components have woken, none has started.
   void Load(Pack pack, bool fromIntro = false) {
     GameManager::SetCurrentPack(pack);
@@ -70,19 +63,6 @@ class MainMenuSceneTest : public ::testing::Test, protected qe::testing::FrameSt
   float TitleAlpha(qe::GameObject& card) {
     return card.GetTransform().Find("content/title-rect/title")->GetGameObject().GetComponent<qe::Image>()->color.a;
   }
-  void Tap(qe::Vec2 at) {
-    auto& input = engine.System<qe::InputSystem>();
-    input.InjectPointerDown(at);
-    input.InjectPointerUp(at);
-    Frames(1);
-  }
-
-  QuilloryHelpers::testing::SessionGuard session;
-  StageUtils::SoundManager::Audio::testing::CleanAudioStatics clean;
-  qe::testing::TempFolder data;
-  StageUtils::SoundManager::Audio::testing::ChosenDataFolder chosen{data.Path()};
-  qe::Engine engine;
-  GameServices services{engine, std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets", DefaultSoundsFolder()};
   MainMenu* menu = nullptr;
   MenuItemPlaySound* voice = nullptr;
 };
@@ -180,7 +160,7 @@ TEST_F(MainMenuSceneTest, ChoosingTheCentredCardSetsThePackBeforeTheGalleryOpens
 
 TEST_F(MainMenuSceneTest, ATapOnASideCardScrollsToItAndNamesItsBiome) {
   Open(Pack::Space);
-  const qe::Vec2 side = qe::LayoutElement(CardOf(Pack::Sea))->PivotScreenPoint();
+  const qe::Vec2 side = ScreenPointOf(CardOf(Pack::Sea));
   Tap(side);
   EXPECT_EQ(menu->GetCurrentObjectInCenter(), &CardOf(Pack::Sea));
   EXPECT_EQ(GameManager::GetCurrentPack(), Pack::Space);
@@ -207,13 +187,20 @@ TEST_F(MainMenuSceneTest, TheBackKeyAsksToQuitUnlessAPopupIsShowing) {
   EXPECT_FALSE(quit->IsPopupShowed());
 }
 
-TEST_F(MainMenuSceneTest, TheParentsButtonOpensTheGate) {
+TEST_F(MainMenuSceneTest, TheParentsButtonOpensTheGateAndAPassedGateAsksForTheParentsPage) {
   Open(Pack::Space);
   qe::GameObject* button = menu->parentButton.Get();
   ASSERT_NE(button, nullptr);
-  Tap(qe::LayoutElement(*button)->PivotScreenPoint());
+  Tap(ScreenPointOf(*button));
   RunUntil(Now(), 0.5);
-  EXPECT_TRUE(ParentalGateMathUtils::ParentalGateMath::instance->isPopupShown);
+  auto* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_TRUE(gate->isPopupShown);
+  qe::LogCapture log;
+  gate->OnMathCompleted(true);
+  TimeWhen([&] { return log.Contains("ParentalPage"); }, 4);
+  // The parents' page is not part of the game yet: the change is refused and the menu goes on.
+  EXPECT_TRUE(log.Contains("Scene transition: there is no scene named 'ParentalPage'"));
   EXPECT_EQ(engine.ActiveScene().Name(), "MainMenu");
 }
 

@@ -40,14 +40,21 @@ void DrawImage(const Image& image, const ElementFrame& frame, float alpha, SDL_R
   Rect area = image.DrawnRect(frame.local, PivotOf(image.GetGameObject()));
   if (area.width <= 0 || area.height <= 0) return;
   const Color tint = image.color.WithAlpha(image.color.a * alpha);
+  if (tint.a <= 0) return;  // a transparent touch catcher draws nothing
   SDL_Texture* texture = nullptr;
   if (!image.sprite || image.sprite->solid) {
     texture = textures.WhitePixel();
   } else {
     const Vec2 art = image.sprite->PixelSize();
     if (art.x <= 0 || art.y <= 0) return;
-    const float across = area.width * Vec2{toScreen.a, toScreen.b}.Length() / art.x;
-    const float upwards = area.height * Vec2{toScreen.c, toScreen.d}.Length() / art.y;
+    // The element's own scale (an animation's) is rounded to a step, as for sprites in the scene, so
+    // a card that grows or shrinks is rasterised at a few sizes, not at a new one every frame; an
+    // unscaled image keeps its exact size.
+    const Affine2 canvasToScreen = frame.canvas->CanvasToScreen();
+    const float across = area.width * Vec2{canvasToScreen.a, canvasToScreen.b}.Length() / art.x *
+                         ScaleStep(Vec2{frame.toCanvas.a, frame.toCanvas.b}.Length());
+    const float upwards = area.height * Vec2{canvasToScreen.c, canvasToScreen.d}.Length() / art.y *
+                          ScaleStep(Vec2{frame.toCanvas.c, frame.toCanvas.d}.Length());
     texture = textures.Get(*image.sprite, RasterSize(art, std::max(across, upwards)));
   }
   if (!texture) return;
@@ -61,6 +68,9 @@ void DrawImage(const Image& image, const ElementFrame& frame, float alpha, SDL_R
 void DrawCanvasGraphic(const InterfaceGraphic& drawn, SDL_Renderer* renderer, SpriteTextures& textures,
                        TextPainter& texts) {
   const float alpha = CanvasGroup::EffectiveAlpha(drawn.graphic->GetGameObject());
+  // A fully transparent group (a hidden popup, a card far off the screen) shows nothing: neither
+  // rasterise nor blend it.
+  if (alpha <= 0) return;
   if (const auto* image = dynamic_cast<const Image*>(drawn.graphic))
     DrawImage(*image, drawn.frame, alpha, renderer, textures);
   else if (const auto* text = dynamic_cast<const Text*>(drawn.graphic))

@@ -163,5 +163,28 @@ TEST_F(CanvasDrawingTest, HiddenCanvasesAndDisabledImagesAreNotDrawn) {
   EXPECT_EQ(PixelAt(Drawn().get(), 100, 100), kBlack);
 }
 
+TEST_F(CanvasDrawingTest, AnImageThatKeepsGrowingIsRasterisedAtAFewSizes) {
+  Image* image = AddImage(AddCanvas("canvas"), Color::White(), FixtureSprite("halves.svg", {2, 1}));
+  Drawn();
+  const int unscaled = video_->Textures().Loads();
+  for (int step = 1; step <= 20; ++step) {  // 0.6 to 1 in twentieths, as a card glides to the centre
+    const float scale = 0.6f + 0.02f * static_cast<float>(step);
+    image->GetTransform().SetLocalScale({scale, scale, 1});
+    Drawn();
+  }
+  EXPECT_LE(video_->Textures().Loads() - unscaled, 3);  // quarter octaves: 0.71, 0.84 and 1
+}
+
+TEST_F(CanvasDrawingTest, TransparentImagesAndGroupsAreNeitherRasterisedNorDrawn) {
+  GameObject* canvas = AddCanvas("canvas");
+  AddImage(canvas, {1, 1, 1, 0}, FixtureSprite("halves.svg", {2, 1}));
+  GameObject* hidden = engine_.CreateObject("hidden", &canvas->GetTransform());
+  hidden->AddComponent<RectTransform>()->Stretch();
+  hidden->AddComponent<CanvasGroup>()->alpha = 0;
+  AddImage(hidden, Color::White(), FixtureSprite("halves.svg", {2, 1}));
+  EXPECT_EQ(PixelAt(Drawn().get(), 50, 100), kBlack);
+  EXPECT_EQ(video_->Textures().Loads(), 0);
+}
+
 }  // namespace
 }  // namespace qe
