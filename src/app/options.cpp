@@ -66,6 +66,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                "With --headless: draw every frame offscreen (to measure what drawing costs)");
   app.add_flag("--autoplay", options.autoplay,
                "Let a bot play the scene until its reward popup (needs --headless; exit 3 when --frames run out)");
+  app.add_option("--script", options.script,
+                 "Play this test script on the virtual clock (needs --headless; exit 4 when a line fails)");
   app.add_option("--lang", options.language,
                  "The device's language code, e.g. en or pt-BR (else from LANGUAGE, LANG, ...)");
   std::string now, pack;

@@ -26,6 +26,7 @@ struct Options {
   std::string language;                // the device's language code ("pt-BR"); empty: the environment's
   bool autoplay = false;               // a bot plays the scene until its reward popup shows
   bool drawEveryFrame = false;         // headless: draw each frame offscreen, as a window would
+  std::string script;                  // a test script to play (docs/game/scripts.md), when set
 
   std::optional<platform::IsoTime> now;       // the virtual wall clock's start; none: kDefaultNow
   std::optional<QuilloryHelpers::Pack> pack;  // the session's pack before the first scene

@@ -9,10 +9,12 @@
 #include <thread>
 #include <utility>
 
+#include "app/autoplay/app_autoplay.h"
 #include "app/autoplay/autoplay_run.h"
 #include "app/game_services.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
+#include "app/script/script_run.h"
 #include "app/session_for_scene.h"
 #include "app/timed_screenshot.h"
 #include "audio/long_lived_audio_services.h"
@@ -29,8 +31,9 @@ namespace {
 // The scene a run opens without --scene: the start-up scene, whose intro leads to the main menu.
 constexpr const char* kFirstScene = "StartUp";
 constexpr double kFrameSeconds = 1.0 / 60.0;
-// Autoplay without --frames gives up after five virtual minutes.
+// Autoplay without --frames gives up after five virtual minutes, that of the app path after an hour.
 constexpr int kAutoplayFrames = 5 * 60 * 60;
+constexpr int kAppAutoplayFrames = 60 * 60 * 60;
 // After the reward the picture waits until the popup's buttons and the first balloons are in.
 constexpr double kRewardShowSeconds = 3;
 constexpr int kAutoplayFailed = 3;
@@ -99,6 +102,10 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
     std::fprintf(stderr, "quillory: --autoplay needs --headless\n");
     return 2;
   }
+  if (!options->script.empty() && !options->headless) {
+    std::fprintf(stderr, "quillory: --script needs --headless\n");
+    return 2;
+  }
   if (options->screenshotAt && (!options->headless || options->screenshot.empty())) {
     std::fprintf(stderr, "quillory: --screenshot-at needs --headless and --screenshot\n");
     return 2;
@@ -122,6 +129,18 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   }
   const std::unique_ptr<qe::VideoFrontEnd> video = std::move(*opened);
 
+  // The script is read before the first scene loads and listens to the log from then on.
+  std::optional<quillory::ScriptRunner> script;
+  if (!options->script.empty()) {
+    auto commands = quillory::ReadScriptFile(options->script);
+    if (!commands) {
+      std::fprintf(stderr, "script %s\n", commands.Message().c_str());
+      return quillory::kScriptFailed;
+    }
+    script.emplace(engine, std::move(*commands),
+                   [&](const std::filesystem::path& file) { return video->SaveScreenshot(file); });
+  }
+
   quillory::ChooseSessionFor(scene);
   quillory::PreparePlatform(engine, *options);
   if (const qe::Status loaded = engine.LoadScene(scene); !loaded || engine.ActiveScene().Name() != scene) {
@@ -139,7 +158,14 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
     engine.RunFrame();
     afterFrame();
   };
-  if (options->autoplay) {
+  if (script) {
+    if (const int code = quillory::RunScript(engine, *script, options->script, afterFrame); code != 0) return code;
+  } else if (options->autoplay && options->scene.empty()) {
+    const auto end =
+        quillory::RunAppAutoplay(engine, options->frames > 0 ? options->frames : kAppAutoplayFrames, afterFrame);
+    std::fprintf(end.exitCode == 0 ? stdout : stderr, "%s\n", end.message.c_str());
+    if (end.exitCode != 0) return end.exitCode;
+  } else if (options->autoplay) {
     if (const auto failed = Autoplay(engine, *options, afterFrame)) return *failed;
   } else if (options->headless && !timed) {
     for (int i = 0; i < std::max(options->frames, 1) && !engine.QuitRequested(); ++i) runFrame();

@@ -1,5 +1,5 @@
-// The autoplay bot: its drag gesture frame by frame, a whole play of the fixture scene through
-// injected pointer events, and a scene without a game where it must not touch anything.
+// The autoplay bot: its touches frame by frame, how it tells that things on the screen came to rest, a whole play of
+// the fixture scene through injected pointer events, and a scene without a game where it must not touch anything.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +7,8 @@
 
 #include "app/autoplay/autoplay_bot.h"
 #include "app/autoplay/autoplay_run.h"
-#include "app/autoplay/drag_gesture.h"
+#include "app/autoplay/stillness.h"
+#include "app/autoplay/touch_gesture.h"
 #include "app/game_services.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/data_folder.h"
@@ -21,24 +22,62 @@
 namespace quillory {
 namespace {
 
-TEST(DragGestureTest, PressesMovesInStepsHoldsAndReleases) {
-  DragGesture gesture({0, 0, 0}, {4, 2, 0}, 4, 2);
-  std::vector<Touch> touches;
-  while (const auto touch = gesture.Next()) touches.push_back(*touch);
+TEST(TouchGestureTest, ADragPressesMovesInStepsHoldsAndReleases) {
+  const std::vector<Touch> touches = DragTouches({0, 0}, {4, 2}, 4, 2);
 
   ASSERT_EQ(touches.size(), 8u);  // down, 4 moves, 2 holds, up
   EXPECT_EQ(touches.front().kind, TouchKind::Down);
-  EXPECT_FLOAT_EQ(touches.front().world.x, 0);
+  EXPECT_FLOAT_EQ(touches.front().screen.x, 0);
   EXPECT_EQ(touches[2].kind, TouchKind::Move);
-  EXPECT_FLOAT_EQ(touches[2].world.x, 2);  // halfway after two of four moves
-  EXPECT_FLOAT_EQ(touches[2].world.y, 1);
+  EXPECT_FLOAT_EQ(touches[2].screen.x, 2);  // halfway after two of four moves
+  EXPECT_FLOAT_EQ(touches[2].screen.y, 1);
   for (std::size_t i = 4; i <= 6; ++i) {
     EXPECT_EQ(touches[i].kind, TouchKind::Move);
-    EXPECT_FLOAT_EQ(touches[i].world.x, 4);
+    EXPECT_FLOAT_EQ(touches[i].screen.x, 4);
   }
   EXPECT_EQ(touches.back().kind, TouchKind::Up);
-  EXPECT_FLOAT_EQ(touches.back().world.y, 2);
-  EXPECT_FALSE(gesture.Next().has_value());  // stays finished
+  EXPECT_FLOAT_EQ(touches.back().screen.y, 2);
+}
+
+TEST(TouchGestureTest, ATapHasNoMoveBetweenPressAndRelease) {
+  const std::vector<Touch> touches = TapTouches({5, 6});
+
+  ASSERT_EQ(touches.size(), 2u);
+  EXPECT_EQ(touches[0].kind, TouchKind::Down);
+  EXPECT_EQ(touches[1].kind, TouchKind::Up);
+  EXPECT_EQ(touches[1].screen, (qe::Vec2{5, 6}));
+}
+
+TEST(TouchGestureTest, ThePlayerInjectsOneTouchPerStep) {
+  qe::Engine engine;
+  auto& input = engine.System<qe::InputSystem>();
+  TouchPlayer finger;
+  finger.Play(TapTouches({1, 1}));
+
+  finger.Step(input);
+  EXPECT_EQ(input.QueuedEvents(), 1u);
+  EXPECT_TRUE(finger.Playing());
+  finger.Step(input);
+  EXPECT_EQ(input.QueuedEvents(), 2u);
+  EXPECT_FALSE(finger.Playing());
+  finger.Step(input);
+  EXPECT_EQ(input.QueuedEvents(), 2u);  // nothing left to play
+}
+
+TEST(StillnessTest, HoldsAfterTheFramesAskedForAtTheSamePlaces) {
+  Stillness stillness(3);
+  const std::vector<qe::Vec2> here{{10, 10}, {50, 20}};
+
+  EXPECT_FALSE(stillness.Still(here));  // the first sight: nothing to compare with
+  EXPECT_FALSE(stillness.Still(here));
+  EXPECT_FALSE(stillness.Still(here));
+  EXPECT_TRUE(stillness.Still(here));
+  EXPECT_TRUE(stillness.Still({{10.4f, 10}, {50, 19.6f}}));  // less than half a pixel is still
+
+  EXPECT_FALSE(stillness.Still({{11, 10}, {50, 20}}));  // a move starts the count again
+  EXPECT_FALSE(stillness.Still({{11, 10}}));            // so does another number of points
+  stillness.Reset();
+  EXPECT_FALSE(stillness.Still({{11, 10}}));
 }
 
 class AutoplaySceneTest : public ::testing::Test {

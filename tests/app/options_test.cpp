@@ -42,7 +42,9 @@ TEST(OptionsTest, ReadsEveryFlag) {
                         "2026-03-02T11:00:00+02:00",
                         "--pack",
                         "wild-west",
-                        "--trace-sounds"},
+                        "--trace-sounds",
+                        "--script",
+                        "walk.script"},
                        code);
   ASSERT_TRUE(o.has_value());
   EXPECT_EQ(o->scene, "Demo");
@@ -64,6 +66,7 @@ TEST(OptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o->now->localOffsetSeconds, 7200);
   EXPECT_EQ(o->pack, QuilloryHelpers::Pack::WildWest);
   EXPECT_TRUE(o->traceSounds);
+  EXPECT_EQ(o->script, "walk.script");
 }
 
 TEST(OptionsTest, WithoutTheTestAidsTheGameRunsAsItWould) {

@@ -22,9 +22,12 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/temp_folder.h"
 #include "shell/scene_transition.h"
+#include "support/chosen_data_folder.h"
 #include "utils/sound_effect.h"
 
 namespace StageUtils::SoundManager::Audio::testing {
+
+using qe::testing::ChosenDataFolder;
 
 // Clears what the audio classes keep for the whole process.
 inline void ResetAudioStatics() {
@@ -52,15 +55,6 @@ struct CleanAudioStatics {
   ~CleanAudioStatics() { ResetAudioStatics(); }
   CleanAudioStatics(const CleanAudioStatics&) = delete;
   CleanAudioStatics& operator=(const CleanAudioStatics&) = delete;
-};
-
-// Points the data folder somewhere for its lifetime, so no test touches the user's real one.
-class ChosenDataFolder {
- public:
-  explicit ChosenDataFolder(const std::filesystem::path& folder) { qe::SetDataFolder(folder); }
-  ~ChosenDataFolder() { qe::SetDataFolder({}); }
-  ChosenDataFolder(const ChosenDataFolder&) = delete;
-  ChosenDataFolder& operator=(const ChosenDataFolder&) = delete;
 };
 
 class AudioTest : public ::testing::Test {

@@ -22,18 +22,17 @@ constexpr float kStillDistance = 1e-4f;
 }  // namespace
 
 void AutoplayBot::Step() {
-  if (!gesture_) {
+  if (!finger_.Playing()) {
     qe::GameObject* item = FindFreeItem();
     if (!item || !HasSettled(*item)) return;
     const auto* dragable = item->GetComponent<QuilloryApp::BaseDragableObject>();
-    gesture_.emplace(item->GetTransform().Position(), dragable->rightSlot.Get()->GetTransform().Position(), kMoveFrames,
-                     kHoldFrames);
+    const qe::Camera& camera = qe::Camera::Main(engine_);
+    finger_.Play(DragTouches(camera.WorldToScreenPoint(item->GetTransform().Position()),
+                             camera.WorldToScreenPoint(dragable->rightSlot.Get()->GetTransform().Position()),
+                             kMoveFrames, kHoldFrames));
     watched_ = nullptr;
   }
-  if (const std::optional<Touch> touch = gesture_->Next())
-    Inject(*touch);
-  else
-    gesture_.reset();
+  finger_.Step(engine_.System<qe::InputSystem>());
 }
 
 bool AutoplayBot::RewardShown() const { return engine_.FindObjectOfType<QuilloryApp::EndPopupPrefab>() != nullptr; }
@@ -60,22 +59,6 @@ bool AutoplayBot::HasSettled(qe::GameObject& item) {
   watched_ = &item;
   lastPosition_ = position;
   return stillFrames_ >= kSettleFrames;
-}
-
-void AutoplayBot::Inject(const Touch& touch) {
-  auto& input = engine_.System<qe::InputSystem>();
-  const qe::Vec2 screen = qe::Camera::Main(engine_).WorldToScreenPoint(touch.world);
-  switch (touch.kind) {
-    case TouchKind::Down:
-      input.InjectPointerDown(screen);
-      break;
-    case TouchKind::Move:
-      input.InjectPointerMove(screen);
-      break;
-    case TouchKind::Up:
-      input.InjectPointerUp(screen);
-      break;
-  }
 }
 
 }  // namespace quillory

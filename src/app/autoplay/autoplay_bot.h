@@ -4,9 +4,7 @@
 // input system's injected pointer events at screen pixels, so the game sees nothing else.
 #pragma once
 
-#include <optional>
-
-#include "app/autoplay/drag_gesture.h"
+#include "app/autoplay/touch_gesture.h"
 #include "engine/core/lifetime.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -27,10 +25,9 @@ class AutoplayBot {
   qe::GameObject* FindFreeItem() const;
   // True when `item` stood still for enough frames in a row (the shelf has stopped sliding).
   bool HasSettled(qe::GameObject& item);
-  void Inject(const Touch& touch);
 
   qe::Engine& engine_;
-  std::optional<DragGesture> gesture_;
+  TouchPlayer finger_;
   qe::Weak<qe::GameObject> watched_;
   qe::Vec3 lastPosition_{};
   int stillFrames_ = 0;

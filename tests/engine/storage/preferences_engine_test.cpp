@@ -8,11 +8,13 @@
 #include "engine/scene/engine.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "support/chosen_data_folder.h"
 #include "temp_folder.h"
 
 namespace qe {
 namespace {
 
+using testing::ChosenDataFolder;
 using testing::TempFolder;
 using testing::WriteFile;
 
@@ -25,15 +27,6 @@ class EveryUpdate : public Component {
 
  private:
   std::function<void()> action_;
-};
-
-// Points the data folder somewhere for its lifetime (so no test touches the user's real one).
-class ChosenDataFolder {
- public:
-  explicit ChosenDataFolder(const std::filesystem::path& folder) { SetDataFolder(folder); }
-  ~ChosenDataFolder() { SetDataFolder({}); }
-  ChosenDataFolder(const ChosenDataFolder&) = delete;
-  ChosenDataFolder& operator=(const ChosenDataFolder&) = delete;
 };
 
 class EnginePreferencesTest : public ::testing::Test {
