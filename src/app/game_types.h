@@ -18,14 +18,11 @@
 
 namespace quillory {
 
-using GameTypes = qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
-                               StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
-                               StageUtils::SceneTransition, QuilloryApp::FrameworkTypes,
-                               QuilloryApp::GameSortColors::SortColorsTypes,
-                               Zarvino::stage_utils::BackKeyTypes,
-                               ParentalGateMathUtils::GateTypes,
-                               StageUtils::StartupTypes,
-                               WidgetTypes,
-                               QuilloryApp::MenuTypes>;
+using GameTypes =
+    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
+                 StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
+                 StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
+                 Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
+                 WidgetTypes, QuilloryApp::MenuTypes>;
 
 }  // namespace quillory
