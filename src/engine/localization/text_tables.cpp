@@ -26,8 +26,14 @@ Result<TextTableRef> TextTables::Library::Load(const std::string& stem, const st
 
 std::string TextTables::RowKey(const TextTable& table) const {
   const auto& localization = engine_.System<Localization>();
-  return table.key == TextTable::Key::Code ? localization.CurrentLanguageCode()
-                                           : AsciiLower(localization.CurrentLanguage());
+  if (table.key == TextTable::Key::LanguageName) return AsciiLower(localization.CurrentLanguage());
+  // A language can have several codes ("iw" and "he" are both Hebrew); a table that lacks the current
+  // one answers with the row of another code of the same language before its fallback.
+  const std::string& code = localization.CurrentLanguageCode();
+  if (table.rows.contains(code)) return code;
+  for (const Language& language : localization.Languages())
+    if (language.name == localization.CurrentLanguage() && table.rows.contains(language.code)) return language.code;
+  return code;
 }
 
 std::string TextTables::Text(std::string_view stem) const { return Text(stem, ""); }

@@ -129,6 +129,14 @@ TEST(ShippedTextTables, EveryTableReadsAndFollowsTheLanguage) {
   EXPECT_EQ(tables.Text("shelf-featured"), "Inirekomenda");
   localization.SetCurrentLanguage("French");
   EXPECT_EQ(tables.Text("shelf-open"), "Ouvrir");
+  // Hebrew's first code is "iw", the tables' rows are "he": chosen by name it still reads Hebrew.
+  localization.SetCurrentLanguage("Hebrew");
+  ASSERT_EQ(localization.CurrentLanguageCode(), "iw");
+  localization.SetCurrentLanguageCode("he");
+  const std::string hebrew = tables.Text("quit-game-title");
+  localization.SetCurrentLanguage("Hebrew");
+  EXPECT_EQ(tables.Text("quit-game-title"), hebrew);
+  EXPECT_NE(hebrew, "Do you want to leave the app?");
   const std::string french = tables.Text("notification-texts", "later-message");
   localization.SetCurrentLanguage("English");
   EXPECT_EQ(tables.Text("notification-texts", "later-message"), "Nuvo Tam and his friends are waiting for you");
