@@ -74,7 +74,11 @@ TEST_F(MainMenuSceneTest, TheCentredCardIsUprightAndFullSizeAndTheOthersShrinkTi
   EXPECT_NEAR(Content(centred).GetTransform().LocalScale().x, 1, 1e-3);
   EXPECT_NEAR(Content(centred).GetTransform().LocalRotation(), 0, 0.01f);
   EXPECT_NEAR(TitleAlpha(centred), 1, 1e-3);
-  qe::GameObject& right = CardOf(Pack::City);  // the pack after Jungle
+  const auto* title =
+      centred.GetTransform().Find("content/title-rect/title")->GetGameObject().GetComponent<qe::Image>();
+  ASSERT_NE(title->sprite, nullptr);
+  EXPECT_EQ(title->sprite->name, "title-jungle");  // the localized term, in English here
+  qe::GameObject& right = CardOf(Pack::City);      // the pack after Jungle
   qe::GameObject& left = CardOf(Pack::Arctic);
   EXPECT_LT(Content(right).GetTransform().LocalScale().x, 0.9f);
   EXPECT_LT(Content(right).GetTransform().LocalRotation(), -5);  // leaning away from the centre

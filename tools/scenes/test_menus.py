@@ -78,7 +78,7 @@ class MainMenuTest(unittest.TestCase):
         title_rect = component(card["MenuItem/content/title-rect"], "RectTransform")
         self.assertEqual(title_rect["anchoredPosition"], [0, 300])
         self.assertEqual(component(card["MenuItem/content/title-rect/title"], "RectTransform")["sizeDelta"], [560, 140])
-        self.assertIsNotNone(component(card["MenuItem/content/title-rect/title"], "Image"))
+        self.assertIsNotNone(component(card["MenuItem/content/title-rect/title"], "Localize"))
 
     def test_the_paths_the_menu_names_lead_to_objects_and_buttons_are_large_enough(self):
         objects = dict(walk(DOCUMENTS["scenes/MainMenu.json"]["objects"]))

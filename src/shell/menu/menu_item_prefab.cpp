@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/render/sprite_library.h"
+#include "engine/localization/localize.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
 #include "engine/skeleton/skeleton_graphic.h"
@@ -35,8 +35,10 @@ void MenuItemPrefab::Awake() {
 void MenuItemPrefab::Init(QuilloryHelpers::Pack chosen) {
   pack = chosen;
   const std::string name = QuilloryHelpers::PackHelper::ToString(chosen);
-  if (auto* title = titleImage ? titleImage->GetComponent<qe::Image>() : nullptr)
-    title->sprite = GetEngine().System<qe::SpriteLibrary>().Get("title-" + name);
+  if (auto* localize = titleImage ? titleImage->GetComponent<qe::Localize>() : nullptr) {
+    localize->term = "title-" + name;
+    localize->Refresh();
+  }
   qe::GameObject* skeleton = Child(contentHolder.Get(), "skeleton");
   auto* graphic = skeleton ? skeleton->GetComponent<qe::SkeletonGraphic>() : nullptr;
   if (!graphic) return;

@@ -8,6 +8,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "platform/wall_clock.h"
 #include "scroll_fixture.h"
 #include "shell/scroll/swipe_velocity.h"
 
@@ -104,14 +105,22 @@ TEST_F(ScrollTest, ASwipeToTheRightIsHeldToThreeCardsButOneToTheLeftIsNot) {
   EXPECT_EQ(Centred(), "2") << "from 6 to the farthest card on the right: four cards on";
 }
 
-TEST_F(ScrollTest, TheSwipeSpeedIsMeasuredOnUnscaledTime) {
+TEST_F(ScrollTest, TheSwipeSpeedIsMeasuredOnUnscaledTimeWhateverTheWallClockDoes) {
   MakeView();
   Settle();
   engine.SetTimeScale(0);  // a paused game: scaled time stands still, the finger does not
-  Press(kMiddle);
-  DragTo(kMiddle, kMiddle + qe::Vec2{300, 0}, 2);
-  Release(kMiddle + qe::Vec2{300, 0});
-  EXPECT_EQ(Centred(), "6");
+  auto& wallClock = engine.System<quillory::platform::WallClock>();
+  // The device's clock set back an hour, or on a day, in the middle of the swipe.
+  for (double step : {0.0, -3600.0, 86400.0}) {
+    scroll->ScrollToItem(&Card("1"), false, 0.3f);
+    Frames(4);
+    Press(kMiddle);
+    DragTo(kMiddle, kMiddle + qe::Vec2{150, 0}, 1);
+    wallClock.Pin(wallClock.UnixSeconds() + step, 0);
+    DragTo(kMiddle + qe::Vec2{150, 0}, kMiddle + qe::Vec2{300, 0}, 1);
+    Release(kMiddle + qe::Vec2{300, 0});
+    EXPECT_EQ(Centred(), "6") << step;
+  }
 }
 
 TEST(SwipeVelocityTest, OnlyARecentShortGestureHasASpeed) {
@@ -192,6 +201,25 @@ TEST_F(ScrollTest, PressingTheCentredCardAndDraggingReleasesItOnceAndClicksNothi
     Settle();
     EXPECT_EQ(Centred(), "1");
   }
+}
+
+TEST_F(ScrollTest, AVerticalLineGoesDownwardsAndSnapsAlongItsHeight) {
+  RecordingScroll& view = MakeView(4, Orientation::Vertical);
+  Frames(2);
+  // The canvas matches the width here: 1080 units across 1920 pixels.
+  const float pixelsPerUnit = 1920.0f / 1080.0f;
+  const float below = MenuScrollview::WorldPositionOf(Card("2")).y;
+  EXPECT_NEAR(below, -(820 + kGap) * pixelsPerUnit / 108, 1e-3);  // a card's height and the gap under the first
+  EXPECT_EQ(view.ChildAt(0)->Name(), "1");                        // no ring: the order stays
+  // A slow upward drag of more than half a card, held still before the finger lifts, brings the second up.
+  const qe::Vec2 low{960, 1040}, high{960, 200};
+  Press(low);
+  DragTo(low, high, 10);
+  RunUntil(Now(), 0.5);
+  Release(high);
+  Settle();
+  EXPECT_EQ(Centred(), "2");
+  EXPECT_NEAR(MenuScrollview::WorldPositionOf(Card("2")).y, 0, 1e-3);
 }
 
 TEST_F(ScrollTest, NothingAnswersTheFingerUntilTouchIsEnabled) {

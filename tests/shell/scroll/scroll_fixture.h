@@ -55,8 +55,9 @@ class ScrollTest : public ::testing::Test, protected qe::testing::FrameStepping 
     engine.CreateObject("EventSystem")->AddComponent<qe::EventSystem>();
   }
 
-  RecordingScroll& MakeView(int cards = 8) {
+  RecordingScroll& MakeView(int cards = 8, Orientation orientation = Orientation::Horizontal) {
     scroll = engine.CreateObject("Menu")->AddComponent<RecordingScroll>();
+    scroll->orientation = orientation;
     std::vector<qe::GameObject*> made;
     for (int i = 0; i < cards; ++i) {
       qe::GameObject* card = engine.CreateObject("card");

@@ -20,7 +20,7 @@ MELODY = "game-bg-menu"
 def card():
     """The card template: "content" (scaled and tilted as a whole) with the biome's "skeleton" and the
     "title-rect" that turns the localized "title"."""
-    title = obj("title", components=[rect(TITLE), component("Image")])
+    title = obj("title", components=[rect(TITLE), component("Image"), component("Localize")])
     title_rect = obj("title-rect", components=[rect(TITLE, at=(0, TITLE_RISE))], children=[title])
     skeleton = obj("skeleton", components=[rect(ART, pivot=ART_PIVOT), component("SkeletonGraphic")])
     content = obj("content", components=[stretch()], children=[skeleton, title_rect])
