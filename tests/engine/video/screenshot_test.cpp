@@ -1,11 +1,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <utility>
 
+#include "dummy_window.h"
 #include "engine/video/renderer_choice.h"
 #include "offscreen_fixture.h"
 
@@ -54,13 +54,8 @@ TEST(RendererChoiceTest, AcceleratedOnlyWithARenderDevice) {
 
 // SDL's "dummy" video driver gives a real window path with no display.
 TEST(WindowTest, WindowOnTheDummyDriverKeepsTheScreenSizeAndTakesScreenshots) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   Engine engine;
-  VideoOptions options;
-  options.width = 320;
-  options.height = 240;
-  auto opened = VideoFrontEnd::Open(engine, options);
-  unsetenv("SDL_VIDEODRIVER");
+  auto opened = OpenDummyWindow(engine);
   ASSERT_TRUE(opened) << opened.Message();
   const std::unique_ptr<VideoFrontEnd> video = std::move(*opened);
   ASSERT_TRUE(video->Target().Window());

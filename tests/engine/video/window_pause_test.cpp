@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "dummy_window.h"
 #include "engine/scene/engine.h"
 #include "engine/video/video_front_end.h"
 
@@ -21,13 +21,8 @@ void PushWindowEvent(Uint8 which) {
 }
 
 TEST(WindowPauseTest, MinimiseAndRestoreReachTheEngine) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   Engine engine;
-  VideoOptions options;
-  options.width = 320;
-  options.height = 240;
-  auto opened = VideoFrontEnd::Open(engine, options);
-  unsetenv("SDL_VIDEODRIVER");
+  auto opened = OpenDummyWindow(engine);
   ASSERT_TRUE(opened) << opened.Message();
   const std::unique_ptr<VideoFrontEnd> video = std::move(*opened);
   std::vector<bool> heard;
