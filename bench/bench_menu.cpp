@@ -25,6 +25,7 @@ void BM_MenuFrame(benchmark::State& state) {
   auto& input = engine.System<qe::InputSystem>();
   int frame = 0;
   const int loadsBefore = scene.video->Textures().Loads();
+  const int keptBefore = scene.video->Textures().Turned().Hits();
   for (auto _ : state) {
     const int step = frame++ % 60;
     if (step == 0) input.InjectPointerDown({960, 540});
@@ -33,6 +34,8 @@ void BM_MenuFrame(benchmark::State& state) {
     scene.RunAndDraw();
   }
   state.counters["rasterised"] = static_cast<double>(scene.video->Textures().Loads() - loadsBefore);
+  state.counters["turnedKept"] = benchmark::Counter(static_cast<double>(scene.video->Textures().Turned().Hits() - keptBefore),
+                                                    benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
 
