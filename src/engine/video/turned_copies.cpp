@@ -30,7 +30,8 @@ SDL_Point Overhang(int width, int height, double angle) {
 // Restores the renderer's target and draw colour when it goes.
 class TargetSwitch {
  public:
-  TargetSwitch(SDL_Renderer* renderer, SDL_Texture* target) : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+  TargetSwitch(SDL_Renderer* renderer, SDL_Texture* target)
+      : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
     SDL_GetRenderDrawColor(renderer, &r_, &g_, &b_, &a_);
     switched_ = SDL_SetRenderTarget(renderer, target) == 0;
   }
@@ -116,13 +117,12 @@ void TurnedCopies::Draw(SDL_Texture* texture, const SDL_Rect* source, const SDL_
 }
 
 TurnedCopies::Copy* TurnedCopies::Make(const Key& key, SDL_Texture* texture, const SDL_Rect* source,
-                                             const SDL_Rect& dest, double angle, SDL_RendererFlip flip) {
+                                       const SDL_Rect& dest, double angle, SDL_RendererFlip flip) {
   const SDL_Point overhang = Overhang(dest.w, dest.h, angle);
   const int width = dest.w + 2 * overhang.x, height = dest.h + 2 * overhang.y;
   const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
   if (bytes_ + bytes > kMaxBytes) return nullptr;
-  TexturePtr picture(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  TexturePtr picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
   if (!picture) return nullptr;
   {
     // SDL's own turned copy, made once: with no blending it puts the turned pixels there as they are.

@@ -28,7 +28,8 @@ TEST_P(EveryPixelOpaqueTest, TellsPicturesWithoutTransparency) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EveryPixelOpaqueTest,
                          ::testing::Values(SurfaceCase{"opaque", SDL_PIXELFORMAT_ARGB8888, 255, true},
-                                           SurfaceCase{"one_pixel_a_hair_transparent", SDL_PIXELFORMAT_ARGB8888, 254, false},
+                                           SurfaceCase{"one_pixel_a_hair_transparent", SDL_PIXELFORMAT_ARGB8888, 254,
+                                                       false},
                                            SurfaceCase{"alpha_first_in_memory", SDL_PIXELFORMAT_RGBA8888, 0, false},
                                            SurfaceCase{"no_alpha_at_all", SDL_PIXELFORMAT_RGB888, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -55,7 +55,8 @@ class TurnedCopiesTest : public ::testing::Test {
         };
         const Uint32 a = pixel(screen_.get()), b = pixel(other);
         for (int shift = 0; shift < 32; shift += 8)
-          largest = std::max(largest, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+          largest =
+              std::max(largest, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
       }
     return largest;
   }
