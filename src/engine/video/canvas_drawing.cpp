@@ -62,7 +62,7 @@ void DrawImage(const Image& image, const ElementFrame& frame, float alpha, SDL_R
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   const SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * fill))), height};
   area.width *= fill;
-  DrawQuad(renderer, texture, &source, toScreen, area, tint);
+  DrawQuad(renderer, texture, &source, toScreen, area, tint, false, false, &textures.Turned());
 }
 
 void DrawCanvasGraphic(const InterfaceGraphic& drawn, SDL_Renderer* renderer, SpriteTextures& textures,

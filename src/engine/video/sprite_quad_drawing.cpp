@@ -42,7 +42,7 @@ void DrawSpriteQuads(const std::vector<SpriteQuad>& quads, const Affine2& spaceT
     if (!texture) continue;
     const SDL_Rect source = SourcePixels(quad, texture);
     DrawQuad(renderer, texture, quad.sprite ? &source : nullptr, unitToScreen, Rect{0, 0, 1, 1},
-             quad.color.WithAlpha(quad.color.a * alpha));
+             quad.color.WithAlpha(quad.color.a * alpha), false, false, &textures.Turned());
   }
 }
 

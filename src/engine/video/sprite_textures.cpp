@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/video/opaque_pictures.h"
 #include "engine/video/svg_rasteriser.h"
 
 namespace qe {
@@ -47,6 +48,8 @@ SDL_Texture* SpriteTextures::Keep(const Key& key, const std::string& path, Surfa
     return nullptr;
   }
   SDL_Texture* drawn = texture.get();
+  if (EveryPixelOpaque(surface.get())) MarkOpaque(drawn);
+  if (auto replaced = textures_.find(key); replaced != textures_.end()) turned_.Forget(replaced->second.texture.get());
   textures_.insert_or_assign(key, Entry{std::move(texture), frame_});
   return drawn;
 }
@@ -116,7 +119,12 @@ SDL_Texture* SpriteTextures::WhitePixel() {
 
 void SpriteTextures::NextFrame() {
   ++frame_;
-  std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
+  turned_.NextFrame();
+  std::erase_if(textures_, [&](const auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+    turned_.Forget(entry.second.texture.get());
+    return true;
+  });
 }
 
 }  // namespace qe

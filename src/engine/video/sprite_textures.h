@@ -18,6 +18,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/video/sdl_handles.h"
+#include "engine/video/turned_copies.h"
 
 namespace qe {
 
@@ -26,7 +27,7 @@ class SpriteTextures {
   // Frames a texture is kept without being drawn.
   static constexpr std::int64_t kKeepFrames = 120;
 
-  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer), turned_(renderer) {}
 
   // The sprite's texture for drawing it `pixelSize` large (SVG files are rasterised at that size,
   // other pictures come at their own); null for sprites without a file or with an unreadable one.
@@ -38,6 +39,9 @@ class SpriteTextures {
   bool EndBatch();
   // A white 1×1 texture, tinted to draw plain colour.
   SDL_Texture* WhitePixel();
+
+  // The turned copies of these textures (and of no other), dropped with them.
+  TurnedCopies& Turned() { return turned_; }
 
   // Starts a frame: drops the textures not asked for during the last kKeepFrames frames.
   void NextFrame();
@@ -59,6 +63,7 @@ class SpriteTextures {
   void ReportOnce(const std::string& path, const char* why);
 
   SDL_Renderer* renderer_;
+  TurnedCopies turned_;
   std::map<Key, Entry> textures_;
   std::map<std::string, std::optional<std::string>> svgDocuments_;  // null: unreadable
   std::set<std::string> failed_;

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/video/opaque_pictures.h"
+#include "engine/video/turned_copies.h"
+
 namespace qe {
 
 Uint8 ColorByte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255.0f)); }
@@ -40,8 +43,19 @@ void SnapToTexturePixels(QuadPlacement& placement, SDL_Point pixels) {
   dest.y = std::round(centreY - dest.h / 2);
 }
 
+namespace {
+
+// The rectangle on whole pixels of the same centre, its sides rounded.
+SDL_Rect WholePixels(const SDL_FRect& dest) {
+  const int width = static_cast<int>(std::lround(dest.w)), height = static_cast<int>(std::lround(dest.h));
+  return {static_cast<int>(std::lround(dest.x + dest.w / 2 - static_cast<float>(width) / 2)),
+          static_cast<int>(std::lround(dest.y + dest.h / 2 - static_cast<float>(height) / 2)), width, height};
+}
+
+}  // namespace
+
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine2& toScreen,
-              const Rect& local, Color tint, bool mirrorX, bool mirrorY) {
+              const Rect& local, Color tint, bool mirrorX, bool mirrorY, TurnedCopies* turned) {
   if (!texture || local.width <= 0 || local.height <= 0 || tint.a <= 0) return;
   QuadPlacement placement = PlaceQuad(toScreen, local, mirrorX, mirrorY);
   if (placement.dest.w <= 0 || placement.dest.h <= 0) return;
@@ -53,8 +67,18 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* sour
   SnapToTexturePixels(placement, pixels);
   SDL_SetTextureColorMod(texture, ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b));
   SDL_SetTextureAlphaMod(texture, ColorByte(tint.a));
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyExF(renderer, texture, source, &placement.dest, placement.angle, nullptr, placement.flip);
+  const bool upright = placement.angle == 0 && placement.flip == SDL_FLIP_NONE;
+  const bool opaque = upright && tint.a >= 1 && IsMarkedOpaque(texture);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (upright) {
+    SDL_RenderCopyF(renderer, texture, source, &placement.dest);
+    return;
+  }
+  const SDL_Rect onPixels = WholePixels(placement.dest);
+  if (turned)
+    turned->Draw(texture, source, onPixels, placement.angle, placement.flip);
+  else
+    SDL_RenderCopyEx(renderer, texture, source, &onPixels, placement.angle, nullptr, placement.flip);
 }
 
 }  // namespace qe

@@ -10,6 +10,8 @@
 
 namespace qe {
 
+class TurnedCopies;
+
 struct QuadPlacement {
   SDL_FRect dest{};  // before turning, screen pixels
   double angle = 0;  // degrees, clockwise on the screen, about the centre of `dest`
@@ -27,9 +29,12 @@ QuadPlacement PlaceQuad(const Affine2& toScreen, const Rect& local, bool mirrorX
 void SnapToTexturePixels(QuadPlacement& placement, SDL_Point pixels);
 
 // Copies `source` (null: the whole texture) of the texture there, tinted by `tint` (its alpha
-// multiplies the texture's). Nothing for an empty rectangle or a transparent tint.
+// multiplies the texture's). Nothing for an empty rectangle or a transparent tint. A turned or
+// mirrored copy goes on whole pixels, through `turned` when given; an upright copy of a texture marked
+// opaque with an opaque tint is not blended.
 void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const Affine2& toScreen,
-              const Rect& local, Color tint, bool mirrorX = false, bool mirrorY = false);
+              const Rect& local, Color tint, bool mirrorX = false, bool mirrorY = false,
+              TurnedCopies* turned = nullptr);
 
 // A colour channel 0..1 as 0..255.
 Uint8 ColorByte(float channel);

@@ -45,7 +45,7 @@ void DrawSolid(const Sprite& art, const Affine2& toScreen, Color tint, SDL_Rende
   const Rect local{-art.pivot.x * art.size.x, -art.pivot.y * art.size.y, art.size.x, art.size.y};
   const QuadPlacement placement = PlaceQuad(toScreen, local);
   if (std::abs(placement.angle) > 1e-3) {
-    DrawQuad(renderer, textures.WhitePixel(), nullptr, toScreen, local, tint);
+    DrawQuad(renderer, textures.WhitePixel(), nullptr, toScreen, local, tint, false, false, &textures.Turned());
     return;
   }
   // Upright: a blended fill, much cheaper than stretching a texture in the software renderer.
@@ -71,7 +71,8 @@ void DrawSprite(const SpriteRenderer& sprite, const WorldView& view, SDL_Rendere
   // Mirroring turns the picture about its pivot.
   const Vec2 pivot{sprite.flipX ? 1 - art.pivot.x : art.pivot.x, sprite.flipY ? 1 - art.pivot.y : art.pivot.y};
   const Rect local{-pivot.x * art.size.x, -pivot.y * art.size.y, art.size.x, art.size.y};
-  DrawQuad(renderer, texture, nullptr, view.toScreen * toWorld, local, sprite.color, sprite.flipX, sprite.flipY);
+  DrawQuad(renderer, texture, nullptr, view.toScreen * toWorld, local, sprite.color, sprite.flipX, sprite.flipY,
+           &textures.Turned());
 }
 
 }  // namespace qe

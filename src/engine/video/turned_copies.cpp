@@ -1,0 +1,168 @@
+#include "engine/video/turned_copies.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/math.h"
+
+namespace qe {
+namespace {
+
+// Transparent pixels left around the turned rectangle's bounding box, so that SDL's own rounding of
+// where the turned picture goes never cuts it off.
+constexpr int kMargin = 2;
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// How far the bounding box of a `width` × `height` rectangle turned by `angle` degrees about its centre
+// reaches beyond the rectangle on each side, rounded up, with the margin.
+SDL_Point Overhang(int width, int height, double angle) {
+  const double radians = angle * kDegToRad;
+  const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+  const double boxWidth = width * c + height * s, boxHeight = width * s + height * c;
+  return {static_cast<int>(std::ceil((boxWidth - width) / 2)) + kMargin,
+          static_cast<int>(std::ceil((boxHeight - height) / 2)) + kMargin};
+}
+
+// Restores the renderer's target and draw colour when it goes.
+class TargetSwitch {
+ public:
+  TargetSwitch(SDL_Renderer* renderer, SDL_Texture* target)
+      : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
+    SDL_GetRenderDrawColor(renderer, &r_, &g_, &b_, &a_);
+    switched_ = SDL_SetRenderTarget(renderer, target) == 0;
+  }
+  ~TargetSwitch() {
+    SDL_SetRenderTarget(renderer_, previous_);
+    SDL_SetRenderDrawColor(renderer_, r_, g_, b_, a_);
+  }
+  bool Switched() const { return switched_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* previous_;
+  Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0;
+  bool switched_ = false;
+};
+
+// Restores a texture's modulation and blending when it goes.
+class TextureSettings {
+ public:
+  explicit TextureSettings(SDL_Texture* texture) : texture_(texture) {
+    SDL_GetTextureColorMod(texture, &r_, &g_, &b_);
+    SDL_GetTextureAlphaMod(texture, &a_);
+    SDL_GetTextureBlendMode(texture, &blend_);
+  }
+  ~TextureSettings() {
+    SDL_SetTextureColorMod(texture_, r_, g_, b_);
+    SDL_SetTextureAlphaMod(texture_, a_);
+    SDL_SetTextureBlendMode(texture_, blend_);
+  }
+  // Copies the texture's own pixels over, without modulation or blending.
+  void CopyAsItIs() {
+    SDL_SetTextureColorMod(texture_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture_, 255);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  }
+
+ private:
+  SDL_Texture* texture_;
+  Uint8 r_ = 255, g_ = 255, b_ = 255, a_ = 255;
+  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
+};
+
+}  // namespace
+
+TurnedCopies::TurnedCopies(SDL_Renderer* renderer) : renderer_(renderer), enabled_(IsSoftwareRenderer(renderer)) {}
+
+void TurnedCopies::Draw(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& dest, double angle,
+                        SDL_RendererFlip flip) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const SDL_Rect part = source ? *source : SDL_Rect{0, 0, width, height};
+  const Key key{texture, part.x, part.y, part.w, part.h, dest.w, dest.h, angle, static_cast<int>(flip)};
+  Copy* copy = nullptr;
+  if (enabled_) {
+    if (auto it = copies_.find(key); it != copies_.end()) {
+      copy = &it->second;
+      ++hits_;
+    } else if (auto earlier = seen_.find(key); earlier != seen_.end() && earlier->second < frame_) {
+      seen_.erase(earlier);
+      copy = Make(key, texture, source, dest, angle, flip);
+    } else {
+      seen_.insert_or_assign(key, frame_);
+    }
+  }
+  if (!copy) {
+    SDL_RenderCopyEx(renderer_, texture, source, &dest, angle, nullptr, flip);
+    return;
+  }
+  copy->lastUsed = frame_;
+  int pictureWidth = 0, pictureHeight = 0;
+  SDL_QueryTexture(copy->picture.get(), nullptr, nullptr, &pictureWidth, &pictureHeight);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_SetTextureColorMod(copy->picture.get(), r, g, b);
+  SDL_SetTextureAlphaMod(copy->picture.get(), a);
+  // Outside the turned rectangle the picture is transparent: it always blends.
+  SDL_SetTextureBlendMode(copy->picture.get(), blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
+  const SDL_Rect placed{dest.x + copy->offset.x, dest.y + copy->offset.y, pictureWidth, pictureHeight};
+  SDL_RenderCopy(renderer_, copy->picture.get(), nullptr, &placed);
+}
+
+TurnedCopies::Copy* TurnedCopies::Make(const Key& key, SDL_Texture* texture, const SDL_Rect* source,
+                                       const SDL_Rect& dest, double angle, SDL_RendererFlip flip) {
+  const SDL_Point overhang = Overhang(dest.w, dest.h, angle);
+  const int width = dest.w + 2 * overhang.x, height = dest.h + 2 * overhang.y;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+  if (bytes_ + bytes > kMaxBytes) return nullptr;
+  TexturePtr picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!picture) return nullptr;
+  {
+    // SDL's own turned copy, made once: with no blending it puts the turned pixels there as they are.
+    TargetSwitch onPicture(renderer_, picture.get());
+    if (!onPicture.Switched()) return nullptr;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    TextureSettings settings(texture);
+    settings.CopyAsItIs();
+    const SDL_Rect inPicture{overhang.x, overhang.y, dest.w, dest.h};
+    SDL_RenderCopyEx(renderer_, texture, source, &inPicture, angle, nullptr, flip);
+  }
+  Copy copy{std::move(picture), {-overhang.x, -overhang.y}, frame_};
+  bytes_ += bytes;
+  return &copies_.emplace(key, std::move(copy)).first->second;
+}
+
+std::size_t TurnedCopies::BytesOf(const Copy& copy) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(copy.picture.get(), nullptr, nullptr, &width, &height);
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+
+void TurnedCopies::Forget(SDL_Texture* texture) {
+  std::erase_if(copies_, [&](const auto& entry) {
+    if (std::get<0>(entry.first) != texture) return false;
+    bytes_ -= BytesOf(entry.second);
+    return true;
+  });
+  std::erase_if(seen_, [&](const auto& entry) { return std::get<0>(entry.first) == texture; });
+}
+
+void TurnedCopies::NextFrame() {
+  ++frame_;
+  std::erase_if(copies_, [&](const auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
+    bytes_ -= BytesOf(entry.second);
+    return true;
+  });
+  std::erase_if(seen_, [&](const auto& entry) { return frame_ - entry.second > 1; });
+}
+
+}  // namespace qe

@@ -1,0 +1,66 @@
+// Turned copies of textures for SDL's software renderer. That renderer makes a new turned (and
+// scaled) picture on every copy with an angle or a mirror, which costs several times a plain upright
+// copy. A copy drawn the same way in two frames in a row (a part at rest) is turned once into a
+// texture of its bounding box and then copied upright, tinted at that copy, so the tint is not part
+// of what is kept. The kept pictures are the very pixels SDL's own turned copy makes.
+//
+// A copy is kept for the exact angle: anything still moving is drawn by SDL directly, as before.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "engine/video/sdl_handles.h"
+
+namespace qe {
+
+class TurnedCopies {
+ public:
+  // Frames a turned copy is kept without being drawn.
+  static constexpr std::int64_t kKeepFrames = 30;
+  // Bytes of turned pictures kept at most; beyond, new ones are drawn by SDL directly.
+  static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+
+  // Keeps copies only when `renderer` is SDL's software renderer.
+  explicit TurnedCopies(SDL_Renderer* renderer);
+
+  // Copies `source` (null: the whole texture) of the texture into `dest` (whole pixels) turned by
+  // `angle` degrees clockwise about its centre and mirrored by `flip`, with the texture's colour and
+  // alpha modulation and blending as they are set.
+  void Draw(SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& dest, double angle, SDL_RendererFlip flip);
+
+  // Drops the copies of a texture about to be destroyed.
+  void Forget(SDL_Texture* texture);
+  // Starts a frame: drops the copies not drawn during the last kKeepFrames frames.
+  void NextFrame();
+
+  std::size_t Size() const { return copies_.size(); }
+  std::size_t Bytes() const { return bytes_; }
+  int Hits() const { return hits_; }
+
+ private:
+  // Texture, its source rectangle, the destination's size, angle and mirror.
+  using Key = std::tuple<SDL_Texture*, int, int, int, int, int, int, double, int>;
+  struct Copy {
+    TexturePtr picture;
+    SDL_Point offset{};  // of the picture's corner from where SDL puts the unturned rectangle's corner
+    std::int64_t lastUsed = 0;
+  };
+  Copy* Make(const Key& key, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& dest, double angle,
+                   SDL_RendererFlip flip);
+  static std::size_t BytesOf(const Copy& copy);
+
+  SDL_Renderer* renderer_;
+  bool enabled_ = false;
+  std::map<Key, Copy> copies_;
+  std::map<Key, std::int64_t> seen_;  // copies drawn directly, by the frame they were last drawn in
+  std::size_t bytes_ = 0;
+  std::int64_t frame_ = 0;
+  int hits_ = 0;
+};
+
+}  // namespace qe
