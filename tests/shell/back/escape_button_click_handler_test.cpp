@@ -81,6 +81,7 @@ TEST_F(EscapeButtonClickHandlerTest, SubscribersAreCalledInOrderAndNeverOnceDest
   EXPECT_EQ(calls, (std::vector<std::string>{"menu", "popup"}));
 
   calls.clear();
+  closeTheGate = false;  // the gate is gone
   EscapeButtonClickHandler::Unsubscribe(ids["popup"]);
   PressAt(2.1);
   EXPECT_EQ(calls, (std::vector<std::string>{"menu"}));
