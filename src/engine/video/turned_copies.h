@@ -51,7 +51,7 @@ class TurnedCopies {
     std::int64_t lastUsed = 0;
   };
   Copy* Make(const Key& key, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect& dest, double angle,
-                   SDL_RendererFlip flip);
+             SDL_RendererFlip flip);
   static std::size_t BytesOf(const Copy& copy);
 
   SDL_Renderer* renderer_;
