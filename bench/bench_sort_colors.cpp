@@ -8,16 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 
-#include "app/game_services.h"
-#include "audio/long_lived_audio_services.h"
-#include "engine/audio/audio_system.h"
-#include "engine/audio/open_audio_backend.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/data_folder.h"
-#include "engine/video/video_front_end.h"
-#include "fixtures/fixtures.h"
+#include "offscreen_scene.h"
 
 namespace {
 
@@ -26,40 +20,19 @@ constexpr const char* kScenes[] = {"FixtureDragAndDrop", "GameSortColorsArctic",
                                    "GameSortColorsCity", "GameSortColorsDesert", "GameSortColorsJungle",
                                    "GameSortColorsSea",  "GameSortColorsSpace",  "GameSortColorsWildWest"};
 
-struct Game {
-  Game() : services(engine, quillory::DefaultAssetsFolder(), quillory::DefaultSoundsFolder()) {
-    quillory::AddFixtures(services);
-    engine.System<qe::AudioSystem>().UseBackend(qe::OpenAudioBackend(true));
-    CreateLongLivedAudioServices(engine);
-    qe::VideoOptions options;
-    options.width = 1920;
-    options.height = 1080;
-    options.headless = true;
-    auto opened = qe::VideoFrontEnd::Open(engine, options);
-    error = opened.Message();
-    if (opened) video = std::move(*opened);
-  }
-  qe::Engine engine{std::make_unique<qe::VirtualClock>(1.0 / 60)};
-  quillory::GameServices services;
-  std::string error;
-  std::unique_ptr<qe::VideoFrontEnd> video;
-};
-
 void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = std::make_unique<Game>();
-    if (!game->video || !game->engine.LoadScene("Demo")) {
-      state.SkipWithError(("no game to start from: " + game->error).c_str());
+    auto game = std::make_unique<quillory::OffscreenScene>();
+    if (const qe::Status opened = game->Open("Demo"); !opened) {
+      state.SkipWithError(("no game to start from: " + opened.Message()).c_str());
       return;
     }
-    game->engine.RunFrame();
-    game->video->Draw();
+    game->RunAndDraw();
     state.ResumeTiming();
 
     const qe::Status loaded = game->engine.LoadScene(scene);
-    game->engine.RunFrame();
-    game->video->Draw();
+    game->RunAndDraw();
 
     state.PauseTiming();
     if (!loaded) {
@@ -72,20 +45,13 @@ void BM_SceneLoad(benchmark::State& state, const std::string& scene) {
 }
 
 void BM_GameFrame(benchmark::State& state, const std::string& scene) {
-  Game game;
-  const qe::Status loaded = game.video ? game.engine.LoadScene(scene) : qe::Status(qe::Failure{game.error});
-  if (!loaded) {
+  quillory::OffscreenScene game;
+  if (const qe::Status loaded = game.Open(scene); !loaded) {
     state.SkipWithError(("the scene does not open: " + loaded.Message()).c_str());
     return;
   }
-  for (int i = 0; i < 180; ++i) {
-    game.engine.RunFrame();
-    game.video->Draw();
-  }
-  for (auto _ : state) {
-    game.engine.RunFrame();
-    game.video->Draw();
-  }
+  for (int i = 0; i < 180; ++i) game.RunAndDraw();
+  for (auto _ : state) game.RunAndDraw();
 }
 
 const bool kRegistered = [] {
