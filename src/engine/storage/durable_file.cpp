@@ -1,9 +1,11 @@
 #include "engine/storage/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <system_error>
@@ -68,9 +70,16 @@ int SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-Result<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+Result<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  // Opened without blocking, so a FIFO put in the file's place can't stall the caller before the
+  // type check below refuses it.
+  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.Valid()) return Failure{Cause(errno)};
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) != 0) return Failure{Cause(errno)};
+  if (!S_ISREG(status.st_mode)) return Failure{"it is not a regular file"};
+  const auto tooLarge = [&] { return Failure{"it is larger than " + std::to_string(maxBytes) + " bytes"}; };
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) return tooLarge();
   std::string read;
   char buffer[16384];
   while (true) {
@@ -80,6 +89,8 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& file) {
       if (errno == EINTR) continue;
       return Failure{Cause(errno)};
     }
+    // The file may grow while it is read.
+    if (read.size() + static_cast<std::size_t>(count) > maxBytes) return tooLarge();
     read.append(buffer, static_cast<std::size_t>(count));
   }
   return read;

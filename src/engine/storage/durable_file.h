@@ -2,6 +2,7 @@
 // complete contents, whenever the power goes.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -29,8 +30,9 @@ using WriteStepHook = std::function<bool(WriteStep)>;
 Status WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
                            const WriteStepHook& afterStep = {});
 
-// Reads all of `file`, or the cause it couldn't be read.
-Result<std::string> ReadWholeFile(const std::filesystem::path& file);
+// Reads all of `file`, or the cause it couldn't be read. Only a regular file is read (a FIFO,
+// a device or a folder in its place is refused without waiting on it), and only up to `maxBytes`.
+Result<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // "<file>.tmp", where the new contents are written before they replace `file`.
 std::filesystem::path TemporaryFileFor(const std::filesystem::path& file);

@@ -96,6 +96,8 @@ Result<PreferenceMap> ParsePreferences(std::string_view document) {
     json = Json::parse(document);
   } catch (const Json::parse_error& e) {
     return Failure{std::string("not valid JSON (byte ") + std::to_string(e.byte) + ")"};
+  } catch (const Json::out_of_range&) {
+    return Failure{"not valid JSON (a number beyond the range of a double)"};
   }
   if (!json.is_object()) return Failure{"the document is not a JSON object"};
   const auto version = json.find("version");

@@ -46,7 +46,7 @@ void Preferences::Load() {
     return;
   }
   if (std::filesystem::symlink_status(file_, error).type() == std::filesystem::file_type::not_found) return;
-  const auto contents = ReadWholeFile(file_);
+  const auto contents = ReadWholeFile(file_, kMaxFileBytes);
   if (!contents) return SetAside("it couldn't be read: " + contents.Message());
   auto values = ParsePreferences(*contents);
   if (!values) return SetAside("it is corrupt: " + values.Message());

@@ -41,6 +41,8 @@ namespace qe {
 class Preferences : public EngineSystem {
  public:
   static constexpr const char* kFileName = "prefs.json";
+  // A store larger than this is not the game's: it is set aside unread.
+  static constexpr std::size_t kMaxFileBytes = 4 << 20;
 
   // The engine's store, on DataFolder(); its changes are written at the end of each frame.
   explicit Preferences(Engine& engine);

@@ -1,9 +1,11 @@
 #include "engine/storage/preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -253,6 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "not a whole number"},
         CorruptCase{"FloatTooLarge", R"({"version": 1, "values": {"a": {"float": 1e300}}})",
                     "not a number in the float"},
+        CorruptCase{"NumberBeyondDouble", R"({"version": 1, "values": {"a": {"float": -1e999}}})",
+                    "not valid JSON (a number beyond"},
         CorruptCase{"FloatBadBits", R"({"version": 1, "values": {"a": {"float": "7f80000g"}}})",
                     "not a number in the float"},
         CorruptCase{"FloatShortBits", R"({"version": 1, "values": {"a": {"float": "7f8"}}})",
@@ -270,6 +274,46 @@ TEST_F(PreferencesTest, AnUnreadableFileIsReportedAndKeptAside) {
   EXPECT_TRUE(prefs.Save());
   EXPECT_EQ(Preferences(folder.Path()).GetInt("a"), 1);
 }
+
+// What stands in the store's place may not be a file at all, or far too large to be the game's; it
+// is refused without waiting on it or reading it, and set aside like a corrupt file.
+struct NotAStoreCase {
+  const char* name;
+  void (*make)(const std::filesystem::path& file);
+  const char* reason;
+};
+
+void PrintTo(const NotAStoreCase& c, std::ostream* out) { *out << c.name; }
+
+class NotAStoreTest : public PreferencesTest, public ::testing::WithParamInterface<NotAStoreCase> {};
+
+TEST_P(NotAStoreTest, IsRefusedUnreadAndSetAside) {
+  GetParam().make(File());
+  LogCapture log;
+  Preferences prefs(folder.Path());
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find(GetParam().reason), std::string::npos) << log.Lines()[0];
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(Aside())));
+  prefs.SetInt("a", 1);
+  EXPECT_TRUE(prefs.Save());
+  EXPECT_EQ(Preferences(folder.Path()).GetInt("a"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Preferences, NotAStoreTest,
+    ::testing::Values(
+        NotAStoreCase{"Fifo", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+                      "not a regular file"},
+        NotAStoreCase{"LinkToEndlessDevice",
+                      [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); },
+                      "not a regular file"},
+        NotAStoreCase{"TooLarge",
+                      [](const std::filesystem::path& file) {
+                        std::ofstream(file) << R"({"version": 1, "values": {"a": {"text": ")"
+                                            << std::string(Preferences::kMaxFileBytes, 'x') << "\"}}}";
+                      },
+                      "larger than"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class CrashTest : public PreferencesTest, public ::testing::WithParamInterface<WriteStep> {};
 
