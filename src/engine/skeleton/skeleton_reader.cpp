@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/json_text.h"
 #include "engine/skeleton/animation_reader.h"
 #include "engine/skeleton/reader_context.h"
 
@@ -29,18 +30,10 @@ SkeletonJson Parse(std::string_view text, const ReaderContext& context) {
       duplicate = parsed.get<std::string>();
     return true;
   };
-  SkeletonJson json;
-  try {
-    json = SkeletonJson::parse(text.begin(), text.end(), watchKeys, true, true);
-  } catch (const SkeletonJson::parse_error& error) {
-    // The library's message reads "[json.exception.parse_error.101] parse error at line L, column C: ...".
-    const std::string message = error.what();
-    constexpr std::string_view kAt = "parse error at ";
-    const auto at = message.find(kAt);
-    context.Fail("malformed JSON " + (at == std::string::npos ? message : "at " + message.substr(at + kAt.size())));
-  }
+  auto json = ParseJsonText(text, {.allowComments = true, .watch = watchKeys});
+  if (!json) context.Fail(json.Message());
   if (!duplicate.empty()) context.Fail("the member " + Quoted(duplicate) + " appears twice in one object");
-  return json;
+  return std::move(*json);
 }
 
 void CheckFormat(const SkeletonJson& document, ReaderContext& context) {

@@ -3,6 +3,7 @@
 
 #include "document_test_support.h"
 #include "engine/core/log.h"
+#include "engine/json/json_text.h"
 
 namespace qe::document_test {
 namespace {
@@ -18,6 +19,14 @@ void PrintTo(const BadDocument& document, std::ostream* out) { *out << document.
 // A scene with one object "A" holding the given components (JSON text of the list).
 std::string SceneWith(const std::string& components) {
   return R"({"format": 1, "objects": [{"name": "A", "components": [)" + components + "]}]}";
+}
+
+// A scene of one chain of objects, each the only child of the one before.
+std::string NestedObjects(int depth) {
+  std::string text = R"({"format": 1, "objects": [)";
+  for (int i = 0; i < depth; ++i) text += R"({"name": "A", "children": [)";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}";
 }
 
 const BadDocument kBadDocuments[] = {
@@ -82,6 +91,9 @@ const BadDocument kBadDocuments[] = {
     {"EmptyFile", "",
      "malformed JSON at line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', "
      "'{', or a literal"},
+    {"NumberBeyondDouble", SceneWith(R"({"type": "Probe", "count": 1e999})"),
+     "a number beyond the range of a double: '1e999'"},
+    {"NestedTooDeep", NestedObjects(kMaxJsonDepth), "nested deeper than 200 levels"},
     {"MalformedJson", "{\n  \"format\": 1,\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}",
      "malformed JSON at line 4, column 18: syntax error while parsing object key - unexpected '}'; expected string "
      "literal"},
@@ -112,6 +124,11 @@ TEST_P(BadDocumentTest, IsRefusedWithOneMessageWhileTheCurrentSceneRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, BadDocumentTest, ::testing::ValuesIn(kBadDocuments),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, ASceneNestedFarDeeperThanTheGamesLoads) {
+  Write("scenes", "Deep", NestedObjects(60));
+  EXPECT_TRUE(engine.LoadScene("Deep"));
+}
 
 }  // namespace
 }  // namespace qe::document_test

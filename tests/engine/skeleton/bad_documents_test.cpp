@@ -85,6 +85,8 @@ const BadCase kCases[] = {
      "bad.json: animation 'idle', bone 'root', rotate[1]: time 2 is after the animation's end (duration 1)"},
     {"NegativeTime", WithRootRotateKeys(R"([{"time": -1, "value": 0}])"),
      "bad.json: animation 'idle', bone 'root', rotate[0]: time -1 is below 0"},
+    {"NumberBeyondDouble", WithRootRotateKeys(R"([{"time": 0, "value": -1e999}])"),
+     "bad.json: a number beyond the range of a double: '-1e999'"},
     {"KeyWithoutValue", WithRootRotateKeys(R"([{"time": 0}])"),
      "bad.json: animation 'idle', bone 'root', rotate[0]: missing 'value'"},
     {"UnknownCurve", WithRootRotateKeys(R"([{"time": 0, "value": 0, "curve": "bouncy"}])"),
