@@ -2,7 +2,12 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/ascii_case.h"
 #include "session/pack_helper.h"
@@ -10,16 +15,41 @@
 namespace quillory {
 namespace {
 
-// "2340x1080" into its two sizes; false unless both are whole numbers from 16 to 16384.
+// The largest window: an 8K screen's pixels (the frame buffers of a larger one would take gigabytes).
+constexpr int kMaxWindowSide = 7680;
+constexpr long kMaxWindowPixels = 7680L * 4320L;
+// The latest virtual moment a screenshot may be asked for: an hour of play.
+constexpr double kMaxScreenshotAt = 3600;
+
+// `text` as a whole number of type T, nothing else around it.
+template <class T>
+std::optional<T> WholeNumber(std::string_view text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// "2340x1080" into its two sizes; false unless both are whole numbers from 16 to kMaxWindowSide
+// and the window has at most kMaxWindowPixels.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;
-  auto number = [](std::string_view part, int& out) {
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), out);
-    return error == std::errc{} && end == part.data() + part.size() && out >= 16 && out <= 16384;
-  };
   const std::string_view all(text);
-  return number(all.substr(0, x), width) && number(all.substr(x + 1), height);
+  const auto w = WholeNumber<int>(all.substr(0, x)), h = WholeNumber<int>(all.substr(x + 1));
+  const auto side = [](std::optional<int> size) { return size && *size >= 16 && *size <= kMaxWindowSide; };
+  if (!side(w) || !side(h) || static_cast<long>(*w) * *h > kMaxWindowPixels) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+// A moment in seconds: a finite number from 0 to kMaxScreenshotAt.
+bool IsScreenshotMoment(const std::string& text) {
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && std::isfinite(seconds) && seconds >= 0 &&
+         seconds <= kMaxScreenshotAt;
 }
 
 // A flag's value checked by `parse`, which answers whether it is good.
@@ -46,7 +76,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--scene", options.scene, "Start in this scene");
   app.add_flag("--headless", options.headless, "Run on the virtual clock without a window");
   app.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::Range(0, 1 << 30));
-  app.add_option("--seed", options.seed, "Seed of the random generator");
+  app.add_option("--seed", options.seed, "Seed of the random generator")
+      ->check(ValueCheck([](const std::string& value) { return WholeNumber<std::uint64_t>(value).has_value(); },
+                         "expected a whole number from 0 to 18446744073709551615", "SEED"));
   app.add_option("--data-dir", options.dataDir, "Folder for preferences and downloaded content");
   app.add_flag("--mute", options.mute, "Play without sound");
   std::string window;
@@ -56,12 +88,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
             int width = 0, height = 0;
             return ParseWindowSize(value, width, height);
           },
-          "expected WIDTHxHEIGHT", "WxH"));
+          "expected WIDTHxHEIGHT, each side 16 to 7680 and at most 7680x4320 pixels in all", "WxH"));
   app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   app.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file");
   app.add_option("--screenshot-at", options.screenshotAt,
                  "With --screenshot and --headless: take it at this virtual time in seconds instead")
-      ->check(CLI::NonNegativeNumber);
+      ->check(ValueCheck(IsScreenshotMoment, "expected seconds from 0 to 3600", "SECONDS"));
   app.add_flag("--draw-every-frame", options.drawEveryFrame,
                "With --headless: draw every frame offscreen (to measure what drawing costs)");
   app.add_flag("--autoplay", options.autoplay,

@@ -143,8 +143,10 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
 
   quillory::ChooseSessionFor(scene);
   quillory::PreparePlatform(engine, *options);
-  if (const qe::Status loaded = engine.LoadScene(scene); !loaded || engine.ActiveScene().Name() != scene) {
-    std::fprintf(stderr, "quillory: scene '%s' could not be loaded: %s\n", scene.c_str(), loaded.Message().c_str());
+  // A refused scene is reported by the engine's own log line; the exit code says the rest.
+  if (!engine.LoadScene(scene)) return 1;
+  if (engine.ActiveScene().Name() != scene) {
+    std::fprintf(stderr, "quillory: scene '%s' is not the active scene after loading\n", scene.c_str());
     return 1;
   }
 

@@ -6,10 +6,13 @@
 //
 // The preference holds the stored form of stored_value.h. Made on a key with no entry, the value
 // writes its default at once. A stored text that is not the stored form of a T (damaged, or of
-// another type) is logged, and the value keeps its default and writes it over the entry. The store
+// another type), or the form of a float that is not finite (no setting is NaN or infinite), is
+// logged, and the value keeps its default and writes it over the entry. The store
 // must outlive the value. T is bool or float.
 #pragma once
 
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -68,10 +71,13 @@ class SavableValue {
   }
   void Save() { preferences_.SetString(playerPrefsPath, EncodeStoredValue(value)); }
   static std::optional<T> Decode(std::string_view text) {
-    if constexpr (std::is_same_v<T, bool>)
+    if constexpr (std::is_same_v<T, bool>) {
       return DecodeStoredBool(text);
-    else
-      return DecodeStoredFloat(text);
+    } else {
+      const auto stored = DecodeStoredFloat(text);
+      if (stored && !std::isfinite(*stored)) return std::nullopt;
+      return stored;
+    }
   }
 
   qe::Preferences& preferences_;

@@ -95,6 +95,15 @@ TEST(OptionsTest, PacksAreNamedByTheirTextOrMemberNameInAnyCase) {
   for (const auto& [text, pack] : cases) EXPECT_EQ(ParsePackName(text), pack) << text;
 }
 
+TEST(OptionsTest, TheLimitsThemselvesAreAccepted) {
+  int code = -1;
+  const auto o = Parse({"--seed", "18446744073709551615", "--window", "7680x4320", "--screenshot-at", "3600"}, code);
+  ASSERT_TRUE(o.has_value());
+  EXPECT_EQ(o->seed, 18446744073709551615u);
+  EXPECT_EQ(o->windowWidth, 7680);
+  EXPECT_EQ(o->screenshotAt, 3600);
+}
+
 TEST(OptionsTest, BadFlagsAreRefusedWithExitCode2) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"},
@@ -102,9 +111,18 @@ TEST(OptionsTest, BadFlagsAreRefusedWithExitCode2) {
       {"--frames", "many"},
       {"--window", "1280"},
       {"--window", "0x720"},
+      {"--window", "16384x16384"},
+      {"--window", "7680x7680"},
+      {"--window", "1280x720x2"},
       {"--seed"},
+      {"--seed", "18446744073709551616"},
+      {"--seed", "-1"},
+      {"--seed", "nan"},
       {"--screenshot-at", "-1"},
       {"--screenshot-at", "soon"},
+      {"--screenshot-at", "1e9"},
+      {"--screenshot-at", "nan"},
+      {"--screenshot-at", "inf"},
       {"--now", "2026-03-02"},
       {"--now", "2026-03-02T09:00:00"},
       {"--now", "2026-02-30T09:00:00Z"},

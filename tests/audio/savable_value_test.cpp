@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -67,6 +68,18 @@ TEST_F(SavableValueTest, AnUnreadableEntryKeepsTheDefaultAndIsRewritten) {
   prefs.SetInt("flag", 0);  // an entry of another type
   SavableValue<bool> enabled(prefs, "flag", true);
   EXPECT_EQ(prefs.GetString("flag"), EncodeStoredValue(true));
+}
+
+TEST_F(SavableValueTest, AStoredVolumeThatIsNotFiniteKeepsTheDefaultAndIsRewritten) {
+  for (const float stored : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity()}) {
+    prefs.SetString(kKey, EncodeStoredValue(stored));
+    qe::LogCapture log;
+    SavableValue<float> volume(prefs, kKey, 1.0f);
+    EXPECT_EQ(volume.Value(), 1.0f) << stored;
+    EXPECT_EQ(prefs.GetString(kKey), EncodeStoredValue(1.0f)) << stored;
+    EXPECT_TRUE(log.Contains("is not readable")) << stored;
+  }
 }
 
 TEST_F(SavableValueTest, AnEmptyKeyIsRefused) {
