@@ -82,8 +82,10 @@ Result<ClipFileInfo> ReadOggInfo(std::ifstream& file, std::size_t size, std::spa
   return ClipFileInfo{static_cast<double>(samples) / stream->sampleRate, stream->channels, stream->sampleRate};
 }
 
-Result<ClipFileInfo> ReadHeadInfo(std::ifstream& file, std::size_t size, std::span<const std::uint8_t> head) {
+Result<ClipFileInfo> ReadHeadInfo(std::ifstream& file, std::size_t size, std::span<const std::uint8_t> head,
+                                  const std::filesystem::path& path) {
   if (StartsWith(head, 0, "OggS")) return ReadOggInfo(file, size, head);
+  if (path.extension() == ".ogg") return Failure{"not an Ogg file"};
   const auto layout = ParseWavLayout(head, size);
   if (!layout) return Failure{layout.Message()};
   return ClipFileInfo{layout->GetSeconds(), layout->channels, layout->sampleRate};
@@ -95,8 +97,9 @@ Result<ClipFileInfo> ReadClipFileInfo(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return Failure{path.string() + ": couldn't open the file"};
   const auto size = static_cast<std::size_t>(file.tellg());
+  if (size == 0) return Failure{path.string() + ": the file is empty"};
   const std::vector<std::uint8_t> head = ReadRange(file, 0, std::min(size, kHeadBytes));
-  const Result<ClipFileInfo> info = ReadHeadInfo(file, size, head);
+  const Result<ClipFileInfo> info = ReadHeadInfo(file, size, head, path);
   if (!info) return Failure{path.string() + ": " + info.Message()};
   return *info;
 }

@@ -52,8 +52,12 @@ Result<WavLayout> ParseWavLayout(std::span<const std::uint8_t> head, std::size_t
       haveFormat = true;
     } else if (HasTag(head, offset, "data")) {
       if (!haveFormat) return Failure{"the samples come before the format chunk"};
+      const std::size_t held = fileSize > body ? fileSize - body : 0;
+      if (size > held)
+        return Failure{"the file is cut short: its samples should take " + std::to_string(size) + " bytes, it holds " +
+                       std::to_string(held)};
       layout.dataOffset = body;
-      layout.dataSize = std::min(size, fileSize > body ? fileSize - body : 0);
+      layout.dataSize = size;
       return layout;
     }
     offset = body + size + (size & 1);  // chunks are padded to an even size

@@ -52,6 +52,8 @@ class AssetLibrary {
     const auto it = loaded_.find(name);
     return it != loaded_.end() ? it->second != nullptr : FileOf(name).has_value();
   }
+  // Whether a file of that name is in the folders, whether or not it can be read.
+  bool HasFile(std::string_view name) const { return FileOf(name).has_value(); }
   // The asset of that name, or null (logged once per name).
   Ref Get(std::string_view name) {
     if (const auto it = loaded_.find(name); it != loaded_.end()) return it->second;

@@ -35,14 +35,17 @@ class DocumentSceneSource final : public SceneSource {
   void AddAssetFolder(std::filesystem::path assetsRoot) { folders_.Add(std::move(assetsRoot)); }
   // How asset names of type A are turned into assets (null for an unknown name). Set the resolvers
   // before the first load: prefabs read once are kept with the assets they resolved.
+  // `isBroken` tells a name whose file was refused from one with no file: a document that names a
+  // broken asset still loads (the field is empty, the library logged why), one that names an asset
+  // that doesn't exist is refused.
   template <class A>
-  void SetAssetResolver(AssetResolvers::Resolver<A> resolve) {
-    assets_.Set<A>(std::move(resolve));
+  void SetAssetResolver(AssetResolvers::Resolver<A> resolve, AssetResolvers::BrokenCheck isBroken = {}) {
+    assets_.Set<A>(std::move(resolve), std::move(isBroken));
   }
   // The same from an asset library (sprites, skeletons, clips), which must outlive the source.
   template <class A>
   void UseAssets(AssetLibrary<A>& library) {
-    SetAssetResolver<A>(library.Resolver());
+    SetAssetResolver<A>(library.Resolver(), [&library](std::string_view name) { return library.HasFile(name); });
   }
 
   bool Has(std::string_view name) const override { return folders_.Find("scenes", name).has_value(); }

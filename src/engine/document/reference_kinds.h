@@ -77,7 +77,7 @@ struct FieldKind<std::shared_ptr<const A>> : CopiedKind<std::shared_ptr<const A>
     const auto name = ReadReferenceName(value, context, "an asset name");
     if (!name) return nullptr;
     auto asset = context.Assets().Resolve<A>(*name);
-    if (!asset) FailMissingAsset(context, *name, context.Assets().Has<A>());
+    if (!asset && !context.Assets().IsBroken<A>(*name)) FailMissingAsset(context, *name, context.Assets().Has<A>());
     return asset;
   }
   static std::string Name(const TypeCatalog& types) { return AssetKindName(types, typeid(A)); }

@@ -88,6 +88,14 @@ TEST(WavTest, ReadsChunksBeforeTheSamplesAndRefusesOtherFormats) {
   EXPECT_EQ(cut.Message(), "not a RIFF WAVE file");
 }
 
+TEST(WavTest, SamplesCutShortAreRefusedNotPlayedInPart) {
+  Bytes wav = EncodeWav(Tone(0.01, 440, 8000));  // 80 frames: 160 bytes of samples after a 44-byte header
+  wav.resize(wav.size() - 10);
+  const auto decoded = DecodeWav(wav);
+  EXPECT_FALSE(decoded);
+  EXPECT_EQ(decoded.Message(), "the file is cut short: its samples should take 160 bytes, it holds 150");
+}
+
 class ClipLibraryTest : public ::testing::Test {
  protected:
   TempFolder folder;
@@ -174,6 +182,12 @@ TEST(ClipFileInfoTest, ReadsTheLengthOfAnyWavWithoutItsSamples) {
   EXPECT_EQ(info->channels, 2);
 
   EXPECT_FALSE(ReadClipFileInfo(folder / "none.wav"));
+  for (const char* empty : {"empty.wav", "empty.ogg"}) {
+    Save(folder / empty, {});
+    EXPECT_EQ(ReadClipFileInfo(folder / empty).Message(), (folder / empty).string() + ": the file is empty");
+  }
+  Save(folder / "riff.ogg", wav);
+  EXPECT_EQ(ReadClipFileInfo(folder / "riff.ogg").Message(), (folder / "riff.ogg").string() + ": not an Ogg file");
   Save(folder / "text.ogg", Concat({OggPage(0, 1, Bytes{'t', 'e', 'x', 't'})}));
   const auto text = ReadClipFileInfo(folder / "text.ogg");
   EXPECT_FALSE(text);

@@ -84,5 +84,28 @@ TEST_F(DocumentTest, AnAssetTypeWithoutAResolverSaysSo) {
   EXPECT_EQ(Get<Player>("A")->clip, pop);
 }
 
+// A clip whose file is there but refused is only missing: the scene loads and the field stays empty
+// (the library logs the file's fault); a name with no file at all is still a fault of the document.
+TEST_F(DocumentTest, ABrokenAssetIsEmptyWhileAnAbsentOneRefusesTheDocument) {
+  struct Clip {};
+  struct Player : Component {
+    std::shared_ptr<const Clip> clip;
+  };
+  registry.Register<Player>("Player").Field("clip", &Player::clip);
+  source.SetAssetResolver<Clip>([](std::string_view) { return nullptr; },
+                                [](std::string_view name) { return name == "cracked"; });
+  Write("scenes", "Cracked",
+        R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Player", "clip": "cracked"}]}]})");
+  Write("scenes", "Absent",
+        R"({"format": 1, "objects": [{"name": "A", "components": [{"type": "Player", "clip": "absent"}]}]})");
+
+  const Status cracked = engine.LoadScene("Cracked");
+  ASSERT_TRUE(cracked) << cracked.Message();
+  EXPECT_EQ(Get<Player>("A")->clip, nullptr);
+  const auto absent = source.Prepare("Absent");
+  EXPECT_FALSE(absent);
+  EXPECT_THAT(absent.Message(), ::testing::EndsWith("field 'clip': no asset named 'absent'"));
+}
+
 }  // namespace
 }  // namespace qe::document_test
