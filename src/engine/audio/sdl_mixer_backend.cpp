@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/quiet_alsa.h"
 #include "engine/audio/wav.h"
 #include "engine/core/log.h"
 
@@ -72,6 +73,7 @@ struct SdlMixerBackend::Channel {
 Result<std::unique_ptr<SdlMixerBackend>> SdlMixerBackend::Open(const SdlMixerOptions& options) {
   if (g_open) return Failure{"the SDL2_mixer back end is open already"};
   if (!options.driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
+  QuietAlsaErrors();
   const int initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (!options.driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
   if (initialised != 0) return Failure{SDL_GetError()};
