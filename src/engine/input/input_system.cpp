@@ -75,6 +75,9 @@ void InputSystem::RunPhase(FramePhase phase) {
       case Kind::Up:
         Release(event.position);
         break;
+      case Kind::Lost:
+        Release(lastPosition_, false);
+        break;
       case Kind::Back:
         backKeyListeners_.Invoke();
         break;
@@ -115,14 +118,14 @@ void InputSystem::Move(Vec2 position) {
   pointerListeners_.Invoke(data);
 }
 
-void InputSystem::Release(Vec2 position) {
+void InputSystem::Release(Vec2 position, bool mayClick) {
   if (!pressed_) return;
   pressed_ = false;
   PointerEventData data = EventAt(PointerEventType::Up, position);
   GameObject* releasedOn = HandlerObjectFor(data.hitObject.Get());
   Send(pressObject_.Get(), &PointerUpHandler::OnPointerUp, data);
   pointerListeners_.Invoke(data);
-  if (GameObject* pressed = pressObject_.Get(); pressed && pressed == releasedOn) {
+  if (GameObject* pressed = pressObject_.Get(); mayClick && pressed && pressed == releasedOn) {
     data.type = PointerEventType::Click;
     Send(pressed, &PointerClickHandler::OnPointerClick, data);
     pointerListeners_.Invoke(data);

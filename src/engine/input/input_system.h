@@ -32,6 +32,10 @@ class InputSystem final : public EngineSystem {
   void InjectPointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
   void InjectPointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
   void InjectPointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
+  // The front end lost the pointer (the window lost focus, the app went to the background): a held
+  // press ends where the pointer was last seen, as a release without a click, so whatever it dragged
+  // is let go instead of waiting for a release that will never come.
+  void InjectPointerLost() { queue_.push_back({Kind::Lost, {}}); }
   void InjectBackKey() { queue_.push_back({Kind::Back, {}}); }
   std::size_t QueuedEvents() const { return queue_.size(); }
   bool PointerPressed() const { return pressed_; }
@@ -46,7 +50,7 @@ class InputSystem final : public EngineSystem {
   void OnComponentDestroyed(Component& component) override;
 
  private:
-  enum class Kind { Down, Move, Up, Back };
+  enum class Kind { Down, Move, Up, Lost, Back };
   struct Queued {
     Kind kind;
     Vec2 position;
@@ -54,7 +58,7 @@ class InputSystem final : public EngineSystem {
   PointerEventData EventAt(PointerEventType type, Vec2 position);
   void Press(Vec2 position);
   void Move(Vec2 position);
-  void Release(Vec2 position);
+  void Release(Vec2 position, bool mayClick = true);
 
   Engine& engine_;
   std::vector<Queued> queue_;

@@ -12,14 +12,20 @@ std::optional<FrontEndEvent> SdlEventTranslator::Translate(const SDL_Event& even
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
+      mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
       return FrontEndEvent{
-          event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+          mouseDown_ ? Kind::PointerDown : Kind::PointerUp,
           Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * pixelsPerPoint};
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION: {
       if (event.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+      // A move without the button after a press whose release never arrived (it happened outside
+      // the window): the release is passed on here, where the pointer is seen again.
+      const bool releasedUnseen = mouseDown_ && !(event.motion.state & SDL_BUTTON_LMASK);
+      if (releasedUnseen) mouseDown_ = false;
       return FrontEndEvent{
-          Kind::PointerMove,
+          releasedUnseen ? Kind::PointerUp : Kind::PointerMove,
           Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelsPerPoint};
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -31,7 +37,7 @@ std::optional<FrontEndEvent> SdlEventTranslator::Translate(const SDL_Event& even
     case SDL_WINDOWEVENT:
       return Window(event.window);
     case SDL_APP_WILLENTERBACKGROUND:
-      return FrontEndEvent{Kind::Pause, {}};
+      return LosePointer();
     case SDL_APP_DIDENTERFOREGROUND:
       return FrontEndEvent{Kind::Resume, {}};
     case SDL_QUIT:
@@ -42,11 +48,11 @@ std::optional<FrontEndEvent> SdlEventTranslator::Translate(const SDL_Event& even
   return std::nullopt;
 }
 
-std::optional<FrontEndEvent> SdlEventTranslator::Window(const SDL_WindowEvent& event) const {
+std::optional<FrontEndEvent> SdlEventTranslator::Window(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-      return FrontEndEvent{Kind::Pause, {}};
+      return LosePointer();
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
       return FrontEndEvent{Kind::Resume, {}};
@@ -57,6 +63,12 @@ std::optional<FrontEndEvent> SdlEventTranslator::Window(const SDL_WindowEvent& e
     default:
       return std::nullopt;
   }
+}
+
+FrontEndEvent SdlEventTranslator::LosePointer() {
+  mouseDown_ = false;
+  fingerDown_ = false;
+  return FrontEndEvent{Kind::Pause, {}};
 }
 
 bool SdlEventTranslator::IsTrackedFinger(const SDL_TouchFingerEvent& event) const {
@@ -96,6 +108,8 @@ void Deliver(const FrontEndEvent& event, Engine& engine) {
       break;
     case Kind::Pause:
     case Kind::Resume:
+      // Whatever a press held when the app loses the pointer is let go; its release won't come.
+      if (event.kind == Kind::Pause) engine.System<InputSystem>().InjectPointerLost();
       if (engine.ApplicationPaused() != (event.kind == Kind::Pause))
         engine.SetApplicationPaused(event.kind == Kind::Pause);
       break;

@@ -29,11 +29,15 @@ class SdlEventTranslator {
   std::optional<FrontEndEvent> Translate(const SDL_Event& event, float pixelsPerPoint, Vec2 pixels);
 
  private:
-  std::optional<FrontEndEvent> Window(const SDL_WindowEvent& event) const;
+  std::optional<FrontEndEvent> Window(const SDL_WindowEvent& event);
   std::optional<FrontEndEvent> Finger(const SDL_TouchFingerEvent& event, Vec2 pixels);
   bool IsTrackedFinger(const SDL_TouchFingerEvent& event) const;
+  // The pause of a window that no longer has the pointer: a held mouse button or finger is
+  // forgotten (the engine lets go of its press when the pause is delivered).
+  FrontEndEvent LosePointer();
 
   bool fingerDown_ = false;
+  bool mouseDown_ = false;  // the left button's press was passed on and its release not yet
   SDL_TouchID touch_ = 0;
   SDL_FingerID finger_ = 0;
 };

@@ -157,6 +157,28 @@ TEST_F(DispatchTest, OnePointerAtATime) {
   EXPECT_FALSE(Input().PointerPressed());
 }
 
+TEST_F(DispatchTest, ALostPointerEndsTheHeldPressWhereItWasLastSeenWithoutAClick) {
+  Handler(Item("item", {-3, 0}));
+  Handler(Item("other", {3, 0}));
+  std::vector<Vec2> releasedAt;
+  auto* spy = engine.CreateObject("spy")->AddComponent<UpdateProbe>();
+  spy->onUpdate = [] {};
+  Input().ListenToPointer(*spy, [&](const PointerEventData& event) {
+    if (event.type == PointerEventType::Up) releasedAt.push_back(event.position);
+  });
+  Press({-3, 0});
+  MoveTo({-2.5f, 0});  // still over the item: a release here would click it
+  Input().InjectPointerLost();
+  engine.RunFrame();
+  EXPECT_EQ(Take(), (Journal{"item.down", "item.drag", "item.up"}));
+  EXPECT_EQ(releasedAt, (std::vector<Vec2>{ScreenOf({-2.5f, 0})}));
+  EXPECT_FALSE(Input().PointerPressed());
+
+  Input().InjectPointerLost();  // nothing held: nothing to end
+  Tap(ScreenOf({3, 0}));        // and the next press is taken as usual
+  EXPECT_EQ(Take(), (Journal{"other.down", "other.up", "other.click"}));
+}
+
 TEST_F(DispatchTest, SceneWideListenersGetEveryEventWithTheHitObject) {
   GameObject* item = Item("item", {-3, 0});
   Handler(item);

@@ -23,10 +23,12 @@ SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
   return e;
 }
 
-SDL_Event MouseMotion(int x, int y, Uint32 which = 0) {
+// A move with the left button held, unless `buttons` says otherwise.
+SDL_Event MouseMotion(int x, int y, Uint32 which = 0, Uint32 buttons = SDL_BUTTON_LMASK) {
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.which = which;
+  e.motion.state = buttons;
   e.motion.x = x;
   e.motion.y = y;
   return e;
@@ -73,6 +75,18 @@ TEST(SdlInputTest, LeftMouseButtonIsThePointerAtPixelPositions) {
           {MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), MouseMotion(15, 25), MouseButton(SDL_MOUSEBUTTONUP, 16, 26)}, 2),
       (std::vector<FrontEndEvent>{
           {Kind::PointerDown, {20, 40}}, {Kind::PointerMove, {30, 50}}, {Kind::PointerUp, {32, 52}}}));
+}
+
+// A button let go outside the window sends no release; the next move, without the button, is the
+// release. A hover with no press before it stays a move.
+TEST(SdlInputTest, AMoveWithoutTheButtonAfterAPressIsItsUnseenRelease) {
+  EXPECT_EQ(TranslateAll({MouseMotion(1, 1, 0, 0), MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), MouseMotion(0, 25),
+                          MouseMotion(40, 30, 0, 0), MouseMotion(41, 30, 0, 0)}),
+            (std::vector<FrontEndEvent>{{Kind::PointerMove, {1, 1}},
+                                        {Kind::PointerDown, {10, 20}},
+                                        {Kind::PointerMove, {0, 25}},
+                                        {Kind::PointerUp, {40, 30}},
+                                        {Kind::PointerMove, {41, 30}}}));
 }
 
 TEST(SdlInputTest, OtherButtonsAndMouseEventsMadeFromTouchesAreIgnored) {
@@ -180,6 +194,28 @@ TEST(SdlInputTest, FocusPausesAndResumesOnlyOnChange) {
   Deliver({Kind::Resume, {}}, engine);
   EXPECT_FALSE(engine.ApplicationPaused());
   EXPECT_EQ(listener->pauses, 2);
+}
+
+// Focus lost in the middle of a drag: the engine lets go of the press where the pointer was last
+// seen, and after the window comes back a new press is taken (the finger's state is forgotten too).
+TEST(SdlInputTest, LosingFocusLetsGoOfAHeldPress) {
+  Engine engine;
+  auto* listener = engine.CreateObject("listener")->AddComponent<Listener>();
+  SdlEventTranslator translator;
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_Event focusGained = focusLost;
+  focusGained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  for (const SDL_Event& e : {Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f), Finger(SDL_FINGERMOTION, 7, 0.05f, 0.5f), focusLost,
+                             focusGained, Finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f)})
+    if (auto translated = translator.Translate(e, 1, kPixels)) Deliver(*translated, engine);
+  engine.RunFrame();
+  const auto down = std::to_string(static_cast<int>(PointerEventType::Down));
+  const auto drag = std::to_string(static_cast<int>(PointerEventType::Drag));
+  const auto up = std::to_string(static_cast<int>(PointerEventType::Up));
+  EXPECT_EQ(listener->heard,
+            (std::vector<std::string>{down + "@200,100", drag + "@20,100", up + "@20,100", down + "@200,100"}));
 }
 
 }  // namespace
