@@ -1,5 +1,7 @@
 #include "app/game_services.h"
 
+#include <SDL_filesystem.h>
+
 #include <cstdlib>
 
 #include "app/game_types.h"
@@ -28,6 +30,19 @@ void LoadLanguages(qe::Engine& engine, const std::filesystem::path& assetsFolder
   engine.System<qe::Localization>().SetLanguages(std::move(*languages));
 }
 
+// The folder named by the environment variable `variable`, else the installed game's
+// <prefix>/share/quillory/<installed> when the binary runs from <prefix>/bin, else `built`.
+std::filesystem::path GameFolder(const char* variable, const char* installed, const char* built) {
+  if (const char* folder = std::getenv(variable); folder && *folder) return folder;
+  if (char* base = SDL_GetBasePath()) {
+    const std::filesystem::path binary(base);
+    SDL_free(base);
+    const std::filesystem::path folder = binary.parent_path().parent_path() / "share" / "quillory" / installed;
+    if (binary.parent_path().filename() == "bin" && std::filesystem::is_directory(folder)) return folder;
+  }
+  return built;
+}
+
 }  // namespace
 
 GameServices::GameServices(qe::Engine& engine, const std::filesystem::path& assetsFolder,
@@ -54,13 +69,11 @@ void GameServices::AddAssetsFolder(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path DefaultAssetsFolder() {
-  if (const char* folder = std::getenv("QUILLORY_ASSETS_DIR"); folder && *folder) return folder;
-  return QUILLORY_BUILTIN_ASSETS_DIR;
+  return GameFolder("QUILLORY_ASSETS_DIR", "assets", QUILLORY_BUILTIN_ASSETS_DIR);
 }
 
 std::filesystem::path DefaultSoundsFolder() {
-  if (const char* folder = std::getenv("QUILLORY_SOUNDS_DIR"); folder && *folder) return folder;
-  return QUILLORY_BUILTIN_SOUNDS_DIR;
+  return GameFolder("QUILLORY_SOUNDS_DIR", "sounds", QUILLORY_BUILTIN_SOUNDS_DIR);
 }
 
 }  // namespace quillory

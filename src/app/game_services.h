@@ -32,9 +32,11 @@ class GameServices {
   std::unique_ptr<qe::DocumentSceneSource> documents_;
 };
 
-// The assets of this build: QUILLORY_ASSETS_DIR when set, else the checkout's own folder.
+// The assets of this game: QUILLORY_ASSETS_DIR when set; else, for an installed game,
+// <prefix>/share/quillory/assets beside its <prefix>/bin; else the checkout's own folder.
 std::filesystem::path DefaultAssetsFolder();
-// The clips rendered by this build: QUILLORY_SOUNDS_DIR when set, else the build's own folder.
+// The clips of this game: QUILLORY_SOUNDS_DIR when set; else <prefix>/share/quillory/sounds of an
+// installed game; else the build's own folder.
 std::filesystem::path DefaultSoundsFolder();
 
 }  // namespace quillory

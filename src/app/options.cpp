@@ -73,6 +73,7 @@ std::optional<QuilloryHelpers::Pack> ParsePackName(std::string_view text) {
 std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   Options options;
   CLI::App app{"Quillory: a touch game for pre-school children"};
+  app.set_version_flag("--version", "quillory " QUILLORY_VERSION);
   app.add_option("--scene", options.scene, "Start in this scene");
   app.add_flag("--headless", options.headless, "Run on the virtual clock without a window");
   app.add_option("--frames", options.frames, "Run this many frames, then quit")->check(CLI::Range(0, 1 << 30));
@@ -116,6 +117,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                "Print a line for every sound, voice and melody started: KIND SECONDS CLIP");
   try {
     app.parse(argc, argv);
+  } catch (const CLI::CallForVersion& version) {
+    std::printf("%s\n", version.what());
+    exitCode = 0;
+    return std::nullopt;
   } catch (const CLI::CallForHelp&) {
     std::printf("%s", app.help().c_str());
     exitCode = 0;

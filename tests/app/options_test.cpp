@@ -95,6 +95,14 @@ TEST(OptionsTest, PacksAreNamedByTheirTextOrMemberNameInAnyCase) {
   for (const auto& [text, pack] : cases) EXPECT_EQ(ParsePackName(text), pack) << text;
 }
 
+TEST(OptionsTest, VersionPrintsTheProjectsVersionAndEndsWithCode0) {
+  int code = -1;
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(Parse({"--version"}, code).has_value());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "quillory " QUILLORY_VERSION "\n");
+  EXPECT_EQ(code, 0);
+}
+
 TEST(OptionsTest, TheLimitsThemselvesAreAccepted) {
   int code = -1;
   const auto o = Parse({"--seed", "18446744073709551615", "--window", "7680x4320", "--screenshot-at", "3600"}, code);
