@@ -50,6 +50,12 @@ Result<SpriteRef> SpriteLibrary::Load(const std::string& name, const std::filesy
   std::optional<Vec2> pixels;
   if (bytes) pixels = file.extension() == ".svg" ? SvgSize(*bytes) : PngSize(*bytes);
   if (!pixels) return Failure{file.string() + ": no picture size could be read"};
+  if (pixels->x > kMaxPictureSide || pixels->y > kMaxPictureSide)
+    return Failure{file.string() + ": declares " + std::to_string(static_cast<long long>(pixels->x)) + " x " +
+                   std::to_string(static_cast<long long>(pixels->y)) + " pixels, more than " +
+                   std::to_string(kMaxPictureSide) + " on a side"};
+  if (file.extension() == ".svg" && !EndsWithSvgClosingTag(*bytes))
+    return Failure{file.string() + ": the SVG document is cut short (it doesn't end with </svg>)"};
   return std::make_shared<const Sprite>(Sprite{name, file.string(), *pixels / kPixelsPerUnit, {0.5f, 0.5f}});
 }
 

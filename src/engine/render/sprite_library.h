@@ -17,6 +17,10 @@ namespace qe {
 
 class SpriteLibrary final : public AssetLibrary<Sprite>, public EngineSystem {
  public:
+  // The most a picture may declare on a side, in art pixels (the game's largest is 2400): a file
+  // declaring more is refused, whatever it holds.
+  static constexpr int kMaxPictureSide = 8192;
+
   SpriteLibrary() : AssetLibrary("Sprite", "art") { Add(MakeSolidSprite(kSolidWhite, {1, 1})); }
   explicit SpriteLibrary(Engine&) : SpriteLibrary() {}
 

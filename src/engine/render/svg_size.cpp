@@ -139,4 +139,13 @@ std::optional<Vec2> SvgSize(std::string_view document) {
   return view;
 }
 
+bool EndsWithSvgClosingTag(std::string_view document) {
+  document = Trim(document);
+  if (!document.ends_with('>')) return false;
+  const auto open = document.rfind("</");
+  if (open == std::string_view::npos) return false;
+  const std::string_view name = Trim(document.substr(open + 2, document.size() - open - 3));
+  return name == "svg" || name.ends_with(":svg");
+}
+
 }  // namespace qe

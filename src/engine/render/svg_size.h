@@ -13,4 +13,8 @@ namespace qe {
 // neither, the viewBox's own size. Null when the document has no usable size.
 std::optional<Vec2> SvgSize(std::string_view document);
 
+// Whether the document ends with the root's closing tag (`</svg>`, or a prefixed `</x:svg>`), blanks
+// after it allowed: false for a file cut short, which the rasteriser would draw in part, silently.
+bool EndsWithSvgClosingTag(std::string_view document);
+
 }  // namespace qe

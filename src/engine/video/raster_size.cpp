@@ -14,7 +14,12 @@ int RoundUp(float pixels) {
 }  // namespace
 
 SDL_Point RasterSize(Vec2 artPixels, float pixelsPerArtPixel) {
-  return {RoundUp(artPixels.x * pixelsPerArtPixel), RoundUp(artPixels.y * pixelsPerArtPixel)};
+  const double width = static_cast<double>(artPixels.x) * pixelsPerArtPixel;
+  const double height = static_cast<double>(artPixels.y) * pixelsPerArtPixel;
+  const double fit = std::min({1.0, kMaxRasterSide / std::max(width, 1.0), kMaxRasterSide / std::max(height, 1.0),
+                               std::sqrt(kMaxRasterPixels / std::max(width * height, 1.0))});
+  return {std::min(kMaxRasterSide, RoundUp(static_cast<float>(width * fit))),
+          std::min(kMaxRasterSide, RoundUp(static_cast<float>(height * fit)))};
 }
 
 float ScaleStep(float scale) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/render/png_size.h"
 #include "engine/render/svg_size.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/temp_folder.h"
 
 namespace qe {
 namespace {
@@ -108,6 +110,30 @@ TEST_F(SpriteLibraryTest, UnknownAndUnreadableNamesYieldNull) {
   EXPECT_EQ(reports[0], "Sprite 'buton-next' not found");
   EXPECT_TRUE(reports[1].starts_with("Sprite 'no-size' couldn't be loaded: ")) << reports[1];
   EXPECT_TRUE(reports[1].ends_with("no-size.svg: no picture size could be read")) << reports[1];
+}
+
+// Pictures that can't be what the game draws are refused with what is wrong, before any raster is
+// made of them: an absurd declared size would take gigabytes, a cut file would be drawn in part.
+TEST(SpriteLibraryLimitsTest, AbsurdSizesAndCutDocumentsAreRefused) {
+  const testing::TempFolder folder;
+  const auto write = [&](const char* name, const std::string& text) { std::ofstream(folder / name) << text; };
+  const std::string ring = R"(<circle cx="5" cy="5" r="4"/>)";
+  write("huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000">)" + ring + "</svg>");
+  write("tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="8193">)" + ring + "</svg>");
+  write("cut.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><circle cx="5")");
+  write("largest.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8192" height="10">)" + ring + "</svg>\n\n");
+  write("prefixed.svg", R"(<s:svg xmlns:s="http://www.w3.org/2000/svg" width="10" height="10"></s:svg>)");
+  SpriteLibrary library;
+  library.AddFolder(folder.Path());
+  LogCapture log;
+  for (const char* refused : {"huge", "tall", "cut"}) EXPECT_EQ(library.Get(refused), nullptr) << refused;
+  EXPECT_NE(library.Get("largest"), nullptr);
+  EXPECT_NE(library.Get("prefixed"), nullptr);
+  ASSERT_EQ(log.Lines().size(), 3u);
+  EXPECT_TRUE(log.Lines()[0].ends_with("huge.svg: declares 100000 x 100000 pixels, more than 8192 on a side"))
+      << log.Lines()[0];
+  EXPECT_TRUE(log.Lines()[1].ends_with("tall.svg: declares 10 x 8193 pixels, more than 8192 on a side"));
+  EXPECT_TRUE(log.Lines()[2].ends_with("cut.svg: the SVG document is cut short (it doesn't end with </svg>)"));
 }
 
 TEST_F(SpriteLibraryTest, ADuplicateNameKeepsTheFirstFileAndIsReported) {

@@ -85,6 +85,17 @@ TEST(RasterSizeTest, RoundsUpButNotForFloatNoise) {
   EXPECT_EQ(RasterSize({0.1f, 100}, 0.1f).x, 1);  // never empty
 }
 
+TEST(RasterSizeTest, AHugeSpriteIsRasterisedWithinTheLimitsKeepingItsShape) {
+  const SDL_Point wide = RasterSize({100000, 25000}, 1);  // too wide: the side decides
+  EXPECT_EQ(wide.x, kMaxRasterSide);
+  EXPECT_EQ(wide.y, kMaxRasterSide / 4);
+  const SDL_Point square = RasterSize({2400, 2400}, 4);  // 9600 on a side: too many pixels in all
+  EXPECT_EQ(square.x, square.y);
+  EXPECT_LE(static_cast<double>(square.x) * square.y, kMaxRasterPixels);
+  EXPECT_GT(static_cast<double>(square.x + 1) * (square.y + 1), kMaxRasterPixels * 0.99);
+  EXPECT_EQ(RasterSize({7680, 4320}, 1).x, 7680);  // an 8K screen's worth is kept whole
+}
+
 TEST(RasterSizeTest, ScaleStepsAreQuarterOctaves) {
   EXPECT_FLOAT_EQ(ScaleStep(1), 1);
   EXPECT_FLOAT_EQ(ScaleStep(2), 2);
