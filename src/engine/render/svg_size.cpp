@@ -142,6 +142,9 @@ std::optional<Vec2> SvgSize(std::string_view document) {
 bool EndsWithSvgClosingTag(std::string_view document) {
   document = Trim(document);
   if (!document.ends_with('>')) return false;
+  // An empty picture may close its root in the one tag: <svg .../>.
+  if (const std::string_view root = SkipToRootElement(document); root.ends_with("/>") && root.find('<', 1) == root.npos)
+    return RootSvgAttributes(root).has_value();
   const auto open = document.rfind("</");
   if (open == std::string_view::npos) return false;
   const std::string_view name = Trim(document.substr(open + 2, document.size() - open - 3));

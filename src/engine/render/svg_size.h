@@ -14,7 +14,8 @@ namespace qe {
 std::optional<Vec2> SvgSize(std::string_view document);
 
 // Whether the document ends with the root's closing tag (`</svg>`, or a prefixed `</x:svg>`), blanks
-// after it allowed: false for a file cut short, which the rasteriser would draw in part, silently.
+// after it allowed, or is a lone root closed in its own tag (`<svg .../>`): false for a file cut
+// short, which the rasteriser would draw in part, silently.
 bool EndsWithSvgClosingTag(std::string_view document);
 
 }  // namespace qe
