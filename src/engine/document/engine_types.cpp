@@ -1,5 +1,9 @@
 #include "engine/document/engine_types.h"
 
+#include <optional>
+#include <sstream>
+#include <string>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/localization/localize.h"
@@ -28,6 +32,14 @@
 namespace qe {
 
 namespace {
+
+// A camera shows 2 × orthographicSize world units: with none, nothing can be seen or touched.
+std::optional<std::string> AboveZero(const float& value) {
+  if (value > 0) return std::nullopt;
+  std::ostringstream text;
+  text << "expected a number above 0, got " << value;
+  return text.str();
+}
 
 void RegisterEnums(ComponentRegistry& registry) {
   registry.Enum<Alignment>("Alignment", {{"UpperLeft", Alignment::UpperLeft},
@@ -75,7 +87,7 @@ void RegisterEnums(ComponentRegistry& registry) {
 
 void RegisterWorldTypes(ComponentRegistry& registry) {
   registry.Register<Camera>("Camera")
-      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("orthographicSize", &Camera::orthographicSize, AboveZero)
       .Field("backgroundColor", &Camera::backgroundColor);
 
   registry.RegisterAbstract<Collider2D>("Collider2D").Field("offset", &Collider2D::offset);

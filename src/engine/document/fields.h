@@ -8,6 +8,7 @@
 // (private with `friend class qe::ComponentRegistry;` if it likes), which registration calls.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -27,20 +28,26 @@ class Fields {
  public:
   explicit Fields(TypeDecl& type) : type_(&type) {}
 
+  // What is wrong with a field's value, or nothing when it is good.
+  template <class V>
+  using Check = std::optional<std::string> (*)(const V&);
+
   // A field stored in `member`, a data member of T or of a base of T.
   template <class V, class Owner>
   Fields& Field(std::string name, V Owner::*member) {
-    static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type or to a base of it");
-    FieldDecl field;
-    field.name = std::move(name);
-    field.read = [member](const Json& value, ReadContext& context) -> FieldSetter {
-      return [member, prepared = FieldKind<V>::Read(value, context)](void* target, const BuildContext& build) {
-        FieldKind<V>::Apply(prepared, Target(target).*member, build);
-      };
-    };
-    field.kind = [](const TypeCatalog& types) { return FieldKind<V>::Name(types); };
-    AddFieldDecl(*type_, std::move(field));
-    return *this;
+    return Declare<V>(std::move(name), [member](const Json& value, ReadContext& context) {
+      return Setter(member, FieldKind<V>::Read(value, context));
+    });
+  }
+  // The same, for a plain value that must also pass `check`: a document with a value it refuses is
+  // refused.
+  template <class V, class Owner>
+  Fields& Field(std::string name, V Owner::*member, Check<V> check) {
+    return Declare<V>(std::move(name), [member, check](const Json& value, ReadContext& context) {
+      V read = FieldKind<V>::Read(value, context);
+      if (const auto wrong = check(read)) context.Fail(*wrong);
+      return Setter(member, std::move(read));
+    });
   }
 
   // A base class of a component type, registered itself (often with `RegisterAbstract`): its fields
@@ -54,6 +61,23 @@ class Fields {
   }
 
  private:
+  template <class V>
+  Fields& Declare(std::string name, std::function<FieldSetter(const Json&, ReadContext&)> read) {
+    FieldDecl field;
+    field.name = std::move(name);
+    field.read = std::move(read);
+    field.kind = [](const TypeCatalog& types) { return FieldKind<V>::Name(types); };
+    AddFieldDecl(*type_, std::move(field));
+    return *this;
+  }
+  // Stores what was read into the member of the object being built.
+  template <class V, class Owner, class Prepared>
+  static FieldSetter Setter(V Owner::*member, Prepared prepared) {
+    static_assert(std::is_base_of_v<Owner, T>, "the member must belong to the registered type or to a base of it");
+    return [member, prepared = std::move(prepared)](void* target, const BuildContext& build) {
+      FieldKind<V>::Apply(prepared, Target(target).*member, build);
+    };
+  }
   // Setters get a `Component*` for component fields and the record itself for record fields.
   static T& Target(void* target) {
     if constexpr (std::is_base_of_v<Component, T>)

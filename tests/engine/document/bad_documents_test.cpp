@@ -91,6 +91,10 @@ const BadDocument kBadDocuments[] = {
     {"EmptyFile", "",
      "malformed JSON at line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', "
      "'{', or a literal"},
+    {"CameraWithoutAView", SceneWith(R"({"type": "Camera", "orthographicSize": 0})"),
+     "object 'A', component 'Camera', field 'orthographicSize': expected a number above 0, got 0"},
+    {"CameraUpsideDown", SceneWith(R"({"type": "Camera", "orthographicSize": -2.5})"),
+     "object 'A', component 'Camera', field 'orthographicSize': expected a number above 0, got -2.5"},
     {"NumberBeyondDouble", SceneWith(R"({"type": "Probe", "count": 1e999})"),
      "a number beyond the range of a double: '1e999'"},
     {"NestedTooDeep", NestedObjects(kMaxJsonDepth), "nested deeper than 200 levels"},
