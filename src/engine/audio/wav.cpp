@@ -93,6 +93,9 @@ Result<PcmData> DecodeWav(std::span<const std::uint8_t> bytes) {
     return Failure{"only 16-bit PCM, mono or stereo, is read (this file has format " +
                    std::to_string(layout->formatTag) + ", " + std::to_string(layout->bitsPerSample) + " bits, " +
                    std::to_string(layout->channels) + " channels)"};
+  if (layout->blockAlign != 2 * layout->channels)
+    return Failure{"the format chunk's frame size (" + std::to_string(layout->blockAlign) +
+                   ") is not 2 bytes for each of the " + std::to_string(layout->channels) + " channels"};
   PcmData pcm;
   pcm.sampleRate = layout->sampleRate;
   pcm.channels = layout->channels;

@@ -20,7 +20,7 @@ struct WavLayout {
   int bitsPerSample = 0;
   int blockAlign = 0;          // bytes per frame
   std::size_t dataOffset = 0;  // where the samples start in the file
-  std::size_t dataSize = 0;    // bytes of samples (clamped to what the file holds)
+  std::size_t dataSize = 0;    // bytes of samples (a file holding fewer is refused)
 
   double GetSeconds() const {
     return blockAlign > 0 && sampleRate > 0 ? static_cast<double>(dataSize / blockAlign) / sampleRate : 0;

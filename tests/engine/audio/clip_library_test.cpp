@@ -88,6 +88,15 @@ TEST(WavTest, ReadsChunksBeforeTheSamplesAndRefusesOtherFormats) {
   EXPECT_EQ(cut.Message(), "not a RIFF WAVE file");
 }
 
+// A frame size that doesn't fit the samples' format would read samples beyond the file's bytes.
+TEST(WavTest, AFrameSizeThatDoesntFitTheSamplesIsRefused) {
+  Bytes wav = EncodeWav(Tone(0.01, 440, 8000, 2));
+  wav[32] = 1;  // one byte a frame, for two 16-bit channels
+  const auto decoded = DecodeWav(wav);
+  EXPECT_FALSE(decoded);
+  EXPECT_EQ(decoded.Message(), "the format chunk's frame size (1) is not 2 bytes for each of the 2 channels");
+}
+
 TEST(WavTest, SamplesCutShortAreRefusedNotPlayedInPart) {
   Bytes wav = EncodeWav(Tone(0.01, 440, 8000));  // 80 frames: 160 bytes of samples after a 44-byte header
   wav.resize(wav.size() - 10);
