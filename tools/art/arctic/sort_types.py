@@ -5,9 +5,10 @@ and the things' skeletons.
 The things are drawn 180 x 180 like the colour game's items and shown at 0.6 of that in their groups
 (the shelf shows them larger); the places are drawn at the size they stand in the scene."""
 
-from common.files import assets, write, write_json
+from common.files import assets, write
 from common.house import PLUM, WHITE
-from common.lively import HANG, SWIM, Lively, skeleton
+from common.lively import HANG, SWIM, write_things
+from common.posts import rope_on_posts
 from common.svg import circle, document, ellipse, path, outlined, rect, shaded_outlined, tube
 
 from .palette import SNOW_SHADE, shades
@@ -105,21 +106,9 @@ def ice_hole():
     ])
 
 
-LINE_WIDTH, LINE_HEIGHT = 380, 470
-POSTS = (14, 366)  # the posts' middles; the rope runs between their tops at y 22 and sags 15 units
-
-
 def washing_line():
     """Two posts in the snow and the rope between them, 3.8 x 4.7 units."""
-    left, right = POSTS
-    posts = []
-    for x in POSTS:
-        posts += [ellipse(x, 458, 26, 8, SNOW_SHADE, fill_opacity=0.5),
-                  rect(x - 9, 16, 18, 446, 8, WOOD, PLUM, 5), path(f"M{x + 3} 30 V450", stroke=WOOD_SHADE, width=4)]
-    return document(LINE_WIDTH, LINE_HEIGHT, [
-        *tube(f"M{left} 22 Q{(left + right) / 2} 52 {right} 22", ROPE, 4, 3),
-        *posts,
-    ])
+    return rope_on_posts(380, 470, (14, 366), WOOD, WOOD_SHADE, ROPE, SNOW_SHADE)
 
 
 def shadow():
@@ -139,9 +128,4 @@ def generate(out):
     art = assets(out) / "art" / "arctic" / "sort-types"
     for name, text in (("ice-hole", ice_hole()), ("washing-line", washing_line()), ("shadow", shadow())):
         write(art / f"sort-types-arctic-{name}.svg", text)
-    for index, (name, (elements, motion)) in enumerate(things().items()):
-        picture = f"sort-types-arctic-{name}"
-        write(art / f"{picture}.svg", document(SIZE, SIZE, elements))
-        thing = Lively(picture, (SIZE, SIZE), SCALE, motion, pace=1 + 0.07 * (index % 4))
-        write_json(assets(out) / "skeletons" / "sort-types" / "arctic" / f"{name}.json", skeleton(thing), 120,
-                   f"The {name.replace('-', ' ')} of the Arctic sort-by-type game; written by tools/art (arctic).")
+    write_things(out, "arctic", things(), SCALE)

@@ -9,8 +9,10 @@ bone turns where the motion needs it (the peg at the top, the foot at the bottom
 
 from dataclasses import dataclass
 
+from .files import assets, write, write_json
 from .house import UNITS
 from .rig import timeline, wave
+from .svg import document, group, num
 
 HANG, HOP, ROCK, SWIM, DRIVE = "hang", "hop", "rock", "swim", "drive"
 PIVOT_AT_TOP = {HANG}
@@ -111,3 +113,21 @@ def skeleton(thing):
                    "scale": thing.scale}],
         "animations": animations(thing),
     }
+
+
+def write_things(out, pack, things, scale, size=180):
+    """Writes the pictures and skeletons of a biome's things under the output root `out`: `things`
+    maps each thing's name to its drawing (elements in a `size` square) and its motion. A thing
+    without a motion is a plain picture, drawn at the size it stands in its group (the game may
+    turn it); the others are drawn whole and shown at `scale` by their skeletons."""
+    art = assets(out) / "art" / pack / "sort-types"
+    for index, (name, (elements, motion)) in enumerate(things.items()):
+        picture = f"sort-types-{pack}-{name}"
+        if motion is None:
+            small = size * scale
+            write(art / f"{picture}.svg", document(small, small, [group(elements, f"scale({num(scale)})")]))
+            continue
+        write(art / f"{picture}.svg", document(size, size, elements))
+        thing = Lively(picture, (size, size), scale, motion, pace=1 + 0.07 * (index % 4))
+        write_json(assets(out) / "skeletons" / "sort-types" / pack / f"{name}.json", skeleton(thing), 120,
+                   f"The {name.replace('-', ' ')} of the {pack} sort-by-type game; written by tools/art.")

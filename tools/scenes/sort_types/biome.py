@@ -29,6 +29,20 @@ class Thing:
 
 
 @dataclass(frozen=True)
+class Line:
+    """A rope things hang from (world units): its middle's x, the height of its ends, half its
+    length and how far it sags in the middle."""
+    middle: float
+    ends: float
+    half: float
+    sag: float
+
+    def hold(self, x, peg):
+        """Where a thing hangs at x, held `peg` above its middle."""
+        return (x, round(self.ends - self.sag * (1 - ((x - self.middle) / self.half) ** 2) - peg, 3))
+
+
+@dataclass(frozen=True)
 class Group:
     """A group the child sorts into: its `name` (the slot's identifier, its object `title(name)`),
     its pivot `at` left or right of the middle shelf, the pictures that make its place (objects

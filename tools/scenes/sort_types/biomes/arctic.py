@@ -1,18 +1,11 @@
 """Arctic: fish by an ice hole on the left, warm hats and mittens on a washing line on the right."""
 
-from scenes.sort_types.biome import Biome, Group, Thing, prop
+from scenes.sort_types.biome import Biome, Group, Line, Thing, prop
 
 PACK = "arctic"
-LINE = (4.6, 1.6, 1.76, 0.15)  # the washing line's middle, the height of its ends, half its length, its sag
+LINE = Line(4.6, 1.6, 1.76, 0.15)
 HAT_PEG, MITTENS_PEG = 0.43, 0.34  # how far above a thing's middle its peg holds the rope
 FISH_SHADOW = (0, -0.34)
-
-
-def on_the_line(x, peg):
-    """Where a thing hangs from the washing line at x, held by its peg."""
-    middle, ends, half, sag = LINE
-    return (x, round(ends - sag * (1 - ((x - middle) / half) ** 2) - peg, 3))
-
 
 FISH = Group("fish", (-4.6, -2.6), sound="sort-types-arctic-fish", scenery=(
     prop(PACK, "ice-hole", (0, -0.2), order=0),
@@ -26,10 +19,10 @@ FISH = Group("fish", (-4.6, -2.6), sound="sort-types-arctic-fish", scenery=(
 CLOTHES = Group("clothes", (4.6, 0.2), sound="sort-types-arctic-clothes", scenery=(
     prop(PACK, "washing-line", (0, -0.73), order=0),
 ), things=(
-    Thing("hat-red", on_the_line(3.3, HAT_PEG), installed=True),
-    Thing("mittens-yellow", on_the_line(4.17, MITTENS_PEG)),
-    Thing("hat-blue", on_the_line(5.03, HAT_PEG)),
-    Thing("mittens-purple", on_the_line(5.9, MITTENS_PEG)),
+    Thing("hat-red", LINE.hold(3.3, HAT_PEG), installed=True),
+    Thing("mittens-yellow", LINE.hold(4.17, MITTENS_PEG)),
+    Thing("hat-blue", LINE.hold(5.03, HAT_PEG)),
+    Thing("mittens-purple", LINE.hold(5.9, MITTENS_PEG)),
 ))
 
 ARCTIC = Biome(
