@@ -84,25 +84,26 @@ class ContentRulesTest(unittest.TestCase):
         fish, clothes = ARCTIC.groups
         handed_out = [t.name for g in ARCTIC.groups for t in g.things if not t.installed]
         cases = {
-            "a home over the shelf": broken(ARCTIC, 0, 1, at=(-2.5, -1.85)),
-            "a home on the other group's side": broken(ARCTIC, 0, 1, at=(3.6, -1.85)),
-            "a home nearer a third group on its own side": dataclasses.replace(
-                broken(ARCTIC, 0, 1, at=(-3.6, 0.5)),
-                groups=(broken(ARCTIC, 0, 1, at=(-3.6, 0.5)).groups[0], clothes,
-                        dataclasses.replace(clothes, name="snow", at=(-4.6, 2.5), things=(
-                            Thing("snowman", (-4.6, 2.6), installed=True),)))),
-            "a home out of reach": broken(ARCTIC, 1, 3, at=(6.6, 0.9)),
-            "a group with nothing in it from the start": broken(ARCTIC, 1, 0, installed=False),
-            "a round larger than the shelf": dataclasses.replace(ARCTIC, rounds=(
-                tuple(handed_out[:5]), tuple(handed_out[5:]))),
-            "a thing left out": dataclasses.replace(ARCTIC, rounds=ARCTIC.rounds[:-1]),
-            "a thing twice": dataclasses.replace(ARCTIC, rounds=ARCTIC.rounds + (("fish-blue",),)),
-            "an installed thing handed out": dataclasses.replace(ARCTIC, rounds=ARCTIC.rounds + (("fish-orange",),)),
-            "two things of one name": dataclasses.replace(ARCTIC, groups=(
+            "a home over the shelf": (broken(ARCTIC, 0, 1, at=(-2.5, -1.85)), "from the shelf"),
+            "a home on the other group's side": (broken(ARCTIC, 0, 1, at=(3.6, -1.85)), "as near clothes"),
+            "a home nearer a third group on its own side": (dataclasses.replace(ARCTIC, groups=(
+                broken(ARCTIC, 0, 1, at=(-3.6, 0.5)).groups[0], clothes,
+                dataclasses.replace(clothes, name="snow", at=(-4.6, 2.5),
+                                    things=(Thing("snowman", (-4.6, 2.6), installed=True),)))), "as near snow"),
+            "a home out of reach": (broken(ARCTIC, 1, 3, at=(6.6, 0.9)), "from the shelf"),
+            "a group with nothing in it from the start": (broken(ARCTIC, 1, 0, installed=False), "nothing stands"),
+            "a round larger than the shelf": (dataclasses.replace(ARCTIC, rounds=(
+                tuple(handed_out[:5]), tuple(handed_out[5:]))), "more than 4"),
+            "a thing left out": (dataclasses.replace(ARCTIC, rounds=ARCTIC.rounds[:-1]), "hand out"),
+            "a thing twice": (dataclasses.replace(ARCTIC, rounds=ARCTIC.rounds + (("fish-blue",),)), "hand out"),
+            "an installed thing handed out": (dataclasses.replace(ARCTIC, rounds=ARCTIC.rounds + (("fish-orange",),)),
+                                              "hand out"),
+            "two things of one name": (dataclasses.replace(ARCTIC, groups=(
                 dataclasses.replace(fish, things=fish.things + (Thing("hat-blue", (-5.0, -4.4)),)), clothes)),
+                                       "repeat"),
         }
-        for case, biome in cases.items():
-            with self.subTest(case=case), self.assertRaises(ValueError):
+        for case, (biome, reason) in cases.items():
+            with self.subTest(case=case), self.assertRaisesRegex(ValueError, reason):
                 scene(biome)
 
     def test_every_home_place_is_judged_as_its_own_group_in_the_written_scene(self):

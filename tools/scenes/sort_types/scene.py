@@ -49,7 +49,8 @@ def scene(biome):
         sky=biome.sky,
         scenery=biome.scenery,
         slots=[slots.slot(biome, group) for group in biome.groups],
-        items=[items.item(biome, *handed_out[name], handed_out[name][1].at) for names in biome.rounds for name in names],
+        items=[items.item(biome, group, thing, thing.at)
+               for group, thing in (handed_out[name] for names in biome.rounds for name in names)],
         rounds=[[title(name) for name in names] for names in biome.rounds],
         shelf=MIDDLE_SHELF,
         outro=sorting.Outro("MiddleShelfOutro", slots=[group.slot_name for group in biome.groups],
