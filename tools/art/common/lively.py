@@ -10,9 +10,9 @@ bone turns where the motion needs it (the peg at the top, the foot at the bottom
 from dataclasses import dataclass
 
 from .files import assets, write, write_json
-from .house import UNITS
+from .house import PLUM, UNITS
 from .rig import timeline
-from .svg import document, group, num
+from .svg import document, ellipse, group, num
 
 HANG, HOP, ROCK, SWIM, DRIVE = "hang", "hop", "rock", "swim", "drive"
 PIVOT_AT_TOP = {HANG}
@@ -143,8 +143,10 @@ def write_things(out, pack, things, scale, size=180):
     """Writes the pictures and skeletons of a biome's things under the output root `out`: `things`
     maps each thing's name to its drawing (elements in a `size` square) and its motion. A thing
     without a motion is a plain picture, drawn at the size it stands in its group (the game may
-    turn it); the others are drawn whole and shown at `scale` by their skeletons."""
+    turn it); the others are drawn whole and shown at `scale` by their skeletons. The biome's
+    "sort-types-<pack>-shadow" goes with them: the soft shadow under a thing standing on the ground."""
     art = assets(out) / "art" / pack / "sort-types"
+    write(art / f"sort-types-{pack}-shadow.svg", document(110, 30, [ellipse(55, 15, 52, 12, PLUM, fill_opacity=0.2)]))
     for index, (name, (elements, motion)) in enumerate(things.items()):
         picture = f"sort-types-{pack}-{name}"
         if motion is None:

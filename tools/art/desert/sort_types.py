@@ -1,4 +1,4 @@
-"""The Desert sort-by-type game: four cacti that rock in a bed of sand, two lizards and two snakes
+"""The Desert sort-by-type game: four cacti that rock in a round bed of sand, two lizards and two snakes
 that wriggle and hop on a warm rock, the sand bed, the rock, the shadow under a thing on the sand,
 and the things' skeletons."""
 
@@ -9,7 +9,7 @@ from common.svg import circle, document, ellipse, outlined, path, shaded_outline
 
 from .palette import shades
 
-SCALE = 0.6
+SCALE = 0.7
 SAND_BED, SAND_SHADE = "#e8c98e", "#d3ae70"
 ROCK_BASE = "#d9875a"
 PINK, YELLOW = "#ff7fb0", "#ffe14d"
@@ -127,11 +127,13 @@ def snake(base, stripe):
 
 
 def sand_bed():
-    """A low mound of darker sand with pebbles, 3.8 x 1.2 units."""
-    return document(380, 120, [
-        path("M8 104 C30 40 110 24 190 24 C270 24 350 40 372 104 Q190 124 8 104 Z", SAND_BED, PLUM, 5),
-        path("M40 92 C80 60 150 48 200 48", stroke="#f3dcae", width=8),
-        *(ellipse(x, y, rx, rx * 0.7, SAND_SHADE, PLUM, 3) for x, y, rx in ((70, 98, 9), (300, 94, 11), (210, 104, 7))),
+    """A round bed of darker sand with a rim of pebbles, 3.9 x 2.2 units, seen a little from above."""
+    pebbles = [(40, 110, 10), (90, 52, 9), (190, 30, 10), (290, 52, 9), (350, 110, 10), (300, 178, 11),
+               (190, 196, 10), (80, 178, 11)]
+    return document(390, 220, [
+        ellipse(195, 114, 186, 98, SAND_BED, PLUM, 5),
+        ellipse(195, 110, 150, 72, "#eed6a4"),
+        *(ellipse(x, y, r, r * 0.7, SAND_SHADE, PLUM, 3) for x, y, r in pebbles),
     ])
 
 
@@ -144,9 +146,6 @@ def warm_rock():
         path("M120 100 L140 124 L132 146 M270 80 L256 110", stroke=s.shadow, width=5),
     ]))
 
-
-def shadow():
-    return document(140, 40, [ellipse(70, 20, 66, 16, PLUM, fill_opacity=0.2)])
 
 
 def things():
@@ -166,6 +165,6 @@ def things():
 def generate(out):
     """Writes the pictures and skeletons under the output root `out`."""
     art = assets(out) / "art" / "desert" / "sort-types"
-    for name, text in (("sand-bed", sand_bed()), ("warm-rock", warm_rock()), ("shadow", shadow())):
+    for name, text in (("sand-bed", sand_bed()), ("warm-rock", warm_rock())):
         write(art / f"sort-types-desert-{name}.svg", text)
     write_things(out, "desert", things(), SCALE)
