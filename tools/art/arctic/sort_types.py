@@ -1,4 +1,4 @@
-"""The Arctic sort-by-type game: four fish that flip by the ice hole, two bobble hats and two pairs of
+"""The Arctic sort-by-type game: five fish that flip by the ice hole, three bobble hats and two pairs of
 mittens that sway on the washing lines, the hole and the line, the shadow under a thing on the snow,
 and the things' skeletons.
 
@@ -16,8 +16,8 @@ from .palette import SNOW_SHADE, shades
 SIZE = 180
 SCALE = 0.7
 FISH = {"orange": ("#f59a2f", "stripes"), "blue": ("#4fa3e0", "spots"), "pink": ("#ff8fb8", "belly"),
-        "green": ("#5cc97a", "stripes")}
-HATS = {"red": "#f53861", "blue": "#5b7fe8"}
+        "green": ("#5cc97a", "stripes"), "yellow": ("#f7d61c", "spots")}
+HATS = {"red": "#f53861", "blue": "#5b7fe8", "green": "#5cc97a"}
 MITTENS = {"yellow": "#f7d61c", "purple": "#a87aff"}
 WOOD, WOOD_SHADE = "#b98352", "#8f5f36"
 ROPE = "#e9dcc2"

@@ -22,9 +22,9 @@ def paint(base):
 # Each thing's colour, and the mark the borrowed drawings wear on it (named as the marks' table names
 # them; here it only decorates).
 TEAPOTS = {"blue": "#3f8fd6", "orange": "#f08a3c"}
-TEACUPS = {"purple": ("#a87aff", "purple"), "green": ("#5fbf6a", "green")}
+TEACUPS = {"purple": ("#a87aff", "purple"), "green": ("#5fbf6a", "green"), "red": ("#e0524f", "red")}
 LANTERNS = {"green": ("#5fbf6a", "green"), "purple": ("#a87aff", "purple"), "pink": ("#f06aa0", "red"),
-            "orange": ("#f08a3c", "yellow")}
+            "orange": ("#f08a3c", "yellow"), "blue": ("#3f8fd6", "blue")}
 
 
 def teapot(base):

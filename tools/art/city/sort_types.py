@@ -18,19 +18,22 @@ THINGS = {
     "bus-red": ("bus", "red", "#f53861", "heart", DRIVE),
     "car-orange": ("car", "orange", "#f59a2f", "star", DRIVE),
     "bus-teal": ("bus", "teal", "#2bb5b0", "dots", DRIVE),
+    "car-purple": ("car", "purple", "#a87aff", "ring", DRIVE),
     "ball-purple": ("ball", "purple", "#a87aff", "ring", None),
     "teddy-brown": ("teddy", "brown", "#c98c52", "heart", HOP),
     "ball-yellow": ("ball", "yellow", "#f2d21b", "star", None),
     "block-green": ("block", "green", "#47ba2b", "dots", HOP),
+    "teddy-pink": ("teddy", "pink", "#f08cb4", "star", HOP),
 }
 ASPHALT, ASPHALT_SHADE = "#8f8ca0", "#7c7990"
 WOOD, WOOD_SHADE, WOOD_LIGHT, INSIDE = "#e0a35a", "#b97c3c", "#f2c88e", "#7a4a35"
 
 
 def car_park():
-    """Four bays on a patch of asphalt, 3.8 x 3.6 units, the bays' lines between them."""
-    w, h = 380, 360
-    lines = "M190 24 V336 M24 180 H356 M36 24 V88 M344 24 V88 M36 272 V336 M344 272 V336"
+    """Six bays in three rows of two on a patch of asphalt, 3.8 x 4 units, the bays' lines between
+    them."""
+    w, h = 380, 400
+    lines = "M190 24 V376 M24 140 H356 M24 260 H356 M36 24 V76 M344 24 V76 M36 324 V376 M344 324 V376"
     return document(w, h, [
         rect(6, 6, w - 12, h - 12, 40, ASPHALT, PLUM, OUTLINE),
         rect(20, 20, w - 40, h - 40, 30, ASPHALT_SHADE),

@@ -1,4 +1,4 @@
-"""The Desert sort-by-type game: four cacti that rock in a round bed of sand, two lizards and two snakes
+"""The Desert sort-by-type game: five cacti that rock in a round bed of sand, two lizards and two snakes
 that wriggle and hop on a warm rock, the sand bed, the rock, the shadow under a thing on the sand,
 and the things' skeletons."""
 
@@ -25,8 +25,8 @@ def flower(x, y, colour, r=9):
             circle(x, y, r * 0.7, YELLOW, PLUM, 3)]
 
 
-def saguaro(base):
-    """The tall cactus with two arms held up."""
+def saguaro(base, bloom=PINK):
+    """The tall cactus with two arms held up, a flower of `bloom` on its top."""
     s = shades(base)
     trunk = "M68 168 V50 C68 20 112 20 112 50 V168 Z"
     return [
@@ -37,7 +37,7 @@ def saguaro(base):
             path("M76 52 Q78 36 90 32", stroke=s.light, width=6),
             *spines([(74, 70), (106, 88), (74, 118), (106, 140), (90, 100)]),
         ]),
-        *flower(90, 26, PINK, 7),
+        *flower(90, 26, bloom, 7),
     ]
 
 
@@ -152,6 +152,7 @@ def things():
     """Each thing's name with its drawing and its motion."""
     return {
         "saguaro": (saguaro("#4caf50"), ROCK),
+        "saguaro-light": (saguaro("#7cc25a", YELLOW), ROCK),
         "barrel-cactus": (barrel("#6cc24a"), ROCK),
         "prickly-pear": (prickly_pear("#3fae8a"), ROCK),
         "cactus-cluster": (cluster("#8bc34a"), ROCK),
@@ -159,6 +160,7 @@ def things():
         "snake-yellow": (snake("#f2c230", "#ff8a3c"), HOP),
         "lizard-orange": (lizard("#ff8a3c", "#ffd27a"), SWIM),
         "snake-purple": (snake("#a87aff", "#f5d6ff"), HOP),
+        "lizard-blue": (lizard("#4fa3e0", "#d4f0ff"), SWIM),
     }
 
 

@@ -14,13 +14,15 @@ FISH = Group("fish", (-4.6, -2.6), sound="sort-types-arctic-fish", scenery=(
     Thing("fish-blue", (-3.55, -1.85), shadow=FISH_SHADOW),
     Thing("fish-pink", (-5.65, -3.75), shadow=FISH_SHADOW),
     Thing("fish-green", (-3.55, -3.75), shadow=FISH_SHADOW),
+    Thing("fish-yellow", (-4.6, -2.5)),
 ))
 
 CLOTHES = Group("clothes", (4.6, 0.2), sound="sort-types-arctic-clothes", scenery=(
     prop(PACK, "washing-line", (0, -0.73), order=0),
 ), things=(
-    Thing("hat-red", UPPER.hold(3.7, HAT_PEG), installed=True),
-    Thing("mittens-yellow", UPPER.hold(5.5, MITTENS_PEG)),
+    Thing("hat-red", UPPER.hold(3.4, HAT_PEG), installed=True),
+    Thing("mittens-yellow", UPPER.hold(4.6, MITTENS_PEG)),
+    Thing("hat-green", UPPER.hold(5.8, HAT_PEG)),
     Thing("mittens-purple", LOWER.hold(3.7, MITTENS_PEG)),
     Thing("hat-blue", LOWER.hold(5.5, HAT_PEG)),
 ))
@@ -28,5 +30,6 @@ CLOTHES = Group("clothes", (4.6, 0.2), sound="sort-types-arctic-clothes", scener
 ARCTIC = Biome(
     pack=PACK, sky="#DCEFF7",
     groups=(FISH, CLOTHES),
-    rounds=(("fish-blue", "mittens-yellow", "hat-blue"), ("mittens-purple", "fish-pink", "fish-green")),
+    rounds=(("fish-blue", "mittens-yellow", "hat-blue", "fish-yellow"),
+            ("mittens-purple", "fish-pink", "hat-green", "fish-green")),
 )

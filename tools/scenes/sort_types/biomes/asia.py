@@ -12,8 +12,9 @@ SHADOW = (0, -0.5)
 TEA = Group("tea", (-4.6, -2.1), sound="sort-types-asia-tea", scenery=(
     prop(PACK, "tea-shelf", (0, 0), order=0),
 ), things=(
-    Thing("teapot-blue", (-5.55, UPPER_SHELF), installed=True, shadow=SHADOW),
-    Thing("teacup-purple", (-3.65, UPPER_SHELF), shadow=SHADOW),
+    Thing("teapot-blue", (-5.8, UPPER_SHELF), installed=True, shadow=SHADOW),
+    Thing("teacup-purple", (-4.6, UPPER_SHELF), shadow=SHADOW),
+    Thing("teacup-red", (-3.4, UPPER_SHELF), shadow=SHADOW),
     Thing("teacup-green", (-5.55, LOWER_SHELF), shadow=SHADOW),
     Thing("teapot-orange", (-3.65, LOWER_SHELF), shadow=SHADOW),
 ))
@@ -21,8 +22,9 @@ TEA = Group("tea", (-4.6, -2.1), sound="sort-types-asia-tea", scenery=(
 LANTERNS = Group("lanterns", (4.6, 0.6), sound="sort-types-asia-lantern", scenery=(
     prop(PACK, "lantern-string", (0, -0.58), order=0),
 ), things=(
-    Thing("lantern-green", UPPER.hold(3.7, LANTERN_HOOK), installed=True),
-    Thing("lantern-purple", UPPER.hold(5.5, LANTERN_HOOK)),
+    Thing("lantern-green", UPPER.hold(3.4, LANTERN_HOOK), installed=True),
+    Thing("lantern-purple", UPPER.hold(4.6, LANTERN_HOOK)),
+    Thing("lantern-blue", UPPER.hold(5.8, LANTERN_HOOK)),
     Thing("lantern-pink", LOWER.hold(3.7, LANTERN_HOOK)),
     Thing("lantern-orange", LOWER.hold(5.5, LANTERN_HOOK)),
 ))
@@ -30,5 +32,6 @@ LANTERNS = Group("lanterns", (4.6, 0.6), sound="sort-types-asia-lantern", scener
 ASIA = Biome(
     pack=PACK, sky="#EEF3E6",
     groups=(TEA, LANTERNS),
-    rounds=(("teacup-purple", "lantern-purple", "teapot-orange"), ("lantern-pink", "teacup-green", "lantern-orange")),
+    rounds=(("teacup-purple", "lantern-purple", "teapot-orange", "lantern-blue"),
+            ("lantern-pink", "teacup-green", "lantern-orange", "teacup-red")),
 )

@@ -14,6 +14,7 @@ CACTI = Group("cacti", (-4.6, -2.3), sound="sort-types-desert-cactus", scenery=(
     Thing("barrel-cactus", (-3.7, BACK_ROW), shadow=SHADOW),
     Thing("prickly-pear", (-5.5, FRONT_ROW), shadow=SHADOW),
     Thing("cactus-cluster", (-3.7, FRONT_ROW), shadow=SHADOW),
+    Thing("saguaro-light", (-4.6, -2.3), shadow=SHADOW),
 ))
 
 REPTILES = Group("reptiles", (4.6, -1.6), sound="sort-types-desert-reptile", scenery=(
@@ -22,12 +23,14 @@ REPTILES = Group("reptiles", (4.6, -1.6), sound="sort-types-desert-reptile", sce
 ), things=(
     Thing("lizard-green", (3.75, ON_THE_HIGH_ROCK), installed=True),
     Thing("snake-yellow", (5.45, ON_THE_HIGH_ROCK)),
-    Thing("snake-purple", (3.75, ON_THE_LOW_ROCK)),
-    Thing("lizard-orange", (5.45, ON_THE_LOW_ROCK)),
+    Thing("snake-purple", (3.4, ON_THE_LOW_ROCK)),
+    Thing("lizard-blue", (4.6, ON_THE_LOW_ROCK)),
+    Thing("lizard-orange", (5.8, ON_THE_LOW_ROCK)),
 ))
 
 DESERT = Biome(
     pack=PACK, sky="#DCECEA",
     groups=(CACTI, REPTILES),
-    rounds=(("barrel-cactus", "snake-yellow", "prickly-pear"), ("lizard-orange", "cactus-cluster", "snake-purple")),
+    rounds=(("barrel-cactus", "snake-yellow", "prickly-pear", "lizard-blue"),
+            ("lizard-orange", "cactus-cluster", "snake-purple", "saguaro-light")),
 )
