@@ -54,11 +54,6 @@ def hole(shape, size, rim, inside, deep, rim_width=0.16):
     ]
 
 
-def opening(shape, size, fill, width=OUTLINE * 0.8):
-    """The bare opening of a hole (what shows when its door or shutters are open)."""
-    return [outlined(shape_path(shape, size * HOLE_ROOM), fill, width)]
-
-
 def shutter(shape, size, side, shades, details=()):
     """One shutter of a window of the shape: its left (`side` -1) or right (+1) half, the size of the
     hole's opening, in the shades with `details` on it."""

@@ -1,0 +1,172 @@
+"""The Desert shape game: a round star piñata in bright paper bands hangs on a rope from a wooden
+beam, rocking gently; its holes are cut in its belly. When the last piece is in, the holes fade, the
+piñata bursts into its four quarters and sweets and confetti fly out and fall.
+
+Pictures go to art/desert/sort-shapes/, the piñata's skeleton to skeletons/sort-shapes/desert/pinata.json.
+The piñata is drawn with its middle at the origin; the scene hangs it ROPE below the beam."""
+
+import math
+
+from common.files import assets, write, write_json
+from common.house import PLUM
+from common.pieces import hole, piece
+from common.rig import Part, pictures as rig_pictures, skeleton, timeline, wave
+from common.shades import Shades
+from common.svg import centred, ellipse, num, outlined, path, rect
+
+from .palette import GREEN, ORANGE, RED, ROPE, ROPE_LIGHT, SALAD, YELLOW, shades
+
+SHAPES = ("heart", "star", "diamond", "moon")
+PIECE = 150
+PAINT = {"heart": shades(RED), "star": shades(YELLOW), "diamond": shades(GREEN), "moon": shades(ORANGE)}
+PAPER = Shades("#fbe7c6", "#e3c08f", "#fff6e6")
+INSIDE, DEEP = "#7a3b1f", "#4e2412"
+RADIUS = 260          # the piñata's ball
+ROPE = 300            # from the beam down to the top of the ball
+BANDS = (RED, ORANGE, YELLOW, SALAD, GREEN, "#3fb8d9")
+QUARTERS = {"top-left": (-1, -1), "top-right": (1, -1), "bottom-left": (-1, 1), "bottom-right": (1, 1)}
+CONES = {-30: "top-right", 30: "bottom-right", 90: "bottom-left", 150: "bottom-left", 210: "top-left"}
+SWEETS = ((-2.4, 2.6, RED), (-1.2, 3.4, YELLOW), (0.3, 3.6, GREEN), (1.6, 3.1, ORANGE), (2.6, 2.2, "#3fb8d9"),
+          (-3.0, 1.4, SALAD), (3.1, 1.0, RED), (-0.5, 2.9, "#b06ad9"))
+HEADER = ("pinata: the star piñata of the Desert shape game that bursts at the end, written by "
+          "tools/art (desert/sort_shapes).")
+
+
+def side_x(y):
+    return math.sqrt(max(RADIUS * RADIUS - y * y, 0))
+
+
+def half_band(y0, y1, side):
+    """The part of the ball between heights y0 and y1 on one side (`side` -1 left, +1 right)."""
+    x0, x1 = side * side_x(y0), side * side_x(y1)
+    sweep = 1 if side > 0 else 0
+    return (f"M0 {num(y0)} L{num(x0)} {num(y0)} A{RADIUS} {RADIUS} 0 0 {sweep} {num(x1)} {num(y1)} "
+            f"L0 {num(y1)} Z")
+
+
+def quarter(name):
+    """A quarter of the ball: its bands of paper, a frill along each band's edge, the outline."""
+    sx, sy = QUARTERS[name]
+    edges = [sy * RADIUS * k / 3 for k in range(4)]
+    elements = []
+    for k, (y0, y1) in enumerate(zip(edges, edges[1:])):
+        top, bottom = sorted((y0, y1))
+        colour = BANDS[(k if sy > 0 else 5 - k) % len(BANDS)]
+        elements.append(path(half_band(top, bottom, sx), colour))
+        if bottom < RADIUS:
+            elements.append(path(f"M0 {num(bottom)} L{num(sx * side_x(bottom))} {num(bottom)}",
+                                 stroke=PLUM, width=3, stroke_dasharray="10 8", stroke_opacity=0.45))
+    corner_x, corner_y = sx * RADIUS, sy * RADIUS
+    sweep = 1 if sx * sy < 0 else 0
+    outline = f"M0 0 L0 {num(corner_y)} A{RADIUS} {RADIUS} 0 0 {sweep} {num(corner_x)} 0 Z"
+    elements.append(outlined(outline, "none"))
+    return elements
+
+
+def cone(angle):
+    """A paper cone sticking out of the ball at `angle` degrees (clockwise from the right), its
+    tassels at the tip."""
+    a = math.radians(angle)
+    ux, uy, px, py = math.cos(a), math.sin(a), -math.sin(a), math.cos(a)
+    base, tip, width = RADIUS - 30, RADIUS + 150, 62
+    points = [(ux * base + px * width, uy * base + py * width), (ux * tip, uy * tip),
+              (ux * base - px * width, uy * base - py * width)]
+    d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points) + " Z"
+    colour = BANDS[(angle // 60) % len(BANDS)]
+    tassels = "".join(f"M{num(ux * tip)} {num(uy * tip)} l{num(ux * 46 + px * k)} {num(uy * 46 + py * k)} "
+                      for k in (-22, 0, 22))
+    return [outlined(d, colour), path(tassels, stroke=PLUM, width=9),
+            path(tassels, stroke=BANDS[(angle // 60 + 2) % len(BANDS)], width=5)]
+
+
+def cone_box(angle):
+    """The box round a cone and its tassels."""
+    a = math.radians(angle)
+    reach = [(math.cos(a) * r - math.sin(a) * w, math.sin(a) * r + math.cos(a) * w)
+             for r in (RADIUS - 30, RADIUS + 200) for w in (-70, 70)]
+    xs, ys = [x for x, _ in reach], [y for _, y in reach]
+    return (min(xs) - 10, min(ys) - 10, max(xs) - min(xs) + 20, max(ys) - min(ys) + 20)
+
+
+def sweet(colour):
+    """A wrapped sweet."""
+    return [outlined("M-34 -16 L-18 0 L-34 16 Z M34 -16 L18 0 L34 16 Z", colour, 4),
+            ellipse(0, 0, 20, 14, colour, PLUM, 4), ellipse(-6, -5, 6, 3, "#ffffff", fill_opacity=0.7)]
+
+
+def parts():
+    out = []
+    for name, (sx, sy) in QUARTERS.items():
+        out.append(Part(name, quarter(name), (min(0, sx * RADIUS) - 4, min(0, sy * RADIUS) - 4, RADIUS + 8, RADIUS + 8),
+                        pivot=(sx * RADIUS * 0.42, sy * RADIUS * 0.42)))
+    for angle, on in CONES.items():
+        out.insert(0, Part(f"cone-{angle % 360}", cone(angle), cone_box(angle), pivot=(0, 0), parent=on))
+    for k, (_, _, colour) in enumerate(SWEETS):
+        out.append(Part(f"sweet-{k + 1}", sweet(colour), (-40, -22, 80, 44), pivot=(0, 0), color="#ffffff00"))
+    return out
+
+
+def burst():
+    """Played once: a squeeze, then the quarters fly apart, spinning and fading, while the sweets pop
+    out of the middle and fall."""
+    bones, slots = {}, {}
+    for name, (sx, sy) in QUARTERS.items():
+        bones[name] = {
+            "translate": timeline([(0, [0, 0]), (0.12, [0, 0]), (0.5, [sx * 1.6, -sy * 1.0 + 0.6]),
+                                   (1.1, [sx * 2.6, -3.4])], "outQuad"),
+            "rotate": timeline([(0, 0), (0.12, 0), (1.1, -sx * sy * 160)]),
+            "scale": timeline([(0, 1), (0.12, 1.08), (0.3, 1)]),
+        }
+        slots[name] = {"alpha": timeline([(0, 1), (0.6, 1), (1.1, 0)], "linear")}
+    for angle, on in CONES.items():
+        slots[f"cone-{angle % 360}"] = {"alpha": timeline([(0, 1), (0.6, 1), (1.1, 0)], "linear")}
+    for k, (x, y, _) in enumerate(SWEETS):
+        bones[f"sweet-{k + 1}"] = {
+            "translate": [{"time": 0.12, "value": [0, 0], "curve": "outQuad"},
+                          {"time": 0.55, "value": [x, y * 0.5], "curve": "inQuad"},
+                          {"time": 1.4, "value": [x * 1.3, -2.7]}],
+            "rotate": timeline([(0.12, 0), (1.4, 200 if k % 2 else -200)], "linear"),
+        }
+        slots[f"sweet-{k + 1}"] = {"alpha": timeline([(0, 0), (0.12, 0), (0.16, 1)], "linear")}
+    return {"duration": 1.4, "bones": bones, "slots": slots}
+
+
+def idle():
+    """The tassels of the cones swing a little."""
+    return {"duration": 3.0, "bones": {name: {"scale": wave(3.0, [0.015, 0.015], 1, phase=k / 4, rest=1)}
+                                       for k, name in enumerate(QUARTERS)}}
+
+
+def pinata():
+    return skeleton(parts(), "sort-shapes-desert-pinata", {"idle": idle(), "out": burst()})
+
+
+def beam():
+    """The wooden beam the rope hangs from, with the knot round it."""
+    return centred(1500, 90, [rect(-740, -22, 1480, 44, 20, "#b27b45", PLUM, 6),
+                              path("M-700 -6 H700", stroke="#cf985c", width=8),
+                              ellipse(0, 0, 34, 30, ROPE, PLUM, 5)])
+
+
+def rope():
+    return centred(40, ROPE + 20, [path(f"M0 {-ROPE / 2} L0 {ROPE / 2}", stroke=PLUM, width=22),
+                                   path(f"M0 {-ROPE / 2} L0 {ROPE / 2}", stroke=ROPE, width=12),
+                                   path(f"M0 {-ROPE / 2} L0 {ROPE / 2}", stroke=ROPE_LIGHT, width=4,
+                                        stroke_dasharray="12 14")])
+
+
+def pictures():
+    out = {"sort-shapes-desert-beam": beam(), "sort-shapes-desert-rope": rope(),
+           **rig_pictures(parts(), "sort-shapes-desert-pinata")}
+    for shape in SHAPES:
+        out[f"sort-shapes-desert-{shape}"] = centred(PIECE + 20, PIECE + 20, piece(shape, PIECE, PAINT[shape]))
+        out[f"sort-shapes-desert-{shape}-hole"] = centred(
+            PIECE * 1.3 + 20, PIECE * 1.3 + 20, hole(shape, PIECE, PAPER, INSIDE, DEEP))
+    return out
+
+
+def generate(out):
+    art = assets(out) / "art" / "desert" / "sort-shapes"
+    for name, text in pictures().items():
+        write(art / f"{name}.svg", text)
+    write_json(assets(out) / "skeletons" / "sort-shapes" / "desert" / "pinata.json", pinata(), comment=HEADER)
