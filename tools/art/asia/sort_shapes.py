@@ -32,24 +32,19 @@ def house():
     the eaves, the upper floor and its roof with curled tips, and steps to the round door."""
     wall = BEIGE
     elements = [
-        rect(-440, 40, 880, 330, 16, BEIGE_SHADOW),
+        rect(-440, 40, 880, 330, 16, BEIGE_SHADOW, PLUM, 6),
         rect(-432, 48, 864, 314, 12, wall),
         *(rect(x - 16, 40, 32, 330, 8, BROWN, PLUM, 5) for x in (-440, -260, 60, 424)),
         rect(-460, 352, 920, 30, 10, BROWN_DARK, PLUM, 5),
-        rect(-190, -240, 380, 290, 14, BEIGE_SHADOW),
-        rect(-182, -232, 364, 274, 10, wall),
+        rect(-190, -240, 380, 270, 14, BEIGE_SHADOW, PLUM, 6),
+        rect(-182, -232, 364, 254, 10, wall),
         *(rect(x - 14, -240, 28, 280, 8, BROWN, PLUM, 5) for x in (-190, 176)),
         rect(-200, -250, 400, 26, 8, BROWN_DARK, PLUM, 5),
-        outlined(rect_path(-450, 40, 900, 370), "none"),
     ]
     elements += roof(-500, 500, 40, -40, 30)
     elements += roof(-290, 290, -240, -360, 26)
     elements += [rect(-120, 350, 240, 22, 8, "#b9a27a", PLUM, 5), rect(-150, 368, 300, 24, 8, "#a38a62", PLUM, 5)]
     return centred(1060, 820, elements)
-
-
-def rect_path(x, y, w, h):
-    return f"M{x} {y} H{x + w} V{y + h} H{x} Z"
 
 
 def roof(left, right, bottom, top, curl):

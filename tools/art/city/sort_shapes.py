@@ -33,7 +33,6 @@ def house():
     """The house around its middle (the scene stands it at (-1.1, -0.6)): the facade with a band of
     trim under the gable, the roof, a chimney and the door step."""
     elements = [
-        rect(-420, 60, 80, 60, 10, ROOF.shadow, PLUM, 5),
         rect(320, -300, 70, 120, 10, ROOF.shadow, PLUM, 5),
         path("M-390 -170 L-390 370 L390 370 L390 -170 Z", FACADE.shadow),
         path("M-378 -164 L-378 352 L378 352 L378 -164 Z", FACADE.base),
@@ -42,7 +41,8 @@ def house():
         path("M-450 -150 L0 -460 L450 -150 Z", ROOF.shadow),
         path("M-420 -160 L0 -440 L420 -160 Z", ROOF.base),
         path("M-250 -270 L-200 -250 M220 -250 L270 -270 M-120 -350 L-70 -330", stroke=ROOF.light, width=10),
-        outlined("M-450 -150 L0 -460 L450 -150 Q470 -140 450 -130 L-450 -130 Q-470 -140 -450 -150 Z", "none"),
+        outlined("M-450 -150 L0 -460 L450 -150 Z", "none"),
+        rect(-470, -164, 940, 30, 14, ROOF.shadow, PLUM, 5),
         rect(-150, 350, 300, 30, 10, "#c7bfb2", PLUM, 5),
     ]
     return centred(960, 960, elements)

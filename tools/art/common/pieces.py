@@ -5,7 +5,7 @@ Everything is drawn around (0, 0), the piece's pivot, in SVG units; a biome choo
 shades and adds its own details."""
 
 from .house import OUTLINE, PLUM, WHITE
-from .svg import ellipse, outlined, path, shaded_outlined
+from .svg import ellipse, num, outlined, path, shaded_outlined
 from .shapes import closed_path, half, outline, placed
 
 HOLE_ROOM = 1.08  # a hole's inside against its piece: the piece sinks in with a little room round it
@@ -41,15 +41,19 @@ def piece(shape, size, shades, details=(), width=OUTLINE):
                            [*details, shine], width)
 
 
-def hole(shape, size, rim, inside, deep, rim_width=0.16):
-    """The hole a piece `size` wide fits in: the rim (`rim` shades) a band `rim_width` of the size
-    round the opening, the opening dark (`inside`) with a deeper shadow (`deep`) under its top edge."""
+def hole(shape, size, rim, inside, deep, rim_width=0.1):
+    """The hole a piece `size` wide fits in: the opening (`HOLE_ROOM` larger than the piece) dark
+    (`inside`) with a deeper shadow (`deep`) under its top edge, in a rim (`rim` shades) `rim_width`
+    of the size wide all round, drawn as a stroke so it follows the hollows of a moon or a heart."""
     opening = size * HOLE_ROOM
-    edge = shape_path(shape, opening * (1 + rim_width))
+    edge = shape_path(shape, opening)
+    band = size * rim_width
     sx, sy = light_point(shape, opening)
     return [
-        *shaded_outlined(edge, rim.base, rim.shadow, (sx, sy), 0.9),
-        outlined(shape_path(shape, opening), deep, OUTLINE * 0.8),
+        path(edge, stroke=PLUM, width=2 * band + 2 * OUTLINE),
+        path(edge, stroke=rim.shadow, width=2 * band),
+        path(edge, stroke=rim.base, width=2 * band - 8, transform=f"translate({num(sx * 0.03)} {num(sy * 0.03)})"),
+        outlined(edge, deep, OUTLINE * 0.8),
         path(shape_path(shape, opening * 0.86, -sx * 0.14, -sy * 0.14), inside),
     ]
 

@@ -3,7 +3,7 @@ beam, rocking gently; its holes are cut in its belly. When the last piece is in,
 piñata bursts into its four quarters and sweets and confetti fly out and fall.
 
 Pictures go to art/desert/sort-shapes/, the piñata's skeleton to skeletons/sort-shapes/desert/pinata.json.
-The piñata is drawn with its middle at the origin; the scene hangs it ROPE below the beam."""
+The piñata is drawn with its middle at the origin; the scene hangs it ROPE_LENGTH below the beam."""
 
 import math
 
@@ -22,7 +22,7 @@ PAINT = {"heart": shades(RED), "star": shades(YELLOW), "diamond": shades(GREEN),
 PAPER = Shades("#fbe7c6", "#e3c08f", "#fff6e6")
 INSIDE, DEEP = "#7a3b1f", "#4e2412"
 RADIUS = 260          # the piñata's ball
-ROPE = 300            # from the beam down to the top of the ball
+ROPE_LENGTH = 300     # from the beam down to the top of the ball
 BANDS = (RED, ORANGE, YELLOW, SALAD, GREEN, "#3fb8d9")
 QUARTERS = {"top-left": (-1, -1), "top-right": (1, -1), "bottom-left": (-1, 1), "bottom-right": (1, 1)}
 CONES = {-30: "top-right", 30: "bottom-right", 90: "bottom-left", 150: "bottom-left", 210: "top-left"}
@@ -143,16 +143,15 @@ def pinata():
 
 def beam():
     """The wooden beam the rope hangs from, with the knot round it."""
-    return centred(1500, 90, [rect(-740, -22, 1480, 44, 20, "#b27b45", PLUM, 6),
-                              path("M-700 -6 H700", stroke="#cf985c", width=8),
+    return centred(960, 90, [rect(-460, -22, 920, 44, 20, "#b27b45", PLUM, 6),
+                              path("M-420 -6 H420", stroke="#cf985c", width=8),
                               ellipse(0, 0, 34, 30, ROPE, PLUM, 5)])
 
 
 def rope():
-    return centred(40, ROPE + 20, [path(f"M0 {-ROPE / 2} L0 {ROPE / 2}", stroke=PLUM, width=22),
-                                   path(f"M0 {-ROPE / 2} L0 {ROPE / 2}", stroke=ROPE, width=12),
-                                   path(f"M0 {-ROPE / 2} L0 {ROPE / 2}", stroke=ROPE_LIGHT, width=4,
-                                        stroke_dasharray="12 14")])
+    line = f"M0 {-ROPE_LENGTH / 2} L0 {ROPE_LENGTH / 2}"
+    return centred(40, ROPE_LENGTH + 20, [path(line, stroke=PLUM, width=24), path(line, stroke=ROPE_LIGHT, width=14),
+                                          path(line, stroke=ROPE, width=5, stroke_dasharray="12 14")])
 
 
 def pictures():
