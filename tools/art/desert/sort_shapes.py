@@ -44,6 +44,14 @@ def half_band(y0, y1, side):
             f"L0 {num(y1)} Z")
 
 
+def frill(y, side):
+    """The zigzag edge of a band of paper at height y, from the middle line out to the ball's edge."""
+    reach = side_x(y) - 6
+    steps = max(int(reach // 18), 1)
+    points = [(side * reach * k / steps, y + (5 if k % 2 else -5)) for k in range(steps + 1)]
+    return "M" + " L".join(f"{num(x)} {num(py)}" for x, py in points)
+
+
 def quarter(name):
     """A quarter of the ball: its bands of paper, a frill along each band's edge, the outline."""
     sx, sy = QUARTERS[name]
@@ -54,8 +62,7 @@ def quarter(name):
         colour = BANDS[(k if sy > 0 else 5 - k) % len(BANDS)]
         elements.append(path(half_band(top, bottom, sx), colour))
         if bottom < RADIUS:
-            elements.append(path(f"M0 {num(bottom)} L{num(sx * side_x(bottom))} {num(bottom)}",
-                                 stroke=PLUM, width=3, stroke_dasharray="10 8", stroke_opacity=0.45))
+            elements.append(path(frill(bottom, sx), stroke=PLUM, width=3, stroke_opacity=0.45))
     corner_x, corner_y = sx * RADIUS, sy * RADIUS
     sweep = 1 if sx * sy < 0 else 0
     outline = f"M0 0 L0 {num(corner_y)} A{RADIUS} {RADIUS} 0 0 {sweep} {num(corner_x)} 0 Z"
@@ -149,9 +156,12 @@ def beam():
 
 
 def rope():
-    line = f"M0 {-ROPE_LENGTH / 2} L0 {ROPE_LENGTH / 2}"
+    """The rope, its twist drawn as short slanted strokes."""
+    half = ROPE_LENGTH / 2
+    line = f"M0 {-half} L0 {half}"
+    twists = "".join(f"M-6 {num(y)} L6 {num(y + 10)} " for y in range(int(-half) + 6, int(half) - 12, 22))
     return centred(40, ROPE_LENGTH + 20, [path(line, stroke=PLUM, width=24), path(line, stroke=ROPE_LIGHT, width=14),
-                                          path(line, stroke=ROPE, width=5, stroke_dasharray="12 14")])
+                                          path(twists, stroke=ROPE, width=5)])
 
 
 def pictures():
