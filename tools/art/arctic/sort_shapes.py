@@ -4,8 +4,8 @@ pop up on the wall and dance when every piece is in.
 
 Pictures go to art/arctic/sort-shapes/, the cubs to skeletons/sort-shapes/arctic/."""
 
-from common.files import assets, write, write_json
-from common.pieces import hole, piece
+from common.files import assets, write_json
+from common.pieces import pieces_and_holes, write_pictures
 from common.shades import Shades
 from common.svg import centred, ellipse, outlined, path, rect
 
@@ -13,8 +13,6 @@ from . import skeletons
 from .animals import ANIMALS
 from .palette import COLOURS, shades
 
-SHAPES = ("circle", "triangle", "star", "moon")
-PIECE = 150  # a piece's width in SVG units: 1.5 world units on the shelf and in its hole
 PAINT = {"circle": COLOURS["purple"], "triangle": COLOURS["red"], "star": COLOURS["yellow"],
          "moon": shades("#4fa8e0")}
 ICE = Shades("#cfe9f5", "#9cc9df", "#f2fafd")
@@ -59,12 +57,7 @@ def wall():
 
 
 def pictures():
-    out = {"sort-shapes-arctic-wall": wall()}
-    for shape in SHAPES:
-        out[f"sort-shapes-arctic-{shape}"] = centred(PIECE + 20, PIECE + 20, piece(shape, PIECE, PAINT[shape]))
-        out[f"sort-shapes-arctic-{shape}-hole"] = centred(
-            PIECE * 1.3 + 20, PIECE * 1.3 + 20, hole(shape, PIECE, ICE, HOLE_INSIDE, HOLE_DEEP))
-    return out
+    return {"sort-shapes-arctic-wall": wall(), **pieces_and_holes("arctic", PAINT, ICE, HOLE_INSIDE, HOLE_DEEP)}
 
 
 def dance(animal):
@@ -101,9 +94,7 @@ def cub(animal):
 
 
 def generate(out):
-    art = assets(out) / "art" / "arctic" / "sort-shapes"
-    for name, text in pictures().items():
-        write(art / f"{name}.svg", text)
+    write_pictures(out, "arctic", pictures())
     for animal in ANIMALS:
         write_json(assets(out) / "skeletons" / "sort-shapes" / "arctic" / f"{animal.name}.json", cub(animal),
                    comment=HEADER.format(name=animal.name))

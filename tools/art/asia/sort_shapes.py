@@ -6,16 +6,13 @@ Pictures go to art/asia/sort-shapes/. The shutters are the left and right halves
 picture of a shutter is centred half an opening away from its hinge (SHUTTER_REACH), so that a
 shutter object standing on the hinge folds about it."""
 
-from common.files import assets, write
 from common.house import PLUM
-from common.pieces import HOLE_ROOM, hole, piece, shape_path, shutter
+from common.pieces import HOLE_ROOM, PIECE, pieces_and_holes, shape_path, shutter, write_pictures
 from common.shades import Shades
 from common.svg import centred, circle, document, outlined, path, rect
 
 from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_DARK, BROWN_LIGHT, COLOURS, TEA
 
-SHAPES = ("circle", "square", "star", "heart")
-PIECE = 150
 OPENING = PIECE * HOLE_ROOM  # an opening's width; every shape here is as wide as its box
 PAINT = {"circle": Shades.mixed(TEA, ("#3f6b2a", 0.35), ("#ffffff", 0.45)), "square": COLOURS["blue"],
          "star": COLOURS["yellow"], "heart": COLOURS["red"]}
@@ -84,10 +81,8 @@ def glow():
 
 def pictures():
     out = {"sort-shapes-asia-house": house(), "sort-shapes-asia-glow": glow()}
-    for shape in SHAPES:
-        out[f"sort-shapes-asia-{shape}"] = centred(PIECE + 20, PIECE + 20, piece(shape, PIECE, PAINT[shape]))
-        out[f"sort-shapes-asia-{shape}-hole"] = centred(
-            PIECE * 1.3 + 20, PIECE * 1.3 + 20, hole(shape, PIECE, WOOD, INSIDE, DEEP))
+    out.update(pieces_and_holes("asia", PAINT, WOOD, INSIDE, DEEP))
+    for shape in PAINT:
         out[f"sort-shapes-asia-{shape}-shutter-left"] = shutter_picture(shape, -1)
         out[f"sort-shapes-asia-{shape}-shutter-right"] = shutter_picture(shape, 1)
         out[f"sort-shapes-asia-{shape}-light"] = light(shape)
@@ -95,6 +90,4 @@ def pictures():
 
 
 def generate(out):
-    art = assets(out) / "art" / "asia" / "sort-shapes"
-    for name, text in pictures().items():
-        write(art / f"{name}.svg", text)
+    write_pictures(out, "asia", pictures())

@@ -5,17 +5,15 @@ end.
 
 Pictures go to art/city/sort-shapes/, the child's skeleton to skeletons/sort-shapes/city/child.json."""
 
-from common.files import assets, write, write_json
+from common.files import assets, write_json
 from common.house import PLUM, WHITE
-from common.pieces import HOLE_ROOM, hole, piece
+from common.pieces import HOLE_ROOM, PIECE, piece, pieces_and_holes, write_pictures
 from common.rig import Part, around, pictures as rig_pictures, skeleton, timeline, wave
 from common.shades import Shades
 from common.svg import centred, circle, ellipse, outlined, path, rect, tube
 
 from .palette import COLOURS, GLASS, GLASS_SHADE
 
-SHAPES = ("square", "circle", "triangle", "star")
-PIECE = 150
 OPENING = PIECE * HOLE_ROOM
 PAINT = {"square": COLOURS["red"], "circle": COLOURS["green"], "triangle": COLOURS["yellow"],
          "star": Shades.mixed("#4a8fe0", ("#2a1830", 0.28), (WHITE, 0.45))}
@@ -134,16 +132,11 @@ def child():
 def pictures():
     out = {"sort-shapes-city-house": house(), "sort-shapes-city-door": door(False),
            "sort-shapes-city-door-open": door(True), **rig_pictures(child_parts(), "sort-shapes-city-child")}
-    for shape in SHAPES:
-        out[f"sort-shapes-city-{shape}"] = centred(PIECE + 20, PIECE + 20, piece(shape, PIECE, PAINT[shape]))
-        out[f"sort-shapes-city-{shape}-hole"] = centred(
-            PIECE * 1.3 + 20, PIECE * 1.3 + 20, hole(shape, PIECE, FRAME, INSIDE, DEEP))
-        out[f"sort-shapes-city-{shape}-window"] = pane(shape)
+    out.update(pieces_and_holes("city", PAINT, FRAME, INSIDE, DEEP))
+    out.update({f"sort-shapes-city-{shape}-window": pane(shape) for shape in PAINT})
     return out
 
 
 def generate(out):
-    art = assets(out) / "art" / "city" / "sort-shapes"
-    for name, text in pictures().items():
-        write(art / f"{name}.svg", text)
+    write_pictures(out, "city", pictures())
     write_json(assets(out) / "skeletons" / "sort-shapes" / "city" / "child.json", child(), comment=HEADER)

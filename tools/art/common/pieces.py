@@ -4,10 +4,12 @@ a shutter one half of the shape (left or right of its middle line) for the windo
 Everything is drawn around (0, 0), the piece's pivot, in SVG units; a biome chooses the sizes and
 shades and adds its own details."""
 
+from .files import assets, write
 from .house import OUTLINE, PLUM, WHITE
-from .svg import ellipse, num, outlined, path, shaded_outlined
+from .svg import centred, ellipse, num, outlined, path, shaded_outlined
 from .shapes import closed_path, half, outline, placed
 
+PIECE = 150       # a piece's width: 1.5 world units, on the shelf and when it arrives in its hole
 HOLE_ROOM = 1.08  # a hole's inside against its piece: the piece sinks in with a little room round it
 
 # Where the light falls on each shape (a point well inside it, as a fraction of its size): the
@@ -70,3 +72,21 @@ def shutter(shape, size, side, shades, details=()):
 def plum_line(d, width=OUTLINE * 0.6):
     """A thin dark line (a slat, a seam) in the house plum."""
     return path(d, stroke=PLUM, width=width)
+
+
+def pieces_and_holes(pack, paint, rim, inside, deep):
+    """The pictures of a biome's pieces "sort-shapes-<pack>-<shape>" (`paint`: shape to shades) and
+    their holes "sort-shapes-<pack>-<shape>-hole" (`rim`, `inside`, `deep` as for `hole`)."""
+    out = {}
+    for shape, shades in paint.items():
+        out[f"sort-shapes-{pack}-{shape}"] = centred(PIECE + 20, PIECE + 20, piece(shape, PIECE, shades))
+        out[f"sort-shapes-{pack}-{shape}-hole"] = centred(PIECE * 1.3 + 20, PIECE * 1.3 + 20,
+                                                          hole(shape, PIECE, rim, inside, deep))
+    return out
+
+
+def write_pictures(out, pack, pictures):
+    """Writes a biome's shape-game pictures (name to SVG text) into art/<pack>/sort-shapes/."""
+    folder = assets(out) / "art" / pack / "sort-shapes"
+    for name, text in pictures.items():
+        write(folder / f"{name}.svg", text)

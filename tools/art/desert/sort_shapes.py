@@ -7,17 +7,15 @@ The piñata is drawn with its middle at the origin; the scene hangs it ROPE_LENG
 
 import math
 
-from common.files import assets, write, write_json
+from common.files import assets, write_json
 from common.house import PLUM
-from common.pieces import hole, piece
+from common.pieces import pieces_and_holes, write_pictures
 from common.rig import Part, pictures as rig_pictures, skeleton, timeline, wave
 from common.shades import Shades
 from common.svg import centred, ellipse, num, outlined, path, rect
 
 from .palette import GREEN, ORANGE, RED, ROPE, ROPE_LIGHT, SALAD, YELLOW, shades
 
-SHAPES = ("heart", "star", "diamond", "moon")
-PIECE = 150
 PAINT = {"heart": shades(RED), "star": shades(YELLOW), "diamond": shades(GREEN), "moon": shades(ORANGE)}
 PAPER = Shades("#fbe7c6", "#e3c08f", "#fff6e6")
 INSIDE, DEEP = "#7a3b1f", "#4e2412"
@@ -167,15 +165,9 @@ def rope():
 def pictures():
     out = {"sort-shapes-desert-beam": beam(), "sort-shapes-desert-rope": rope(),
            **rig_pictures(parts(), "sort-shapes-desert-pinata")}
-    for shape in SHAPES:
-        out[f"sort-shapes-desert-{shape}"] = centred(PIECE + 20, PIECE + 20, piece(shape, PIECE, PAINT[shape]))
-        out[f"sort-shapes-desert-{shape}-hole"] = centred(
-            PIECE * 1.3 + 20, PIECE * 1.3 + 20, hole(shape, PIECE, PAPER, INSIDE, DEEP))
-    return out
+    return {**out, **pieces_and_holes("desert", PAINT, PAPER, INSIDE, DEEP)}
 
 
 def generate(out):
-    art = assets(out) / "art" / "desert" / "sort-shapes"
-    for name, text in pictures().items():
-        write(art / f"{name}.svg", text)
+    write_pictures(out, "desert", pictures())
     write_json(assets(out) / "skeletons" / "sort-shapes" / "desert" / "pinata.json", pinata(), comment=HEADER)

@@ -8,7 +8,7 @@ from common.shapes import outline
 
 class AsiaShuttersTest(unittest.TestCase):
     def test_every_asia_window_reaches_the_hinges_its_shutters_turn_on(self):
-        for shape in asia.SHAPES:
+        for shape in asia.PAINT:
             with self.subTest(shape=shape):
                 xs = [x for x, _ in outline(shape)]
                 self.assertAlmostEqual(min(xs), -0.5, delta=0.01)
