@@ -26,6 +26,9 @@ QUARTERS = {"top-left": (-1, -1), "top-right": (1, -1), "bottom-left": (-1, 1), 
 CONES = {-30: "top-right", 30: "bottom-right", 90: "bottom-left", 150: "bottom-left", 210: "top-left"}
 SWEETS = ((-2.4, 2.6, RED), (-1.2, 3.4, YELLOW), (0.3, 3.6, GREEN), (1.6, 3.1, ORANGE), (2.6, 2.2, "#3fb8d9"),
           (-3.0, 1.4, SALAD), (3.1, 1.0, RED), (-0.5, 2.9, "#b06ad9"))
+# Paper confetti: where each strip flies to (world units from the middle) and its colour.
+CONFETTI = ((-3.2, 3.0, YELLOW), (-1.9, 4.0, GREEN), (-0.8, 4.4, "#3fb8d9"), (0.9, 4.2, RED), (2.1, 3.8, SALAD),
+            (3.3, 2.8, ORANGE), (-3.6, 1.9, RED), (3.7, 1.6, YELLOW), (-2.6, 3.6, ORANGE), (2.8, 3.3, GREEN))
 HEADER = ("pinata: the star piñata of the Desert shape game that bursts at the end, written by "
           "tools/art (desert/sort_shapes).")
 
@@ -99,6 +102,11 @@ def sweet(colour):
             ellipse(0, 0, 20, 14, colour, PLUM, 4), ellipse(-6, -5, 6, 3, "#ffffff", fill_opacity=0.7)]
 
 
+def strip(colour):
+    """A strip of paper confetti."""
+    return [rect(-16, -7, 32, 14, 3, colour, PLUM, 3)]
+
+
 def parts():
     out = []
     for name, (sx, sy) in QUARTERS.items():
@@ -108,12 +116,26 @@ def parts():
         out.insert(0, Part(f"cone-{angle % 360}", cone(angle), cone_box(angle), pivot=(0, 0), parent=on))
     for k, (_, _, colour) in enumerate(SWEETS):
         out.append(Part(f"sweet-{k + 1}", sweet(colour), (-40, -22, 80, 44), pivot=(0, 0), color="#ffffff00"))
+    for k, (_, _, colour) in enumerate(CONFETTI):
+        out.append(Part(f"confetti-{k + 1}", strip(colour), (-20, -11, 40, 22), pivot=(0, 0), color="#ffffff00"))
     return out
 
 
+def thrown(to, fall, spin, settle):
+    """The keys of a thing thrown out of the middle at the burst: up and out to `to` (world units),
+    then falling to `fall` below the middle by `settle` seconds, turning `spin` degrees; it shows from
+    the burst on."""
+    x, y = to
+    bone = {"translate": [{"time": 0.12, "value": [0, 0], "curve": "outQuad"},
+                          {"time": 0.55, "value": [x, y * 0.5], "curve": "inQuad"},
+                          {"time": settle, "value": [x * 1.3, -fall]}],
+            "rotate": timeline([(0.12, 0), (settle, spin)], "linear")}
+    return bone, {"alpha": timeline([(0, 0), (0.12, 0), (0.16, 1)], "linear")}
+
+
 def burst():
-    """Played once: a squeeze, then the quarters fly apart, spinning and fading, while the sweets pop
-    out of the middle and fall."""
+    """Played once: a squeeze, then the quarters fly apart, spinning and fading, while the sweets and
+    the confetti pop out of the middle and fall (the confetti slower, fluttering)."""
     bones, slots = {}, {}
     for name, (sx, sy) in QUARTERS.items():
         bones[name] = {
@@ -126,14 +148,12 @@ def burst():
     for angle, on in CONES.items():
         slots[f"cone-{angle % 360}"] = {"alpha": timeline([(0, 1), (0.6, 1), (1.1, 0)], "linear")}
     for k, (x, y, _) in enumerate(SWEETS):
-        bones[f"sweet-{k + 1}"] = {
-            "translate": [{"time": 0.12, "value": [0, 0], "curve": "outQuad"},
-                          {"time": 0.55, "value": [x, y * 0.5], "curve": "inQuad"},
-                          {"time": 1.4, "value": [x * 1.3, -2.7]}],
-            "rotate": timeline([(0.12, 0), (1.4, 200 if k % 2 else -200)], "linear"),
-        }
-        slots[f"sweet-{k + 1}"] = {"alpha": timeline([(0, 0), (0.12, 0), (0.16, 1)], "linear")}
-    return {"duration": 1.4, "bones": bones, "slots": slots}
+        name = f"sweet-{k + 1}"
+        bones[name], slots[name] = thrown((x, y), 2.55 + (k % 3) * 0.2, 200 if k % 2 else -200, 1.4)
+    for k, (x, y, _) in enumerate(CONFETTI):
+        name = f"confetti-{k + 1}"
+        bones[name], slots[name] = thrown((x * 0.8, y), 2.5 + (k % 3) * 0.3, 540 if k % 2 else -540, 1.6)
+    return {"duration": 1.6, "bones": bones, "slots": slots}
 
 
 def idle():
