@@ -18,6 +18,7 @@ PAINT = {"circle": COLOURS["purple"], "triangle": COLOURS["red"], "star": COLOUR
 ICE = Shades("#cfe9f5", "#9cc9df", "#f2fafd")
 HOLE_INSIDE, HOLE_DEEP = "#36557a", "#243a57"
 WALL = (960, 520)      # the wall's width and height; the scene stands it with its middle at (-1.1, -1.4)
+ARMS_RAISED = {"seal": 55}  # how far the cubs wave their arms up; the seal's flippers would hide its face
 CUB = 0.55             # the cubs' size against the colour game's grown-up animals
 HEADER = "{name}: a dancing {name} cub of the Arctic shape game, written by tools/art (arctic/sort_shapes)."
 
@@ -64,6 +65,7 @@ def dance(animal):
     """A looping dance: hops from foot to foot with the body rocking, both arms waving over the head."""
     keys = skeletons.keys
     duration = 1.0
+    raised = ARMS_RAISED.get(animal.name, 120)
     mouth_bones, mouth_slots = skeletons.mouth_keys(
         animal, [(0, -0.06), (0.5, -0.03), (1.0, -0.06)], [(0, [1.1, 1.4]), (0.5, [1.05, 1.2]), (1.0, [1.1, 1.4])])
     hop = [skeletons.key(0, [0, 0], "outQuad"), skeletons.key(0.25, [0.06, 0.26], "inQuad"),
@@ -75,7 +77,8 @@ def dance(animal):
         "body": {"scale": keys([(0, [1.08, 0.92]), (0.12, [0.96, 1.05]), (0.5, [1.08, 0.92]), (0.62, [0.96, 1.05]),
                                 (1.0, [1.08, 0.92])])},
         "head": {"rotate": keys([(0, 0), (0.25, 6), (0.5, 0), (0.75, -6), (1.0, 0)])},
-        **skeletons.arms(animal, [(0, -120), (0.25, -150), (0.5, -120), (0.75, -150), (1.0, -120)]),
+        **skeletons.arms(animal, [(0, -raised), (0.25, -raised - 30), (0.5, -raised), (0.75, -raised - 30),
+                                  (1.0, -raised)]),
         **skeletons.swing(animal, [(0, 0), (0.25, 12), (0.5, 0), (0.75, -12), (1.0, 0)]),
         **mouth_bones,
     }
