@@ -163,9 +163,8 @@ class OutroTest(unittest.TestCase):
                     self.assertNotEqual(path.split("/")[0], "Outro")
 
     def test_what_the_outro_moves_carries_what_it_plays(self):
-        carries = {"skeleton": "SkeletonAnimation", "skeletons": "SkeletonAnimation", "skeletonLeft": "SkeletonAnimation",
-                   "skeletonRight": "SkeletonAnimation", "slots": "SpriteRenderer", "lights": "SpriteRenderer",
-                   "lightsShadow": "SpriteRenderer"}
+        carries = {**dict.fromkeys(("skeleton", "skeletons", "skeletonLeft", "skeletonRight"), "SkeletonAnimation"),
+                   **dict.fromkeys(("slots", "lights", "lightsShadow"), "SpriteRenderer")}
         for biome, document in scenes():
             played = RUNS.get(biome.outro.type, "out")
             for field, value in biome.outro.objects.items():

@@ -52,7 +52,8 @@ def wall():
     icicles = "".join(f"M{x - 14} {top + 44} L{x} {top + 44 + length} L{x + 14} {top + 44} Z "
                       for x, length in ((left + 190, 44), (left + 470, 34), (left + 760, 50)))
     elements += [outlined(cap, "#ffffff"), outlined(icicles, ICE.light, 5),
-                 path(f"M{left + 60} {top - 6} C{left + 200} {top - 18} {left + 380} {top - 10} {left + 480} {top - 16}",
+                 path(f"M{left + 60} {top - 6} C{left + 200} {top - 18} {left + 380} {top - 10} "
+                      f"{left + 480} {top - 16}",
                       stroke=ICE.light, width=8)]
     return centred(w + 60, h + 130, elements)
 

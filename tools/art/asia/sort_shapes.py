@@ -48,7 +48,8 @@ def roof(left, right, bottom, top, curl):
     """A curved tiled roof from `left` to `right`, its eaves at `bottom` lifting into curled tips."""
     mid = (left + right) / 2
     body = (f"M{left - curl} {bottom - curl} Q{left + 40} {bottom} {left + 80} {bottom} H{right - 80} "
-            f"Q{right - 40} {bottom} {right + curl} {bottom - curl} Q{right - 60} {bottom - 40} {right - 110} {top + 30} "
+            f"Q{right - 40} {bottom} {right + curl} {bottom - curl} "
+            f"Q{right - 60} {bottom - 40} {right - 110} {top + 30} "
             f"Q{mid} {top - 10} {left + 110} {top + 30} Q{left + 60} {bottom - 40} {left - curl} {bottom - curl} Z")
     tiles = "".join(f"M{x} {top + 40} Q{x + (x - mid) * 0.08} {(top + bottom) / 2} {x + (x - mid) * 0.15} {bottom - 8} "
                     for x in range(int(left) + 140, int(right) - 100, 70))

@@ -78,7 +78,8 @@ def limb(x0, y0, x1, y1, colour, width):
 def child_parts():
     head = [circle(0, -180, 46, SKIN, PLUM, 6),
             path("M-46 -186 Q-44 -236 2 -230 Q44 -232 48 -190 Q30 -206 8 -204 Q-20 -210 -46 -186 Z", HAIR, PLUM, 5),
-            circle(12, -180, 6, PLUM), circle(32, -180, 6, PLUM), circle(14, -182, 2, WHITE), circle(34, -182, 2, WHITE),
+            circle(12, -180, 6, PLUM), circle(32, -180, 6, PLUM),
+            circle(14, -182, 2, WHITE), circle(34, -182, 2, WHITE),
             path("M12 -160 Q24 -150 36 -160", stroke=PLUM, width=4),
             ellipse(0, -164, 9, 6, "#ff9db5", fill_opacity=0.7), ellipse(44, -164, 7, 5, "#ff9db5", fill_opacity=0.7)]
     body = [outlined("M-30 -134 Q0 -146 30 -134 L34 -66 Q0 -58 -34 -66 Z", SHIRT),

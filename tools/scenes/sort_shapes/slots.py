@@ -25,4 +25,5 @@ def drop_slot(name, *, animation=None, children=()):
 
 def hole_slot(name, *, animation=None, children=()):
     """A slot template that shows its hole: `drop_slot` with the hole under the `children`."""
-    return drop_slot(name, animation=animation, children=[obj("hole", components=[sprite(order=HOLE_ORDER)]), *children])
+    hole = obj("hole", components=[sprite(order=HOLE_ORDER)])
+    return drop_slot(name, animation=animation, children=[hole, *children])
