@@ -114,13 +114,13 @@ def slot(prefab_name, name, tag, *, at, scale=None, slot_class, identifier, look
     return copy(prefab_name, name, tag=tag, at=at, scale=scale, overrides=[kind, *looks], children=counterparts)
 
 
-def item(prefab_name, name, *, identifier, counterpart_path, right_slot, picture):
+def item(prefab_name, name, *, identifier, counterpart_path=None, right_slot, picture):
     """A draggable item of the scene: a copy of its template with its picture, the slot it belongs
-    in and the path of its counterpart there. The game hands it itself and the scene's slots (in
-    scene order) when it wakes."""
+    in and the path of its counterpart there (an item that vanishes into its slot has none). The
+    game hands it itself and the scene's slots (in scene order) when it wakes."""
+    dragging = {"identifier": identifier, "objectOnScene": counterpart_path, "rightSlot": right_slot}
     return copy(prefab_name, name, overrides=[
-        override("BaseDragableObject", {"identifier": identifier, "objectOnScene": counterpart_path,
-                                        "rightSlot": right_slot}),
+        override("BaseDragableObject", {key: value for key, value in dragging.items() if value is not None}),
         override("SpriteRenderer", {"sprite": picture}, "item-1"),
     ])
 

@@ -5,6 +5,7 @@ from common.files import assets, write, write_json
 
 from . import animals, background, items, skeletons
 from . import sort_types
+from . import sort_shapes
 
 HEADER = ("{name}: a hungry {name} of the Arctic colour sorting game, written by "
           "tools/art (arctic) from its drawing.")
@@ -23,3 +24,4 @@ def generate(out):
         write_json(assets(out) / "skeletons" / "sort-colors" / "arctic" / f"{animal.name}.json",
                    skeletons.skeleton(animal), comment=HEADER.format(name=animal.name))
     sort_types.generate(out)
+    sort_shapes.generate(out)

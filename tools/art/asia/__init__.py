@@ -10,6 +10,7 @@ from common.svg import document
 
 from . import background, box, items, skeletons
 from . import sort_types
+from . import sort_shapes
 from .palette import COLOURS, ITEMS
 
 
@@ -30,3 +31,4 @@ def generate(out):
     write_json(assets(out) / "skeletons" / "sort-colors" / "asia" / "lanterns.json", skeletons.garland_skeleton(),
                120, "Paper lanterns on a sagging rope, swinging gently; written by tools/art (asia).")
     sort_types.generate(out)
+    sort_shapes.generate(out)

@@ -5,6 +5,7 @@ from common.marks import MARK_OF
 
 from . import background, box, skeletons, toys
 from . import sort_types
+from . import sort_shapes
 from .palette import COLOURS, TOYS
 
 
@@ -23,3 +24,4 @@ def generate(out):
         write(art / f"{name}.svg", text)
     write(assets(out) / "art" / "backgrounds" / "city-background.svg", background.svg())
     sort_types.generate(out)
+    sort_shapes.generate(out)

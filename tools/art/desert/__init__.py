@@ -6,6 +6,7 @@ from common.svg import document
 
 from . import background, camel, loads, skeletons
 from . import sort_types
+from . import sort_shapes
 from .layout import LOADS
 from .palette import COLOURS
 
@@ -34,3 +35,4 @@ def generate(out):
                    skeletons.build(colour, pictures), 120, skeletons.comment(colour))
     write(assets(out) / "art" / "backgrounds" / "desert-background.svg", background.background())
     sort_types.generate(out)
+    sort_shapes.generate(out)
