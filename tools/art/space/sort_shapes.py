@@ -1,0 +1,115 @@
+"""The space shape game's pictures: a chubby rocket whose four portholes are the holes of the
+pieces' shapes, the launch pad it stands on, the pieces, and the friendly alien of the colour game,
+who pops up beside the pad and waves the rocket off at the end ("out")."""
+
+from common import rig
+from common.files import assets, write, write_json
+from common.house import OUTLINE, PLUM, WHITE
+from common.pieces import hole, piece
+from common.shades import Shades
+from common.svg import centred, circle, ellipse, path, rect
+
+from . import items
+from .palette import COLOURS, GLASS, GLOVE, METAL
+
+PIECE_REACH = 62
+PIECES = {
+    "circle": COLOURS["blue"],
+    "star": COLOURS["yellow"],
+    "moon": Shades("#ffa64d", shadow="#e07b1f", light="#ffd6a8"),
+    "hexagon": COLOURS["red"],
+}
+# The portholes on the rocket picture, in SVG units from its middle (y down); the scene puts each
+# shape's slot there (world units: these divided by 100, y up).
+HOLES = {"circle": (-95, -100), "star": (95, -100), "moon": (-95, 110), "hexagon": (95, 110)}
+ROCKET_WIDTH, ROCKET_HEIGHT = 660, 820
+HULL = Shades(GLOVE, shadow="#c9cbe6", light=WHITE)
+RED = COLOURS["red"]
+INSIDE, LIP = "#17204a", "#0d1330"
+
+ALIEN_COLOUR = "blue"
+ALIEN_SCALE = 1.35
+ALIEN_FEET = (90, items.ALIEN_FEET)
+ALIEN_SHOULDER = (114, 114)
+
+
+def rocket():
+    """The rocket picture: red nose and fins, a pale hull shaded on the right, a blue belt, brass
+    rings round the portholes (the holes go in them), the nozzle below."""
+    hull = "M-200 -230 C-200 -330 -110 -420 0 -440 C110 -420 200 -330 200 -230 L200 260 Q200 300 160 300 " \
+           "L-160 300 Q-200 300 -200 260 Z"
+    nose = "M-176 -300 C-140 -372 -76 -424 0 -440 C76 -424 140 -372 176 -300 Q0 -262 -176 -300 Z"
+    fin = "M-196 90 Q-300 140 -316 330 Q-260 300 -196 296 Z"
+    return centred(ROCKET_WIDTH, ROCKET_HEIGHT, [
+        path(fin, RED.base, PLUM, OUTLINE),
+        path(fin, RED.base, PLUM, OUTLINE, transform="scale(-1 1)"),
+        path("M-110 300 L110 300 L138 380 L-138 380 Z", METAL, PLUM, OUTLINE),
+        path(hull, HULL.base),
+        path("M110 -410 C170 -370 200 -310 200 -230 L200 260 Q200 300 160 300 L120 300 "
+             "C150 200 156 -100 110 -410 Z", HULL.shadow),
+        path(nose, RED.base),
+        path("M60 -430 C120 -400 160 -350 176 -300 Q130 -290 90 -286 C100 -340 90 -390 60 -430 Z", RED.shadow),
+        path("M-120 -330 Q-80 -390 -24 -414", stroke=RED.light, width=12),
+        rect(-200, -4, 400, 22, fill=COLOURS["blue"].base),
+        path("M-150 -200 L-150 240", stroke=HULL.light, width=16),
+        path(hull, stroke=PLUM, width=OUTLINE),
+        path("M-176 -300 Q0 -262 176 -300", stroke=PLUM, width=OUTLINE),
+        path("M-200 -4 L200 -4 M-200 18 L200 18", stroke=PLUM, width=5),
+        *[element for x, y in HOLES.values()
+          for element in (circle(x, y, 88, METAL, PLUM, OUTLINE), circle(x, y, 80, "none", GLASS, 5))],
+        *[circle(x, y, 7, HULL.light, PLUM, 3) for x, y in ((-170, 270), (170, 270), (-170, -210), (170, -210))],
+    ])
+
+
+def pad():
+    """The launch pad on the planet's rim: a low plate on two legs, lights on its front."""
+    return centred(700, 150, [
+        path("M-300 20 L-250 66 M300 20 L250 66", stroke=PLUM, width=28),
+        path("M-300 20 L-250 66 M300 20 L250 66", stroke=METAL, width=14),
+        rect(-330, -40, 660, 64, 24, "#6b6391", PLUM, OUTLINE),
+        path("M-300 -26 L300 -26", stroke="#a79fcb", width=8),
+        *[circle(x, -4, 10, "#fff7b8", PLUM, 4) for x in (-240, -120, 0, 120, 240)],
+        ellipse(0, 66, 300, 10, PLUM, opacity=0.25),
+    ])
+
+
+def alien_parts():
+    """The colour game's alien on a bone at the skeleton's origin, where its feet are: its body, and
+    the waving arm on a bone at the shoulder."""
+    thing = items.alien(ALIEN_COLOUR)
+    drawn = dict(thing["parts"])
+    return [
+        rig.Part("alien", pivot=ALIEN_FEET, extra={"position": [0, 0], "scale": ALIEN_SCALE}),
+        rig.Part("arm", drawn["arm"], (96, 54, 62, 76), pivot=ALIEN_SHOULDER, parent="alien"),
+        rig.Part("body", drawn["body"], (0, 0, items.SIZE, items.SIZE), parent="alien"),
+    ]
+
+
+def alien_out():
+    """Waving goodbye: the arm swings fast, the alien bounces on its feet and leans with the wave."""
+    duration = 1.0
+    return {"duration": duration, "bones": {
+        "arm": {"rotate": rig.wave(duration, 28, 3, rest=8)},
+        "alien": {"translate": rig.timeline([(0, [0, 0]), (0.25, [0, 0.18]), (0.5, [0, 0]), (0.75, [0, 0.18]),
+                                             (duration, [0, 0])]),
+                  "rotate": rig.wave(duration, 4),
+                  "scale": rig.wave(duration, [0.04, -0.04], 2, phase=0.25, rest=1)},
+    }, "slots": {}}
+
+
+def generate(out):
+    """Writes the shape game's pictures and the alien's skeleton under the output root `out`."""
+    art = assets(out) / "art" / "space" / "sort-shapes"
+    write(art / "sort-shapes-space-rocket.svg", rocket())
+    write(art / "sort-shapes-space-pad.svg", pad())
+    for shape, paint in PIECES.items():
+        write(art / f"sort-shapes-space-{shape}.svg", piece(shape, PIECE_REACH, paint))
+        write(art / f"sort-shapes-space-{shape}-hole.svg", hole(shape, PIECE_REACH, INSIDE, LIP))
+    parts = alien_parts()
+    prefix = "sort-shapes-space-alien"
+    for name, text in rig.pictures(parts, prefix).items():
+        write(art / f"{name}.svg", text)
+    write_json(assets(out) / "skeletons" / "sort-shapes" / "space" / "alien.json",
+               rig.skeleton(parts, prefix, {"out": alien_out()}),
+               comment="The alien who pops up and waves the rocket off at the end of the space shape game\n"
+                       "(\"out\"). Written by tools/art (space).")
