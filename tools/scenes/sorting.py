@@ -113,21 +113,21 @@ def slot(prefab_name, name, tag, *, at, scale=None, slot_class, identifier, look
     return copy(prefab_name, name, tag=tag, at=at, scale=scale, overrides=[kind, *looks], children=counterparts)
 
 
-def item(prefab_name, name, *, identifier, counterpart_path, right_slot, picture):
+def item(prefab_name, name, *, identifier, counterpart_path=None, right_slot, picture):
     """A draggable item of the scene: a copy of its template with its picture, the slot it belongs
-    in and the path of its counterpart there. The game hands it itself and the scene's slots (in
-    scene order) when it wakes."""
+    in and the path of its counterpart there (an item that vanishes into its slot has none). The
+    game hands it itself and the scene's slots (in scene order) when it wakes."""
+    dragging = {"identifier": identifier, "objectOnScene": counterpart_path, "rightSlot": right_slot}
     return copy(prefab_name, name, overrides=[
-        override("BaseDragableObject", {"identifier": identifier, "objectOnScene": counterpart_path,
-                                        "rightSlot": right_slot}),
+        override("BaseDragableObject", {key: value for key, value in dragging.items() if value is not None}),
         override("SpriteRenderer", {"sprite": picture}, "item-1"),
     ])
 
 
-def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music):
+def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music, game="DragAndDropGame"):
     """The scene: the camera on the `sky` colour, the background and `scenery`, the back button, the
-    slots and items, the shelf, its intro and round intro, the `outro`, and the game that hands out
-    `rounds` (lists of item names) to the `music`."""
+    slots and items, the shelf, its intro and round intro, the `outro` (anything with a `component()`),
+    and the `game` controller that hands out `rounds` (lists of item names) to the `music`."""
     return scene([
         obj("Main Camera", tag="MainCamera",
             components=[component("Camera", orthographicSize=5, backgroundColor=sky)]),
@@ -143,7 +143,7 @@ def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, o
         obj("RoundIntro", components=[component(shelf.round_intro, gameController=GAME)]),
         obj("Outro", components=[outro.component()]),
         obj(GAME, components=[component(
-            "DragAndDropGame",
+            game,
             ShulleRounds=True,
             itemsForRounds=[{"items": list(names)} for names in rounds],
             shelf="Shelf",

@@ -1,128 +1,84 @@
-"""The shape game's pieces and holes in the house style, for any biome: a piece is its shape in the
-biome's shades, lit from the top left, with two round eyes and a smile; its hole is the same outline a
-little larger, sunk into the frame (a dark lip under the top edge, the plum rim round it). Both are
-drawn about (0, 0), so the sprite's pivot is the shape's middle."""
-
-import math
+"""The shape game's pieces and holes in the house style, drawn from the outlines in `shapes`: a piece
+is its shape in flat shades with a shine, a hole the same shape a little larger, dark inside a rim, and
+a shutter one half of the shape (left or right of its middle line) for the windows that open in two.
+Everything is drawn around (0, 0), the piece's pivot, in SVG units; a biome chooses the sizes and
+shades and adds its own details."""
 
 from .house import OUTLINE, PLUM, WHITE
-from .svg import centred, circle, num, path, shaded_outlined
+from .svg import centred, ellipse, outlined, path, shaded_outlined
+from .shapes import closed_path, half, outline, placed
 
-HOLE_GROWTH = 1.12  # a hole's outline against its piece's: room for the piece to drop in
+HOLE_ROOM = 1.08  # a hole's inside against its piece: the piece sinks in with a little room round it
 
-
-def _corner_rounded(points, radius):
-    """Path data of the closed polygon through `points` with each corner rounded off `radius` units
-    along both of its sides (a quadratic curve through the corner)."""
-    d = []
-    count = len(points)
-    for i, (x, y) in enumerate(points):
-        px, py = points[i - 1]
-        nx, ny = points[(i + 1) % count]
-        into, out = math.dist((px, py), (x, y)), math.dist((x, y), (nx, ny))
-        a = (x + (px - x) * min(0.45, radius / into), y + (py - y) * min(0.45, radius / into))
-        b = (x + (nx - x) * min(0.45, radius / out), y + (ny - y) * min(0.45, radius / out))
-        d.append(f"{'M' if i == 0 else 'L'}{num(a[0])} {num(a[1])} Q{num(x)} {num(y)} {num(b[0])} {num(b[1])}")
-    return " ".join(d) + " Z"
+# Where the light falls on each shape (a point well inside it, as a fraction of its size): the
+# shadow crescent forms on the far side, the shine sits between it and the edge.
+LIGHT = {"moon": (-0.3, -0.02), "star": (-0.05, -0.1), "heart": (-0.2, -0.15), "triangle": (-0.05, 0.05)}
+SHINE = {"moon": (-0.33, -0.2), "star": (-0.04, -0.24), "heart": (-0.26, -0.22), "triangle": (-0.05, -0.12),
+         "diamond": (-0.1, -0.2)}
+DEFAULT_LIGHT, DEFAULT_SHINE = (-0.15, -0.15), (-0.2, -0.22)
 
 
-def _regular(count, reach, start_degrees):
-    return [(reach * math.cos(math.radians(start_degrees + 360 * k / count)),
-             reach * math.sin(math.radians(start_degrees + 360 * k / count))) for k in range(count)]
+def light_point(shape, size):
+    x, y = LIGHT.get(shape, DEFAULT_LIGHT)
+    return x * size, y * size
 
 
-def _circle(r):
-    return f"M{num(-r)} 0 A{num(r)} {num(r)} 0 1 1 {num(r)} 0 A{num(r)} {num(r)} 0 1 1 {num(-r)} 0 Z"
+def shine_point(shape, size):
+    x, y = SHINE.get(shape, DEFAULT_SHINE)
+    return x * size, y * size
 
 
-def _square(r):
-    s = r * 0.86
-    return _corner_rounded([(-s, -s), (s, -s), (s, s), (-s, s)], r * 0.26)
+def shape_path(shape, size, cx=0, cy=0):
+    """Path data of the shape `size` wide around (cx, cy)."""
+    return closed_path(placed(outline(shape), cx, cy, size))
 
 
-def _triangle(r):
-    return _corner_rounded([(0, -r * 1.08), (r * 1.1, r * 0.8), (-r * 1.1, r * 0.8)], r * 0.28)
+def piece(shape, size, shades, details=(), width=OUTLINE):
+    """A piece: the shape in the shades' base over its shadow, `details` on it, a shine, the outline."""
+    sx, sy = shine_point(shape, size)
+    shine = ellipse(sx, sy, size * 0.09, size * 0.05, WHITE, angle=-35, fill_opacity=0.75)
+    return shaded_outlined(shape_path(shape, size), shades.base, shades.shadow, light_point(shape, size), 0.84,
+                           [*details, shine], width)
 
 
-def _star(r):
-    corners = []
-    for k in range(10):
-        reach = r * 1.14 if k % 2 == 0 else r * 0.56
-        angle = -math.pi / 2 + k * math.pi / 5
-        corners.append((reach * math.cos(angle), reach * math.sin(angle) + r * 0.08))
-    return _corner_rounded(corners, r * 0.12)
-
-
-def _heart(r):
-    return (f"M0 {num(r * 0.92)} C{num(-r * 0.4)} {num(r * 0.62)} {num(-r * 1.06)} {num(r * 0.2)} "
-            f"{num(-r * 1.06)} {num(-r * 0.3)} C{num(-r * 1.06)} {num(-r * 0.8)} {num(-r * 0.48)} {num(-r * 1.02)} "
-            f"0 {num(-r * 0.52)} C{num(r * 0.48)} {num(-r * 1.02)} {num(r * 1.06)} {num(-r * 0.8)} "
-            f"{num(r * 1.06)} {num(-r * 0.3)} C{num(r * 1.06)} {num(r * 0.2)} {num(r * 0.4)} {num(r * 0.62)} "
-            f"0 {num(r * 0.92)} Z")
-
-
-def _diamond(r):
-    return _corner_rounded([(0, -r * 1.12), (r * 0.86, 0), (0, r * 1.12), (-r * 0.86, 0)], r * 0.2)
-
-
-def _hexagon(r):
-    return _corner_rounded(_regular(6, r * 1.02, 0), r * 0.18)
-
-
-def _moon(r):
-    """A crescent opening to the right: the outer arc of a circle `r`, the inner of a circle shifted right."""
-    top, low = (r * 0.22, -r * 0.97), (r * 0.22, r * 0.97)
-    return (f"M{num(top[0])} {num(top[1])} A{num(r)} {num(r)} 0 1 0 {num(low[0])} {num(low[1])} "
-            f"A{num(r * 0.78)} {num(r * 0.78)} 0 0 1 {num(top[0])} {num(top[1])} Z")
-
-
-OUTLINES = {"circle": _circle, "square": _square, "triangle": _triangle, "star": _star, "heart": _heart,
-            "diamond": _diamond, "hexagon": _hexagon, "moon": _moon}
-
-# Where a shape's face sits: its eyes' height and half their spacing, both as fractions of `r`.
-FACES = {"triangle": (0.22, 0.28), "star": (0.1, 0.24), "heart": (-0.12, 0.36), "moon": (-0.12, 0.2),
-         "diamond": (-0.08, 0.26)}
-FACE_SHIFT = {"moon": -0.4}  # the moon's face sits on its thick back, left of the middle
-
-
-def outline(shape, r):
-    """Path data of `shape` about (0, 0), reaching about `r` from its middle."""
-    return OUTLINES[shape](r)
-
-
-def face(shape, r):
-    """Two round eyes with glints and a smile, placed where the shape has room for them."""
-    eyes_y, half = FACES.get(shape, (-0.12, 0.34))
-    x0, y, half = r * FACE_SHIFT.get(shape, 0), r * eyes_y, r * half
+def hole(shape, size, rim, inside, deep, rim_width=0.16):
+    """The hole a piece `size` wide fits in: the rim (`rim` shades) a band `rim_width` of the size
+    round the opening, the opening dark (`inside`) with a deeper shadow (`deep`) under its top edge."""
+    opening = size * HOLE_ROOM
+    edge = shape_path(shape, opening * (1 + rim_width))
+    sx, sy = light_point(shape, opening)
     return [
-        circle(x0 - half, y, r * 0.15, PLUM), circle(x0 + half, y, r * 0.15, PLUM),
-        circle(x0 - half + r * 0.05, y - r * 0.06, r * 0.05, WHITE),
-        circle(x0 + half + r * 0.05, y - r * 0.06, r * 0.05, WHITE),
-        path(f"M{num(x0 - r * 0.2)} {num(y + r * 0.26)} Q{num(x0)} {num(y + r * 0.46)} {num(x0 + r * 0.2)} "
-             f"{num(y + r * 0.26)}", stroke=PLUM, width=4),
+        *shaded_outlined(edge, rim.base, rim.shadow, (sx, sy), 0.9),
+        outlined(shape_path(shape, opening), deep, OUTLINE * 0.8),
+        path(shape_path(shape, opening * 0.86, -sx * 0.14, -sy * 0.14), inside),
     ]
 
 
-def canvas(r):
-    """The side of the square picture a piece or hole of reach `r` is drawn on, outline included."""
-    return math.ceil(2 * r * HOLE_GROWTH * 1.16 + 2 * OUTLINE)
+def opening(shape, size, fill, width=OUTLINE * 0.8):
+    """The bare opening of a hole (what shows when its door or shutters are open)."""
+    return [outlined(shape_path(shape, size * HOLE_ROOM), fill, width)]
 
 
-def piece(shape, r, shades):
-    """The piece picture: `shape` in `shades` (base, shadow, light), lit from the top left, a glint
-    along its upper left, its face, the plum outline."""
-    d = outline(shape, r)
-    glint = path(f"M{num(-r * 0.62)} {num(-r * 0.2)} Q{num(-r * 0.58)} {num(-r * 0.56)} {num(-r * 0.24)} "
-                 f"{num(-r * 0.64)}", stroke=shades.light, width=r * 0.14)
-    body = shaded_outlined(d, shades.base, shades.shadow, (-r * 0.6, -r * 0.6), 0.86, [glint, *face(shape, r)])
-    side = canvas(r)
-    return centred(side, side, body)
+def shutter(shape, size, side, shades, details=()):
+    """One shutter of a window of the shape: its left (`side` -1) or right (+1) half, the size of the
+    hole's opening, in the shades with `details` on it."""
+    points = half(placed(outline(shape), 0, 0, size * HOLE_ROOM), side)
+    d = closed_path(points)
+    inset = closed_path([(x * 0.8 + side * size * 0.05, y * 0.8) for x, y in points])
+    return [path(d, shades.shadow), path(inset, shades.base), *details, outlined(d, "none", OUTLINE * 0.8)]
 
 
-def hole(shape, r, inside, lip):
-    """The hole a piece of reach `r` drops into: `inside` the colour of its depth, `lip` the darker
-    shadow under its top edge, the plum rim round it."""
-    d = outline(shape, r * HOLE_GROWTH)
-    side = canvas(r)
-    down = f"translate(0 {num(r * 0.08)}) scale(0.9)"  # stays inside the rim, thickest under the top edge
-    return centred(side, side, [path(d, lip), path(d, inside, transform=down), path(d, stroke=PLUM, width=OUTLINE)])
+def plum_line(d, width=OUTLINE * 0.6):
+    """A thin dark line (a slat, a seam) in the house plum."""
+    return path(d, stroke=PLUM, width=width)
+
+
+def pictures(pack, paints, size, rim, inside, deep):
+    """A biome's piece and hole pictures by name ("sort-shapes-<pack>-<shape>" and its "-hole"), one
+    pair for each shape of `paints` (shape to its shades), each on a canvas with room for the outline."""
+    out = {}
+    for shape, shades in paints.items():
+        out[f"sort-shapes-{pack}-{shape}"] = centred(size + 20, size + 20, piece(shape, size, shades))
+        out[f"sort-shapes-{pack}-{shape}-hole"] = centred(size * 1.3 + 20, size * 1.3 + 20,
+                                                          hole(shape, size, rim, inside, deep))
+    return out

@@ -2,11 +2,11 @@
 the pieces in the jungle's colours, and the monkey of the main menu's card, who jumps in to cheer
 at the end ("out")."""
 
-from common import rig
+from common import pieces, rig
 from common.files import assets, write, write_json
 from common.house import OUTLINE, PLUM
-from common.pieces import hole, piece
-from common.svg import centred, circle, ellipse, path
+from common.shades import Shades
+from common.svg import centred, circle, path
 
 import menu.jungle_card as card
 from menu.critter import parts as critter_parts
@@ -14,7 +14,7 @@ from menu.critter import parts as critter_parts
 from .palette import JUNGLE_GREEN, JUNGLE_ORANGE, JUNGLE_RED, JUNGLE_YELLOW, WOOD, shades
 from .scenery import CUT_FACE, LEAF, LEAF_SHADOW
 
-PIECE_REACH = 62  # SVG units from a piece's middle to its edge
+PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
     "circle": shades(JUNGLE_RED, "#8a1230"),
     "triangle": shades(JUNGLE_YELLOW, "#c26a00"),
@@ -23,9 +23,10 @@ PIECES = {
 }
 # The knot holes on the trunk picture, in SVG units from its middle (y down): the scene puts each
 # shape's slot there (world units: these divided by 100, y up).
-HOLES = {"circle": (-95, -135), "triangle": (95, -135), "square": (-95, 75), "heart": (95, 75)}
+HOLES = {"circle": (-100, -135), "triangle": (100, -135), "square": (-100, 80), "heart": (100, 80)}
 TRUNK_WIDTH, TRUNK_HEIGHT = 620, 1060
-INSIDE, LIP = "#4a2410", "#2b1306"
+RING = Shades(CUT_FACE, shadow=WOOD.light, light="#fff4e0")  # the carved rim round a knot hole
+INSIDE, DEEP = "#4a2410", "#2b1306"
 
 MONKEY_SCALE = 0.62
 
@@ -35,11 +36,6 @@ def trunk_outline():
     return ("M-196 -540 L196 -540 C192 -300 204 120 214 300 C226 370 266 400 300 420 Q250 436 190 420 "
             "Q160 440 120 412 Q60 440 0 416 Q-60 440 -120 412 Q-160 440 -190 420 Q-250 436 -300 420 "
             "C-266 400 -226 370 -214 300 C-204 120 -192 -300 -196 -540 Z")
-
-
-def knot(x, y):
-    """The pale carved ring round a hole, with a darker ring inside it."""
-    return [ellipse(x, y, 92, 90, CUT_FACE, PLUM, OUTLINE), ellipse(x, y + 2, 80, 78, "none", WOOD.light, 5)]
 
 
 def mushroom(x, y, size, flip=1):
@@ -61,8 +57,8 @@ def leaf(x, y, angle, length=110):
 
 
 def trunk():
-    """The trunk picture: bark in the wood's shades, lit from the left, the rings the holes sit in, a
-    vine, mushrooms and leaves that keep clear of the holes."""
+    """The trunk picture: bark in the wood's shades, lit from the left, a vine, mushrooms and leaves
+    that keep clear of the holes."""
     body = trunk_outline()
     bark = [path(f"M{x} {top} C{x + bend} {top + 200} {x - bend} {top + 420} {x} {top + 600}", stroke=WOOD.deep,
                  width=6)
@@ -76,7 +72,6 @@ def trunk():
         path("M-150 -540 C-160 -300 -150 0 -140 260", stroke=WOOD.light, width=14),
         *bark,
         path(body, stroke=PLUM, width=OUTLINE),
-        *[element for x, y in HOLES.values() for element in knot(x, y)],
         path(vine, stroke=PLUM, width=18), path(vine, stroke=LEAF, width=8),
         *leaf(-40, -324, -130, 80), *leaf(120, -262, -70, 80), *leaf(-160, -404, 150, 70),
         *mushroom(-228, 300, 38), *mushroom(-200, 340, 26, -1), *mushroom(236, 250, 30, -1),
@@ -111,9 +106,8 @@ def generate(out):
     """Writes the shape game's pictures and the monkey's skeleton under the output root `out`."""
     art = assets(out) / "art" / "jungle" / "sort-shapes"
     write(art / "sort-shapes-jungle-trunk.svg", trunk())
-    for shape, paint in PIECES.items():
-        write(art / f"sort-shapes-jungle-{shape}.svg", piece(shape, PIECE_REACH, paint))
-        write(art / f"sort-shapes-jungle-{shape}-hole.svg", hole(shape, PIECE_REACH, INSIDE, LIP))
+    for name, text in pieces.pictures("jungle", PIECES, PIECE, RING, INSIDE, DEEP).items():
+        write(art / f"{name}.svg", text)
     parts = monkey_parts()
     prefix = "sort-shapes-jungle-monkey"
     for name, text in rig.pictures(parts, prefix).items():

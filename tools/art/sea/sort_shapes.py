@@ -2,11 +2,10 @@
 its front, the pieces, and the round fish of the main menu's card, twice, who pop up over the chest
 at the end and swim off to either side ("out")."""
 
-from common import rig
+from common import pieces, rig
 from common.files import assets, write, write_json
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import star_points
-from common.pieces import hole, piece
 from common.shades import Shades
 from common.svg import centred, circle, ellipse, path, polyline, rect
 
@@ -14,7 +13,7 @@ import menu.sea_card as card
 
 from .palette import BRASS, COLOURS
 
-PIECE_REACH = 62
+PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
     "star": COLOURS["yellow"],
     "heart": COLOURS["red"],
@@ -23,10 +22,10 @@ PIECES = {
 }
 # The holes on the chest's front, in SVG units from the picture's middle (y down); the scene puts
 # each shape's slot there (world units: these divided by 100, y up).
-HOLES = {"star": (-285, 80), "heart": (-95, 80), "diamond": (95, 80), "square": (285, 80)}
-CHEST_WIDTH, CHEST_HEIGHT = 960, 600
+HOLES = {"star": (-300, 80), "heart": (-100, 80), "diamond": (100, 80), "square": (300, 80)}
+CHEST_WIDTH, CHEST_HEIGHT = 980, 600
 WOOD = Shades("#b8744a", shadow="#94583a", light="#d9a27a", deep="#6e3f2a")
-INSIDE, LIP = "#3b2418", "#24140d"
+INSIDE, DEEP = "#3b2418", "#24140d"
 GOLD = Shades("#ffd45c", shadow="#e0a83a", light="#fff0b0")
 
 FISH_SCALE = 0.5
@@ -63,22 +62,21 @@ def lid():
 
 
 def front():
-    body = box(-400, -70, 400, 250, 28)
-    planks = [path(f"M-390 {y} L390 {y}", stroke=WOOD.deep, width=5) for y in (-2, 170)]
+    body = box(-420, -70, 420, 250, 28)
+    planks = [path(f"M-410 {y} L410 {y}", stroke=WOOD.deep, width=5) for y in (-2, 170)]
     bands = []
-    for x in (-370, 370):
+    for x in (-396, 396):
         bands += [rect(x - 22, -72, 44, 324, 10, BRASS.base, PLUM, 5),
                   *[circle(x, y, 7, BRASS.light, PLUM, 3) for y in (-30, 90, 210)]]
     return [
         path(body, WOOD.base),
-        path("M-400 190 L400 190 L400 222 Q400 250 372 250 L-372 250 Q-400 250 -400 222 Z", WOOD.shadow),
-        path("M-380 -50 L380 -50", stroke=WOOD.light, width=10),
+        path("M-420 190 L420 190 L420 222 Q420 250 392 250 L-392 250 Q-420 250 -420 222 Z", WOOD.shadow),
+        path("M-400 -50 L400 -50", stroke=WOOD.light, width=10),
         *planks,
         path(body, stroke=PLUM, width=OUTLINE),
-        rect(-410, -92, 820, 40, 16, BRASS.base, PLUM, OUTLINE),
-        path("M-396 -80 L396 -80", stroke=BRASS.light, width=7),
+        rect(-430, -92, 860, 40, 16, BRASS.base, PLUM, OUTLINE),
+        path("M-416 -80 L416 -80", stroke=BRASS.light, width=7),
         *bands,
-        *[ellipse(x, y, 90, 86, WOOD.light, opacity=0.55) for x, y in HOLES.values()],
     ]
 
 
@@ -91,8 +89,8 @@ def sand():
 
 
 def chest():
-    """The chest picture: the open lid, the treasure, the front with its brass bands and the pale
-    places the holes are cut in, the sand it sank into."""
+    """The chest picture: the open lid, the treasure, the front with its brass bands, the sand it
+    sank into."""
     return centred(CHEST_WIDTH, CHEST_HEIGHT, [*lid(), *treasure(), *front(), *sand()])
 
 
@@ -117,9 +115,8 @@ def generate(out):
     """Writes the shape game's pictures and the two fish's skeletons under the output root `out`."""
     art = assets(out) / "art" / "sea" / "sort-shapes"
     write(art / "sort-shapes-sea-chest.svg", chest())
-    for shape, paint in PIECES.items():
-        write(art / f"sort-shapes-sea-{shape}.svg", piece(shape, PIECE_REACH, paint))
-        write(art / f"sort-shapes-sea-{shape}-hole.svg", hole(shape, PIECE_REACH, INSIDE, LIP))
+    for name, text in pieces.pictures("sea", PIECES, PIECE, BRASS, INSIDE, DEEP).items():
+        write(art / f"{name}.svg", text)
     prefix = "sort-shapes-sea-fish"
     for side, scale in (("left", -FISH_SCALE), ("right", FISH_SCALE)):
         parts = fish_parts(scale)

@@ -2,30 +2,30 @@
 pieces' shapes, the launch pad it stands on, the pieces, and the friendly alien of the colour game,
 who pops up beside the pad and waves the rocket off at the end ("out")."""
 
-from common import rig
+from common import pieces, rig
 from common.files import assets, write, write_json
 from common.house import OUTLINE, PLUM, WHITE
-from common.pieces import hole, piece
 from common.shades import Shades
 from common.svg import centred, circle, ellipse, path, rect
 
 from . import items
-from .palette import COLOURS, GLASS, GLOVE, METAL
+from .palette import COLOURS, GLOVE, METAL
 
-PIECE_REACH = 62
+PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
     "circle": COLOURS["blue"],
     "star": COLOURS["yellow"],
     "moon": Shades("#ffa64d", shadow="#e07b1f", light="#ffd6a8"),
-    "hexagon": COLOURS["red"],
+    "triangle": COLOURS["red"],
 }
 # The portholes on the rocket picture, in SVG units from its middle (y down); the scene puts each
 # shape's slot there (world units: these divided by 100, y up).
-HOLES = {"circle": (-95, -100), "star": (95, -100), "moon": (-95, 110), "hexagon": (95, 110)}
+HOLES = {"circle": (-100, -100), "star": (100, -100), "moon": (-100, 115), "triangle": (100, 115)}
 ROCKET_WIDTH, ROCKET_HEIGHT = 660, 820
 HULL = Shades(GLOVE, shadow="#c9cbe6", light=WHITE)
 RED = COLOURS["red"]
-INSIDE, LIP = "#17204a", "#0d1330"
+PORTHOLE = Shades(METAL, shadow="#6b6391", light="#b9b2d6")  # the metal ring of a porthole
+INSIDE, DEEP = "#17204a", "#0d1330"
 
 ALIEN_COLOUR = "blue"
 ALIEN_SCALE = 1.35
@@ -34,8 +34,8 @@ ALIEN_SHOULDER = (114, 114)
 
 
 def rocket():
-    """The rocket picture: red nose and fins, a pale hull shaded on the right, a blue belt, brass
-    rings round the portholes (the holes go in them), the nozzle below."""
+    """The rocket picture: red nose and fins, a pale hull shaded on the right, a blue belt, rivets,
+    the nozzle below."""
     hull = "M-200 -230 C-200 -330 -110 -420 0 -440 C110 -420 200 -330 200 -230 L200 260 Q200 300 160 300 " \
            "L-160 300 Q-200 300 -200 260 Z"
     nose = "M-176 -300 C-140 -372 -76 -424 0 -440 C76 -424 140 -372 176 -300 Q0 -262 -176 -300 Z"
@@ -55,8 +55,6 @@ def rocket():
         path(hull, stroke=PLUM, width=OUTLINE),
         path("M-176 -300 Q0 -262 176 -300", stroke=PLUM, width=OUTLINE),
         path("M-200 -4 L200 -4 M-200 18 L200 18", stroke=PLUM, width=5),
-        *[element for x, y in HOLES.values()
-          for element in (circle(x, y, 88, METAL, PLUM, OUTLINE), circle(x, y, 80, "none", GLASS, 5))],
         *[circle(x, y, 7, HULL.light, PLUM, 3) for x, y in ((-170, 270), (170, 270), (-170, -210), (170, -210))],
     ])
 
@@ -102,9 +100,8 @@ def generate(out):
     art = assets(out) / "art" / "space" / "sort-shapes"
     write(art / "sort-shapes-space-rocket.svg", rocket())
     write(art / "sort-shapes-space-pad.svg", pad())
-    for shape, paint in PIECES.items():
-        write(art / f"sort-shapes-space-{shape}.svg", piece(shape, PIECE_REACH, paint))
-        write(art / f"sort-shapes-space-{shape}-hole.svg", hole(shape, PIECE_REACH, INSIDE, LIP))
+    for name, text in pieces.pictures("space", PIECES, PIECE, PORTHOLE, INSIDE, DEEP).items():
+        write(art / f"{name}.svg", text)
     parts = alien_parts()
     prefix = "sort-shapes-space-alien"
     for name, text in rig.pictures(parts, prefix).items():

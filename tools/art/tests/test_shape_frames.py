@@ -11,7 +11,9 @@ import jungle.sort_shapes
 import sea.sort_shapes
 import space.sort_shapes
 import wild_west.sort_shapes
-from common.pieces import HOLE_GROWTH, OUTLINES
+from common.house import OUTLINE
+from common.pieces import HOLE_ROOM
+from common.shapes import SHAPES
 
 FRAMES = {
     "jungle": (jungle.sort_shapes, jungle.sort_shapes.trunk),
@@ -31,13 +33,13 @@ class ShapeFramesTest(unittest.TestCase):
         for pack, (module, _) in FRAMES.items():
             with self.subTest(pack=pack):
                 self.assertIn(len(module.PIECES), (4, 5))
-                self.assertLessEqual(set(module.PIECES), set(OUTLINES))
+                self.assertLessEqual(set(module.PIECES), set(SHAPES))
                 self.assertEqual(set(module.HOLES), set(module.PIECES))
 
     def test_holes_stay_apart_and_inside_their_frame(self):
         for pack, (module, frame) in FRAMES.items():
             width, height = size(frame())
-            rim = module.PIECE_REACH * HOLE_GROWTH * 1.16
+            rim = module.PIECE * HOLE_ROOM * 1.16 / 2 + OUTLINE
             for shape, (x, y) in module.HOLES.items():
                 with self.subTest(pack=pack, shape=shape):
                     self.assertLessEqual(abs(x) + rim, width / 2)

@@ -1,16 +1,16 @@
 """The Wild West shape game's pictures: a covered wagon with four holes of the pieces' shapes along
 its side, and the pieces."""
 
+from common import pieces
 from common.files import assets, write
 from common.house import OUTLINE, PLUM
-from common.pieces import hole, piece
 from common.shades import Shades
 from common.svg import centred, circle, path, rect
 
 from .palette import BROWN, COLOURS
 from .shapes import rounded_box
 
-PIECE_REACH = 62
+PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
     "star": COLOURS["yellow"],
     "triangle": COLOURS["red"],
@@ -19,11 +19,11 @@ PIECES = {
 }
 # The holes along the wagon's side, in SVG units from the picture's middle (y down); the scene puts
 # each shape's slot there (world units: these divided by 100, y up).
-HOLES = {"star": (-285, 60), "triangle": (-95, 60), "diamond": (95, 60), "circle": (285, 60)}
-WAGON_WIDTH, WAGON_HEIGHT = 1000, 800
+HOLES = {"star": (-300, 60), "triangle": (-100, 60), "diamond": (100, 60), "circle": (300, 60)}
+WAGON_WIDTH, WAGON_HEIGHT = 1020, 800
 WOOD = Shades("#c98a4e", shadow="#a86c3a", light="#e6b785", deep=BROWN)
 CANVAS = Shades("#f4ecd8", shadow="#ddd0b2", light="#fffaf0")
-INSIDE, LIP = "#4a2a14", "#2e190b"
+INSIDE, DEEP = "#4a2a14", "#2e190b"
 WHEELS = ((-280, 270), (280, 270))
 WHEEL_R = 104
 
@@ -43,17 +43,16 @@ def cover():
 
 
 def side():
-    """The wagon's box: planks, iron corners, and the pale boards the holes are cut in."""
-    box = rounded_box(-410, -70, 410, 190, 18)
+    """The wagon's box: planks and iron corners."""
+    box = rounded_box(-430, -70, 430, 190, 18)
     return [
         path(box, WOOD.base),
-        path("M-410 140 L410 140 L410 172 Q410 190 392 190 L-392 190 Q-410 190 -410 172 Z", WOOD.shadow),
-        *[path(f"M-404 {y} L404 {y}", stroke=WOOD.deep, width=5) for y in (-10, 130)],
-        path("M-396 -52 L396 -52", stroke=WOOD.light, width=9),
+        path("M-430 140 L430 140 L430 172 Q430 190 412 190 L-412 190 Q-430 190 -430 172 Z", WOOD.shadow),
+        *[path(f"M-424 {y} L424 {y}", stroke=WOOD.deep, width=5) for y in (-10, 130)],
+        path("M-416 -52 L416 -52", stroke=WOOD.light, width=9),
         path(box, stroke=PLUM, width=OUTLINE),
-        *[rect(x - 20, -74, 40, 268, 8, "#6d6a78", PLUM, 5) for x in (-390, 390)],
-        *[circle(x, y, 6, "#a7a3b3", PLUM, 3) for x in (-390, 390) for y in (-40, 60, 160)],
-        *[path(rounded_box(x - 84, y - 82, x + 84, y + 82, 24), WOOD.light, PLUM, 5) for x, y in HOLES.values()],
+        *[rect(x - 20, -74, 40, 268, 8, "#6d6a78", PLUM, 5) for x in (-410, 410)],
+        *[circle(x, y, 6, "#a7a3b3", PLUM, 3) for x in (-410, 410) for y in (-40, 60, 160)],
     ]
 
 
@@ -69,7 +68,7 @@ def wheel(cx, cy):
 
 def wagon():
     """The wagon picture, its tongue reaching out to the left."""
-    tongue = "M-410 170 L-490 236"
+    tongue = "M-430 170 L-496 236"
     return centred(WAGON_WIDTH, WAGON_HEIGHT, [
         path(tongue, stroke=PLUM, width=30), path(tongue, stroke=WOOD.shadow, width=18),
         *cover(), *side(),
@@ -81,6 +80,5 @@ def generate(out):
     """Writes the shape game's pictures under the output root `out`."""
     art = assets(out) / "art" / "wild-west" / "sort-shapes"
     write(art / "sort-shapes-wild-west-wagon.svg", wagon())
-    for shape, paint in PIECES.items():
-        write(art / f"sort-shapes-wild-west-{shape}.svg", piece(shape, PIECE_REACH, paint))
-        write(art / f"sort-shapes-wild-west-{shape}-hole.svg", hole(shape, PIECE_REACH, INSIDE, LIP))
+    for name, text in pieces.pictures("wild-west", PIECES, PIECE, WOOD, INSIDE, DEEP).items():
+        write(art / f"{name}.svg", text)
