@@ -6,7 +6,7 @@ from common import pieces, rig
 from common.files import assets, write, write_json
 from common.house import OUTLINE, PLUM
 from common.shades import Shades
-from common.svg import centred, circle, path
+from common.svg import centred, circle, group, path
 
 import menu.jungle_card as card
 from menu.critter import parts as critter_parts
@@ -23,8 +23,9 @@ PIECES = {
 }
 # The knot holes on the trunk picture, in SVG units from its middle (y down): the scene puts each
 # shape's slot there (world units: these divided by 100, y up).
-HOLES = {"circle": (-100, -135), "triangle": (100, -135), "square": (-100, 80), "heart": (100, 80)}
-TRUNK_WIDTH, TRUNK_HEIGHT = 620, 1060
+HOLES = {"circle": (-115, -140), "triangle": (115, -140), "square": (-115, 85), "heart": (115, 85)}
+TRUNK_WIDTH, TRUNK_HEIGHT = 860, 1060
+STRETCH = 1.14  # the trunk is drawn narrow and stretched to the width its holes need
 RING = Shades(CUT_FACE, shadow=WOOD.light, light="#fff4e0")  # the carved rim round a knot hole
 INSIDE, DEEP = "#4a2410", "#2b1306"
 
@@ -77,7 +78,7 @@ def trunk():
         *mushroom(-228, 300, 38), *mushroom(-200, 340, 26, -1), *mushroom(236, 250, 30, -1),
         *leaf(-250, 410, 200), *leaf(250, 410, -20), *leaf(-120, 430, 230, 90), *leaf(150, 430, -50, 90),
     ]
-    return centred(TRUNK_WIDTH, TRUNK_HEIGHT, out)
+    return centred(TRUNK_WIDTH, TRUNK_HEIGHT, [group(out, f"scale({STRETCH} 1)")])
 
 
 def monkey_parts():

@@ -7,7 +7,7 @@ from common.files import assets, write, write_json
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import star_points
 from common.shades import Shades
-from common.svg import centred, circle, ellipse, path, polyline, rect
+from common.svg import centred, circle, ellipse, group, path, polyline, rect
 
 import menu.sea_card as card
 
@@ -22,8 +22,9 @@ PIECES = {
 }
 # The holes on the chest's front, in SVG units from the picture's middle (y down); the scene puts
 # each shape's slot there (world units: these divided by 100, y up).
-HOLES = {"star": (-300, 80), "heart": (-100, 80), "diamond": (100, 80), "square": (300, 80)}
-CHEST_WIDTH, CHEST_HEIGHT = 980, 600
+HOLES = {"star": (-345, 80), "heart": (-115, 80), "diamond": (115, 80), "square": (345, 80)}
+CHEST_WIDTH, CHEST_HEIGHT = 1060, 600
+STRETCH = 1.12  # the chest is drawn narrow and stretched to the width its holes need
 WOOD = Shades("#b8744a", shadow="#94583a", light="#d9a27a", deep="#6e3f2a")
 INSIDE, DEEP = "#3b2418", "#24140d"
 GOLD = Shades("#ffd45c", shadow="#e0a83a", light="#fff0b0")
@@ -81,17 +82,17 @@ def front():
 
 
 def sand():
-    return [path("M-470 230 Q-300 190 -120 214 Q80 236 260 208 Q400 190 470 232 L470 300 L-470 300 Z",
+    return [path("M-520 230 Q-320 190 -120 214 Q80 236 280 208 Q440 190 520 232 L520 300 L-520 300 Z",
                  "#ead9ad", PLUM, OUTLINE),
             path("M-430 262 q40 -10 80 0 M180 268 q50 -12 100 0", stroke="#f5ead0", width=8),
-            path(polyline(star_points(-420, 236, 34, 15)) + " Z", COLOURS["red"].base, PLUM, 5),
-            ellipse(420, 240, 30, 20, "#f6c9d4", PLUM, 5), path("M400 240 L440 240", stroke="#e59cb0", width=4)]
+            path(polyline(star_points(-470, 238, 34, 15)) + " Z", COLOURS["red"].base, PLUM, 5),
+            ellipse(470, 242, 30, 20, "#f6c9d4", PLUM, 5), path("M450 242 L490 242", stroke="#e59cb0", width=4)]
 
 
 def chest():
     """The chest picture: the open lid, the treasure, the front with its brass bands, the sand it
     sank into."""
-    return centred(CHEST_WIDTH, CHEST_HEIGHT, [*lid(), *treasure(), *front(), *sand()])
+    return centred(CHEST_WIDTH, CHEST_HEIGHT, [group([*lid(), *treasure(), *front()], f"scale({STRETCH} 1)"), *sand()])
 
 
 def fish_parts(scale):

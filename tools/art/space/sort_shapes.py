@@ -6,7 +6,7 @@ from common import pieces, rig
 from common.files import assets, write, write_json
 from common.house import OUTLINE, PLUM, WHITE
 from common.shades import Shades
-from common.svg import centred, circle, ellipse, path, rect
+from common.svg import centred, circle, ellipse, group, path, rect
 
 from . import items
 from .palette import COLOURS, GLOVE, METAL
@@ -20,8 +20,9 @@ PIECES = {
 }
 # The portholes on the rocket picture, in SVG units from its middle (y down); the scene puts each
 # shape's slot there (world units: these divided by 100, y up).
-HOLES = {"circle": (-100, -100), "star": (100, -100), "moon": (-100, 115), "triangle": (100, 115)}
-ROCKET_WIDTH, ROCKET_HEIGHT = 660, 820
+HOLES = {"circle": (-115, -110), "star": (115, -110), "moon": (-115, 115), "triangle": (115, 115)}
+ROCKET_WIDTH, ROCKET_HEIGHT = 780, 820
+STRETCH = 1.12  # the rocket is drawn narrow and stretched to the width its portholes need
 HULL = Shades(GLOVE, shadow="#c9cbe6", light=WHITE)
 RED = COLOURS["red"]
 PORTHOLE = Shades(METAL, shadow="#6b6391", light="#b9b2d6")  # the metal ring of a porthole
@@ -40,7 +41,7 @@ def rocket():
            "L-160 300 Q-200 300 -200 260 Z"
     nose = "M-176 -300 C-140 -372 -76 -424 0 -440 C76 -424 140 -372 176 -300 Q0 -262 -176 -300 Z"
     fin = "M-196 90 Q-300 140 -316 330 Q-260 300 -196 296 Z"
-    return centred(ROCKET_WIDTH, ROCKET_HEIGHT, [
+    return centred(ROCKET_WIDTH, ROCKET_HEIGHT, [group([
         path(fin, RED.base, PLUM, OUTLINE),
         path(fin, RED.base, PLUM, OUTLINE, transform="scale(-1 1)"),
         path("M-110 300 L110 300 L138 380 L-138 380 Z", METAL, PLUM, OUTLINE),
@@ -56,7 +57,7 @@ def rocket():
         path("M-176 -300 Q0 -262 176 -300", stroke=PLUM, width=OUTLINE),
         path("M-200 -4 L200 -4 M-200 18 L200 18", stroke=PLUM, width=5),
         *[circle(x, y, 7, HULL.light, PLUM, 3) for x, y in ((-170, 270), (170, 270), (-170, -210), (170, -210))],
-    ])
+    ], f"scale({STRETCH} 1)")])
 
 
 def pad():

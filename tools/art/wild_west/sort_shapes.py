@@ -5,7 +5,7 @@ from common import pieces
 from common.files import assets, write
 from common.house import OUTLINE, PLUM
 from common.shades import Shades
-from common.svg import centred, circle, path, rect
+from common.svg import centred, circle, group, path, rect
 
 from .palette import BROWN, COLOURS
 from .shapes import rounded_box
@@ -19,8 +19,9 @@ PIECES = {
 }
 # The holes along the wagon's side, in SVG units from the picture's middle (y down); the scene puts
 # each shape's slot there (world units: these divided by 100, y up).
-HOLES = {"star": (-300, 60), "triangle": (-100, 60), "diamond": (100, 60), "circle": (300, 60)}
-WAGON_WIDTH, WAGON_HEIGHT = 1020, 800
+HOLES = {"star": (-345, 60), "triangle": (-115, 60), "diamond": (115, 60), "circle": (345, 60)}
+WAGON_WIDTH, WAGON_HEIGHT = 1120, 800
+STRETCH = 1.1  # the wagon's box and hood are drawn narrow and stretched to the width its holes need
 WOOD = Shades("#c98a4e", shadow="#a86c3a", light="#e6b785", deep=BROWN)
 CANVAS = Shades("#f4ecd8", shadow="#ddd0b2", light="#fffaf0")
 INSIDE, DEEP = "#4a2a14", "#2e190b"
@@ -68,10 +69,10 @@ def wheel(cx, cy):
 
 def wagon():
     """The wagon picture, its tongue reaching out to the left."""
-    tongue = "M-430 170 L-496 236"
+    tongue = "M-470 170 L-540 236"
     return centred(WAGON_WIDTH, WAGON_HEIGHT, [
         path(tongue, stroke=PLUM, width=30), path(tongue, stroke=WOOD.shadow, width=18),
-        *cover(), *side(),
+        group([*cover(), *side()], f"scale({STRETCH} 1)"),
         *[element for cx, cy in WHEELS for element in wheel(cx, cy)],
     ])
 

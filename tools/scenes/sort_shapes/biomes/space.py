@@ -1,0 +1,31 @@
+"""Space: a chubby rocket on its launch pad whose four portholes are the holes; when the last piece is
+in, an alien pops up beside the pad and waves, and the rocket flies off with the holes and all."""
+
+from scenes.documents import obj, skeleton, sprite
+from scenes.sort_shapes.biome import Biome, Ending, Hole
+from scenes.sort_shapes.slots import HOLE, hole_slot
+
+SLOT = "SortShapesSpaceSlot"
+ROCKET = "Rocket"
+
+
+def porthole(shape, x, y):
+    """A hole in the rocket, placed from the rocket picture's middle."""
+    return Hole(shape, (x, y), SLOT, (HOLE,))
+
+
+SPACE = Biome(
+    pack="space", sky="#1E2B5E",
+    scenery=(
+        obj("Pad", at=(-1.4, -3.85), components=[sprite("sort-shapes-space-pad", order=-1)]),
+        obj(ROCKET, at=(-1.4, 0.3), components=[sprite("sort-shapes-space-rocket", order=0)]),
+        obj("Alien", at=(2.6, -3.2), components=[skeleton("sort-shapes/space/alien", order=30)]),
+    ),
+    holder=ROCKET,
+    prefabs={SLOT: hole_slot},
+    holes=(porthole("circle", -1.15, 1.1), porthole("star", 1.15, 1.1), porthole("moon", -1.15, -1.15),
+           porthole("triangle", 1.15, -1.15)),
+    rounds=(("star", "circle", "moon"), ("triangle", "star", "circle"), ("moon", "triangle", "star")),
+    outro=Ending("GameSortShapesSpaceOutro", objects={"skeleton": "Alien", "rocket": ROCKET},
+                 sounds={"soundAppear": "sort-shapes-space-appear"}),
+)
