@@ -61,10 +61,10 @@ def trunk():
     """The trunk picture: bark in the wood's shades, lit from the left, a vine, mushrooms and leaves
     that keep clear of the holes."""
     body = trunk_outline()
-    bark = [path(f"M{x} {top} C{x + bend} {top + 200} {x - bend} {top + 420} {x} {top + 600}", stroke=WOOD.deep,
-                 width=6)
-            for x, top, bend in ((-160, -560, 10), (-5, -560, -12), (150, -560, 12), (-170, -140, 8),
-                                 (168, -80, -10))]
+    bark = [path(f"M{x} {top} C{x + bend} {top + length / 3} {x - bend} {top + length * 0.7} {x} {top + length}",
+                 stroke=WOOD.deep, width=6)
+            for x, top, length, bend in ((-160, -560, 600, 10), (-5, -560, 600, -12), (150, -560, 600, 12),
+                                         (-170, -140, 480, 8), (168, -80, 420, -10))]
     vine = "M-196 -420 C-120 -390 -20 -330 30 -290 C80 -250 140 -260 200 -300"
     out = [
         path(body, WOOD.base),

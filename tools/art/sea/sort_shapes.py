@@ -82,11 +82,11 @@ def front():
 
 
 def sand():
-    return [path("M-520 230 Q-320 190 -120 214 Q80 236 280 208 Q440 190 520 232 L520 300 L-520 300 Z",
+    return [path("M-520 270 Q-380 196 -120 214 Q80 236 280 208 Q460 196 520 270 Q0 300 -520 270 Z",
                  "#ead9ad", PLUM, OUTLINE),
-            path("M-430 262 q40 -10 80 0 M180 268 q50 -12 100 0", stroke="#f5ead0", width=8),
-            path(polyline(star_points(-470, 238, 34, 15)) + " Z", COLOURS["red"].base, PLUM, 5),
-            ellipse(470, 242, 30, 20, "#f6c9d4", PLUM, 5), path("M450 242 L490 242", stroke="#e59cb0", width=4)]
+            path("M-400 246 q40 -10 80 0 M180 250 q50 -12 100 0", stroke="#f5ead0", width=8),
+            path(polyline(star_points(-440, 240, 30, 13)) + " Z", COLOURS["red"].base, PLUM, 5),
+            ellipse(440, 242, 28, 18, "#f6c9d4", PLUM, 5), path("M422 242 L458 242", stroke="#e59cb0", width=4)]
 
 
 def chest():

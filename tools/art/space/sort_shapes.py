@@ -15,13 +15,13 @@ PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in
 PIECES = {
     "circle": COLOURS["blue"],
     "star": COLOURS["yellow"],
-    "moon": Shades("#ffa64d", shadow="#e07b1f", light="#ffd6a8"),
+    "heart": Shades("#ffa64d", shadow="#e07b1f", light="#ffd6a8"),
     "triangle": COLOURS["red"],
 }
 # The portholes on the rocket picture, in SVG units from its middle (y down); the scene puts each
 # shape's slot there (world units: these divided by 100, y up).
-HOLES = {"circle": (-115, -110), "star": (115, -110), "moon": (-115, 115), "triangle": (115, 115)}
-ROCKET_WIDTH, ROCKET_HEIGHT = 780, 820
+HOLES = {"circle": (-115, -110), "star": (115, -110), "heart": (-115, 115), "triangle": (115, 115)}
+ROCKET_WIDTH, ROCKET_HEIGHT = 780, 920
 STRETCH = 1.12  # the rocket is drawn narrow and stretched to the width its portholes need
 HULL = Shades(GLOVE, shadow="#c9cbe6", light=WHITE)
 RED = COLOURS["red"]
@@ -46,8 +46,8 @@ def rocket():
         path(fin, RED.base, PLUM, OUTLINE, transform="scale(-1 1)"),
         path("M-110 300 L110 300 L138 380 L-138 380 Z", METAL, PLUM, OUTLINE),
         path(hull, HULL.base),
-        path("M110 -410 C170 -370 200 -310 200 -230 L200 260 Q200 300 160 300 L120 300 "
-             "C150 200 156 -100 110 -410 Z", HULL.shadow),
+        path("M136 -290 C184 -272 200 -250 200 -230 L200 260 Q200 300 160 300 L120 300 "
+             "C150 200 156 -100 136 -290 Z", HULL.shadow),
         path(nose, RED.base),
         path("M60 -430 C120 -400 160 -350 176 -300 Q130 -290 90 -286 C100 -340 90 -390 60 -430 Z", RED.shadow),
         path("M-120 -330 Q-80 -390 -24 -414", stroke=RED.light, width=12),

@@ -52,8 +52,8 @@ def side():
         *[path(f"M-424 {y} L424 {y}", stroke=WOOD.deep, width=5) for y in (-10, 130)],
         path("M-416 -52 L416 -52", stroke=WOOD.light, width=9),
         path(box, stroke=PLUM, width=OUTLINE),
-        *[rect(x - 20, -74, 40, 268, 8, "#6d6a78", PLUM, 5) for x in (-410, 410)],
-        *[circle(x, y, 6, "#a7a3b3", PLUM, 3) for x in (-410, 410) for y in (-40, 60, 160)],
+        *[rect(x - 20, -74, 40, 268, 8, "#6d6a78", PLUM, 5) for x in (-422, 422)],
+        *[circle(x, y, 6, "#a7a3b3", PLUM, 3) for x in (-422, 422) for y in (-40, 60, 160)],
     ]
 
 

@@ -23,9 +23,9 @@ SPACE = Biome(
     ),
     holder=ROCKET,
     prefabs={SLOT: hole_slot},
-    holes=(porthole("circle", -1.15, 1.1), porthole("star", 1.15, 1.1), porthole("moon", -1.15, -1.15),
+    holes=(porthole("circle", -1.15, 1.1), porthole("star", 1.15, 1.1), porthole("heart", -1.15, -1.15),
            porthole("triangle", 1.15, -1.15)),
-    rounds=(("star", "circle", "moon"), ("triangle", "star", "circle"), ("moon", "triangle", "star")),
+    rounds=(("star", "circle", "heart"), ("triangle", "star", "circle"), ("heart", "triangle", "star")),
     outro=Ending("GameSortShapesSpaceOutro", objects={"skeleton": "Alien", "rocket": ROCKET},
                  sounds={"soundAppear": "sort-shapes-space-appear"}),
 )
