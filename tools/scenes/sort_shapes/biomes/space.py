@@ -19,7 +19,7 @@ SPACE = Biome(
     scenery=(
         obj("Pad", at=(-1.4, -3.85), components=[sprite("sort-shapes-space-pad", order=-1)]),
         obj(ROCKET, at=(-1.4, 0.3), components=[sprite("sort-shapes-space-rocket", order=0)]),
-        obj("Alien", at=(2.6, -3.2), components=[skeleton("sort-shapes/space/alien", order=30)]),
+        obj("Alien", at=(2.9, -3.2), components=[skeleton("sort-shapes/space/alien", order=30)]),
     ),
     holder=ROCKET,
     prefabs={SLOT: hole_slot},
