@@ -105,14 +105,11 @@ def monkey_out():
 
 def generate(out):
     """Writes the shape game's pictures and the monkey's skeleton under the output root `out`."""
-    art = assets(out) / "art" / "jungle" / "sort-shapes"
-    write(art / "sort-shapes-jungle-trunk.svg", trunk())
-    for name, text in pieces.pictures("jungle", PIECES, PIECE, RING, INSIDE, DEEP).items():
-        write(art / f"{name}.svg", text)
-    parts = monkey_parts()
-    prefix = "sort-shapes-jungle-monkey"
-    for name, text in rig.pictures(parts, prefix).items():
-        write(art / f"{name}.svg", text)
+    parts, prefix = monkey_parts(), "sort-shapes-jungle-monkey"
+    pictures = {"sort-shapes-jungle-trunk": trunk(), **pieces.pictures("jungle", PIECES, PIECE, RING, INSIDE, DEEP),
+                **rig.pictures(parts, prefix)}
+    for name, text in pictures.items():
+        write(assets(out) / "art" / "jungle" / "sort-shapes" / f"{name}.svg", text)
     write_json(assets(out) / "skeletons" / "sort-shapes" / "jungle" / "monkey.json",
                rig.skeleton(parts, prefix, {"out": monkey_out()}),
                comment="The monkey who jumps in at the end of the jungle shape game (\"out\", a happy hop).\n"

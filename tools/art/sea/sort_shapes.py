@@ -114,15 +114,13 @@ def fish_out():
 
 def generate(out):
     """Writes the shape game's pictures and the two fish's skeletons under the output root `out`."""
-    art = assets(out) / "art" / "sea" / "sort-shapes"
-    write(art / "sort-shapes-sea-chest.svg", chest())
-    for name, text in pieces.pictures("sea", PIECES, PIECE, BRASS, INSIDE, DEEP).items():
-        write(art / f"{name}.svg", text)
     prefix = "sort-shapes-sea-fish"
-    for side, scale in (("left", -FISH_SCALE), ("right", FISH_SCALE)):
-        parts = fish_parts(scale)
-        for name, text in rig.pictures(parts, prefix).items():
-            write(art / f"{name}.svg", text)
+    fish = {side: fish_parts(scale) for side, scale in (("left", -FISH_SCALE), ("right", FISH_SCALE))}
+    pictures = {"sort-shapes-sea-chest": chest(), **pieces.pictures("sea", PIECES, PIECE, BRASS, INSIDE, DEEP),
+                **rig.pictures(fish["right"], prefix)}
+    for name, text in pictures.items():
+        write(assets(out) / "art" / "sea" / "sort-shapes" / f"{name}.svg", text)
+    for side, parts in fish.items():
         write_json(assets(out) / "skeletons" / "sort-shapes" / "sea" / f"fish-{side}.json",
                    rig.skeleton(parts, prefix, {"out": fish_out()}),
                    comment=f"The fish who swims off to the {side} at the end of the sea shape game (\"out\").\n"

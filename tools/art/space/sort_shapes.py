@@ -98,15 +98,11 @@ def alien_out():
 
 def generate(out):
     """Writes the shape game's pictures and the alien's skeleton under the output root `out`."""
-    art = assets(out) / "art" / "space" / "sort-shapes"
-    write(art / "sort-shapes-space-rocket.svg", rocket())
-    write(art / "sort-shapes-space-pad.svg", pad())
-    for name, text in pieces.pictures("space", PIECES, PIECE, PORTHOLE, INSIDE, DEEP).items():
-        write(art / f"{name}.svg", text)
-    parts = alien_parts()
-    prefix = "sort-shapes-space-alien"
-    for name, text in rig.pictures(parts, prefix).items():
-        write(art / f"{name}.svg", text)
+    parts, prefix = alien_parts(), "sort-shapes-space-alien"
+    pictures = {"sort-shapes-space-rocket": rocket(), "sort-shapes-space-pad": pad(),
+                **pieces.pictures("space", PIECES, PIECE, PORTHOLE, INSIDE, DEEP), **rig.pictures(parts, prefix)}
+    for name, text in pictures.items():
+        write(assets(out) / "art" / "space" / "sort-shapes" / f"{name}.svg", text)
     write_json(assets(out) / "skeletons" / "sort-shapes" / "space" / "alien.json",
                rig.skeleton(parts, prefix, {"out": alien_out()}),
                comment="The alien who pops up and waves the rocket off at the end of the space shape game\n"

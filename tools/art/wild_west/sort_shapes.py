@@ -79,7 +79,7 @@ def wagon():
 
 def generate(out):
     """Writes the shape game's pictures under the output root `out`."""
-    art = assets(out) / "art" / "wild-west" / "sort-shapes"
-    write(art / "sort-shapes-wild-west-wagon.svg", wagon())
-    for name, text in pieces.pictures("wild-west", PIECES, PIECE, WOOD, INSIDE, DEEP).items():
-        write(art / f"{name}.svg", text)
+    pictures = {"sort-shapes-wild-west-wagon": wagon(),
+                **pieces.pictures("wild-west", PIECES, PIECE, WOOD, INSIDE, DEEP)}
+    for name, text in pictures.items():
+        write(assets(out) / "art" / "wild-west" / "sort-shapes" / f"{name}.svg", text)
