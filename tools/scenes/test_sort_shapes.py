@@ -105,6 +105,7 @@ class PiecesAndHolesTest(unittest.TestCase):
                     shape = dragging["identifier"]
                     self.assertNotIn("objectOnScene", dragging)
                     self.assertEqual(dragging["rightSlot"], slot_path(biome, shape))
+                    self.assertIsNotNone(find(document, dragging["rightSlot"]))
                     slot = next(o for o in walk(document) if o["name"] == dragging["rightSlot"].split("/")[-1])
                     self.assertIn(slot.get("prefab"), biome.prefabs)
                     self.assertEqual(overridden(slot, "GameSortShapesSlot")["identifier"], shape)
