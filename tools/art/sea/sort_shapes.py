@@ -2,6 +2,9 @@
 its front, the pieces, and the round fish of the main menu's card, twice, who pop up over the chest
 at the end and swim off to either side ("out")."""
 
+import dataclasses
+import re
+
 from common import pieces, rig
 from common.files import assets, write, write_json
 from common.house import OUTLINE, PLUM, WHITE
@@ -30,6 +33,17 @@ INSIDE, DEEP = "#3b2418", "#24140d"
 GOLD = Shades("#ffd45c", shadow="#e0a83a", light="#fff0b0")
 
 FISH_SCALE = 0.5
+PAINT = re.compile(r'((?:fill|stroke)=")(#[0-9a-f]{6})(")')
+BLUE = Shades("#6cc6f0", shadow="#3f9fd0", light="#bfe8fa")
+
+
+def swaps(*pairs):
+    """Colour swaps from (old, new) shades: base to base, shadow to shadow, light to light."""
+    return {getattr(old, shade): getattr(new, shade) for old, new in pairs for shade in ("base", "shadow", "light")}
+
+
+# The card's fish (yellow, red fins) swims off to the right, a blue one with yellow fins to the left.
+FISH = {"left": (-FISH_SCALE, swaps((COLOURS["yellow"], BLUE), (COLOURS["red"], COLOURS["yellow"]))), "right": (FISH_SCALE, {})}
 
 
 def box(left, top, right, bottom, radius):
@@ -95,11 +109,20 @@ def chest():
     return centred(CHEST_WIDTH, CHEST_HEIGHT, [group([*lid(), *treasure(), *front()], f"scale({STRETCH} 1)"), *sand()])
 
 
-def fish_parts(scale):
-    """The card's fish on its own bone at the skeleton's origin; a negative `scale` turns it round."""
+def repainted(elements, paints):
+    """The elements with every colour that `paints` names (old to new) turned into its new one."""
+    def swap(match):
+        return match.group(1) + paints.get(match.group(2), match.group(2)) + match.group(3)
+    return [PAINT.sub(swap, element) for element in elements]
+
+
+def fish_parts(scale, paints):
+    """The card's fish on its own bone at the skeleton's origin, repainted with `paints`; a negative
+    `scale` turns it round."""
     hero = [part for part in card.parts() if part.name == card.HERO][0]
     fish = rig.Part(hero.name, pivot=hero.pivot, extra={"position": [0, 0], "scale": [scale, abs(scale)]})
-    return [fish, *rig.hung_on(card.parts(), card.HERO)]
+    return [fish, *[dataclasses.replace(part, elements=repainted(part.elements, paints))
+                    for part in rig.hung_on(card.parts(), card.HERO)]]
 
 
 def fish_out():
@@ -114,13 +137,13 @@ def fish_out():
 
 def generate(out):
     """Writes the shape game's pictures and the two fish's skeletons under the output root `out`."""
-    prefix = "sort-shapes-sea-fish"
-    fish = {side: fish_parts(scale) for side, scale in (("left", -FISH_SCALE), ("right", FISH_SCALE))}
-    pictures = {"sort-shapes-sea-chest": chest(), **pieces.pictures("sea", PIECES, PIECE, BRASS, INSIDE, DEEP),
-                **rig.pictures(fish["right"], prefix)}
+    fish = {side: (f"sort-shapes-sea-fish-{side}", fish_parts(*FISH[side])) for side in FISH}
+    pictures = {"sort-shapes-sea-chest": chest(), **pieces.pictures("sea", PIECES, PIECE, BRASS, INSIDE, DEEP)}
+    for prefix, parts in fish.values():
+        pictures.update(rig.pictures(parts, prefix))
     for name, text in pictures.items():
         write(assets(out) / "art" / "sea" / "sort-shapes" / f"{name}.svg", text)
-    for side, parts in fish.items():
+    for side, (prefix, parts) in fish.items():
         write_json(assets(out) / "skeletons" / "sort-shapes" / "sea" / f"fish-{side}.json",
                    rig.skeleton(parts, prefix, {"out": fish_out()}),
                    comment=f"The fish who swims off to the {side} at the end of the sea shape game (\"out\").\n"
