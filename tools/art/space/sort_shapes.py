@@ -1,15 +1,15 @@
 """The space shape game's pictures: a chubby rocket whose four portholes are the holes of the
-pieces' shapes, the launch pad it stands on, the pieces, and the friendly alien of the colour game,
+pieces' shapes, its flame, the launch pad it stands on, the pieces, and the friendly alien of the colour game,
 who pops up beside the pad and waves the rocket off at the end ("out")."""
 
 from common import pieces, rig
 from common.files import assets, write, write_json
 from common.house import OUTLINE, PLUM, WHITE
 from common.shades import Shades
-from common.svg import centred, circle, ellipse, group, path, rect
+from common.svg import centred, circle, group, outlined, path, rect
 
 from . import items
-from .palette import COLOURS, GLOVE, METAL
+from .palette import COLOURS, FLAME, FLAME_CORE, GLOVE, METAL
 
 PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
@@ -61,15 +61,30 @@ def rocket():
 
 
 def pad():
-    """The launch pad on the planet's rim: a low plate on two legs, lights on its front."""
-    return centred(700, 150, [
-        path("M-300 20 L-250 66 M300 20 L250 66", stroke=PLUM, width=28),
-        path("M-300 20 L-250 66 M300 20 L250 66", stroke=METAL, width=14),
+    """The launch pad on the planet's rim: a plate with lights on a solid base, which hides the flame
+    until the rocket lifts off."""
+    return centred(700, 300, [
+        path("M-270 10 L270 10 L320 124 L-320 124 Z", "#4d4673", PLUM, OUTLINE),
+        path("M-220 60 L220 60", stroke="#6b6391", width=10),
         rect(-330, -40, 660, 64, 24, "#6b6391", PLUM, OUTLINE),
         path("M-300 -26 L300 -26", stroke="#a79fcb", width=8),
         *[circle(x, -4, 10, "#fff7b8", PLUM, 4) for x in (-240, -120, 0, 120, 240)],
-        ellipse(0, 66, 300, 10, PLUM, opacity=0.25),
     ])
+
+
+def flame_parts():
+    """The rocket's flame, hanging from the nozzle; it burns behind the launch pad, so it shows only
+    once the rocket lifts off."""
+    elements = [outlined("M-120 0 Q-110 50 0 104 Q110 50 120 0 Z", FLAME, OUTLINE),
+                path("M-64 0 Q-56 34 0 68 Q56 34 64 0 Z", FLAME_CORE)]
+    return [rig.Part("flame", elements, (-130, -4, 260, 116), pivot=(0, 0))]
+
+
+def flame_idle():
+    """A quick flicker: the flame stretches and squats."""
+    duration = 0.3
+    return {"duration": duration, "bones": {"flame": {"scale": rig.wave(duration, [0.06, 0.16], rest=1)}},
+            "slots": {}}
 
 
 def alien_parts():
@@ -99,11 +114,16 @@ def alien_out():
 def generate(out):
     """Writes the shape game's pictures and the alien's skeleton under the output root `out`."""
     parts, prefix = alien_parts(), "sort-shapes-space-alien"
+    flame, flame_prefix = flame_parts(), "sort-shapes-space-rocket"
     pictures = {"sort-shapes-space-rocket": rocket(), "sort-shapes-space-pad": pad(),
-                **pieces.pictures("space", PIECES, PIECE, PORTHOLE, INSIDE, DEEP), **rig.pictures(parts, prefix)}
+                **pieces.pictures("space", PIECES, PIECE, PORTHOLE, INSIDE, DEEP), **rig.pictures(parts, prefix),
+                **rig.pictures(flame, flame_prefix)}
     for name, text in pictures.items():
         write(assets(out) / "art" / "space" / "sort-shapes" / f"{name}.svg", text)
     write_json(assets(out) / "skeletons" / "sort-shapes" / "space" / "alien.json",
                rig.skeleton(parts, prefix, {"out": alien_out()}),
                comment="The alien who pops up and waves the rocket off at the end of the space shape game\n"
                        "(\"out\"). Written by tools/art (space).")
+    write_json(assets(out) / "skeletons" / "sort-shapes" / "space" / "flame.json",
+               rig.skeleton(flame, flame_prefix, {"idle": flame_idle()}),
+               comment="The space rocket's flickering flame (\"idle\"). Written by tools/art (space).")

@@ -18,7 +18,9 @@ SPACE = Biome(
     pack="space", sky="#1E2B5E",
     scenery=(
         obj("Pad", at=(-1.4, -3.85), components=[sprite("sort-shapes-space-pad", order=-1)]),
-        obj(ROCKET, at=(-1.4, 0.3), components=[sprite("sort-shapes-space-rocket", order=0)]),
+        obj(ROCKET, at=(-1.4, 0.3), components=[sprite("sort-shapes-space-rocket", order=0)], children=[
+            obj("Flame", at=(0, -3.8), components=[skeleton("sort-shapes/space/flame", order=-2, idle="idle")]),
+        ]),
         obj("Alien", at=(2.9, -3.2), components=[skeleton("sort-shapes/space/alien", order=30)]),
     ),
     holder=ROCKET,
