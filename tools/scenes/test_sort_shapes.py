@@ -109,7 +109,7 @@ class PiecesAndHolesTest(unittest.TestCase):
                     slot = next(o for o in walk(document) if o["name"] == dragging["rightSlot"].split("/")[-1])
                     self.assertIn(slot.get("prefab"), biome.prefabs)
                     self.assertEqual(overridden(slot, "GameSortShapesSlot")["identifier"], shape)
-                    self.assertEqual(overridden(slot, "SpriteRenderer", "hole")["sprite"], biome.picture(f"{shape}-hole"))
+                    self.assertIn(("sprite", biome.picture(f"{shape}-hole")), set(sprites_named(document)))
                     self.assertEqual(overridden(entry, "SpriteRenderer", "item-1")["sprite"], biome.picture(shape))
 
     def test_the_holes_stand_clear_of_each_other_and_of_the_shelf(self):
@@ -183,9 +183,8 @@ class OutroTest(unittest.TestCase):
                     self.assertNotEqual(path.split("/")[0], "Outro")
 
     def test_what_the_outro_moves_carries_what_it_plays(self):
-        carries = {"skeleton": "SkeletonAnimation", "skeletons": "SkeletonAnimation", "skeletonLeft": "SkeletonAnimation",
-                   "skeletonRight": "SkeletonAnimation", "slots": "SpriteRenderer", "lights": "SpriteRenderer",
-                   "lightsShadow": "SpriteRenderer"}
+        carries = {**dict.fromkeys(("skeleton", "skeletons", "skeletonLeft", "skeletonRight"), "SkeletonAnimation"),
+                   **dict.fromkeys(("slots", "lights", "lightsShadow"), "SpriteRenderer")}
         for biome, document in scenes():
             played = RUNS.get(biome.outro.type, "out")
             for field, value in biome.outro.objects.items():

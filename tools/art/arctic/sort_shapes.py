@@ -4,8 +4,8 @@ pop up on the wall and dance when every piece is in.
 
 Pictures go to art/arctic/sort-shapes/, the cubs to skeletons/sort-shapes/arctic/."""
 
-from common.files import assets, write, write_json
-from common.pieces import hole, piece
+from common.files import assets, write_json
+from common.pieces import pieces_and_holes, write_pictures
 from common.shades import Shades
 from common.svg import centred, ellipse, outlined, path, rect
 
@@ -13,13 +13,12 @@ from . import skeletons
 from .animals import ANIMALS
 from .palette import COLOURS, shades
 
-SHAPES = ("circle", "triangle", "star", "moon")
-PIECE = 150  # a piece's width in SVG units: 1.5 world units on the shelf and in its hole
 PAINT = {"circle": COLOURS["purple"], "triangle": COLOURS["red"], "star": COLOURS["yellow"],
          "moon": shades("#4fa8e0")}
 ICE = Shades("#cfe9f5", "#9cc9df", "#f2fafd")
 HOLE_INSIDE, HOLE_DEEP = "#36557a", "#243a57"
 WALL = (960, 520)      # the wall's width and height; the scene stands it with its middle at (-1.1, -1.4)
+ARMS_RAISED = {"seal": 55}  # how far the cubs wave their arms up; the seal's flippers would hide its face
 CUB = 0.55             # the cubs' size against the colour game's grown-up animals
 HEADER = "{name}: a dancing {name} cub of the Arctic shape game, written by tools/art (arctic/sort_shapes)."
 
@@ -53,24 +52,21 @@ def wall():
     icicles = "".join(f"M{x - 14} {top + 44} L{x} {top + 44 + length} L{x + 14} {top + 44} Z "
                       for x, length in ((left + 190, 44), (left + 470, 34), (left + 760, 50)))
     elements += [outlined(cap, "#ffffff"), outlined(icicles, ICE.light, 5),
-                 path(f"M{left + 60} {top - 6} C{left + 200} {top - 18} {left + 380} {top - 10} {left + 480} {top - 16}",
+                 path(f"M{left + 60} {top - 6} C{left + 200} {top - 18} {left + 380} {top - 10} "
+                      f"{left + 480} {top - 16}",
                       stroke=ICE.light, width=8)]
     return centred(w + 60, h + 130, elements)
 
 
 def pictures():
-    out = {"sort-shapes-arctic-wall": wall()}
-    for shape in SHAPES:
-        out[f"sort-shapes-arctic-{shape}"] = centred(PIECE + 20, PIECE + 20, piece(shape, PIECE, PAINT[shape]))
-        out[f"sort-shapes-arctic-{shape}-hole"] = centred(
-            PIECE * 1.3 + 20, PIECE * 1.3 + 20, hole(shape, PIECE, ICE, HOLE_INSIDE, HOLE_DEEP))
-    return out
+    return {"sort-shapes-arctic-wall": wall(), **pieces_and_holes("arctic", PAINT, ICE, HOLE_INSIDE, HOLE_DEEP)}
 
 
 def dance(animal):
     """A looping dance: hops from foot to foot with the body rocking, both arms waving over the head."""
     keys = skeletons.keys
     duration = 1.0
+    raised = ARMS_RAISED.get(animal.name, 120)
     mouth_bones, mouth_slots = skeletons.mouth_keys(
         animal, [(0, -0.06), (0.5, -0.03), (1.0, -0.06)], [(0, [1.1, 1.4]), (0.5, [1.05, 1.2]), (1.0, [1.1, 1.4])])
     hop = [skeletons.key(0, [0, 0], "outQuad"), skeletons.key(0.25, [0.06, 0.26], "inQuad"),
@@ -82,7 +78,8 @@ def dance(animal):
         "body": {"scale": keys([(0, [1.08, 0.92]), (0.12, [0.96, 1.05]), (0.5, [1.08, 0.92]), (0.62, [0.96, 1.05]),
                                 (1.0, [1.08, 0.92])])},
         "head": {"rotate": keys([(0, 0), (0.25, 6), (0.5, 0), (0.75, -6), (1.0, 0)])},
-        **skeletons.arms(animal, [(0, -120), (0.25, -150), (0.5, -120), (0.75, -150), (1.0, -120)]),
+        **skeletons.arms(animal, [(0, -raised), (0.25, -raised - 30), (0.5, -raised), (0.75, -raised - 30),
+                                  (1.0, -raised)]),
         **skeletons.swing(animal, [(0, 0), (0.25, 12), (0.5, 0), (0.75, -12), (1.0, 0)]),
         **mouth_bones,
     }
@@ -101,9 +98,7 @@ def cub(animal):
 
 
 def generate(out):
-    art = assets(out) / "art" / "arctic" / "sort-shapes"
-    for name, text in pictures().items():
-        write(art / f"{name}.svg", text)
+    write_pictures(out, "arctic", pictures())
     for animal in ANIMALS:
         write_json(assets(out) / "skeletons" / "sort-shapes" / "arctic" / f"{animal.name}.json", cub(animal),
                    comment=HEADER.format(name=animal.name))

@@ -9,6 +9,7 @@ from common.files import assets, write, write_json
 from common.svg import document
 
 from . import background, box, items, skeletons
+from . import sort_shapes
 from .palette import COLOURS, ITEMS
 
 
@@ -28,3 +29,4 @@ def generate(out):
     write(art / "asia-deco-lantern.svg", skeletons.deco_lantern())
     write_json(assets(out) / "skeletons" / "sort-colors" / "asia" / "lanterns.json", skeletons.garland_skeleton(),
                120, "Paper lanterns on a sagging rope, swinging gently; written by tools/art (asia).")
+    sort_shapes.generate(out)

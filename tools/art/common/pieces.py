@@ -4,10 +4,12 @@ a shutter one half of the shape (left or right of its middle line) for the windo
 Everything is drawn around (0, 0), the piece's pivot, in SVG units; a biome chooses the sizes and
 shades and adds its own details."""
 
+from .files import assets, write
 from .house import OUTLINE, PLUM, WHITE
-from .svg import centred, ellipse, outlined, path, shaded_outlined
+from .svg import centred, ellipse, num, outlined, path, shaded_outlined
 from .shapes import closed_path, half, outline, placed
 
+PIECE = 150       # a piece's width: 1.5 world units, on the shelf and when it arrives in its hole
 HOLE_ROOM = 1.08  # a hole's inside against its piece: the piece sinks in with a little room round it
 
 # Where the light falls on each shape (a point well inside it, as a fraction of its size): the
@@ -41,22 +43,21 @@ def piece(shape, size, shades, details=(), width=OUTLINE):
                            [*details, shine], width)
 
 
-def hole(shape, size, rim, inside, deep, rim_width=0.16):
-    """The hole a piece `size` wide fits in: the rim (`rim` shades) a band `rim_width` of the size
-    round the opening, the opening dark (`inside`) with a deeper shadow (`deep`) under its top edge."""
+def hole(shape, size, rim, inside, deep, rim_width=0.1):
+    """The hole a piece `size` wide fits in: the opening (`HOLE_ROOM` larger than the piece) dark
+    (`inside`) with a deeper shadow (`deep`) under its top edge, in a rim (`rim` shades) `rim_width`
+    of the size wide all round, drawn as a stroke so it follows the hollows of a moon or a heart."""
     opening = size * HOLE_ROOM
-    edge = shape_path(shape, opening * (1 + rim_width))
+    edge = shape_path(shape, opening)
+    band = size * rim_width
     sx, sy = light_point(shape, opening)
     return [
-        *shaded_outlined(edge, rim.base, rim.shadow, (sx, sy), 0.9),
-        outlined(shape_path(shape, opening), deep, OUTLINE * 0.8),
+        path(edge, stroke=PLUM, width=2 * band + 2 * OUTLINE),
+        path(edge, stroke=rim.shadow, width=2 * band),
+        path(edge, stroke=rim.base, width=2 * band - 8, transform=f"translate({num(sx * 0.03)} {num(sy * 0.03)})"),
+        outlined(edge, deep, OUTLINE * 0.8),
         path(shape_path(shape, opening * 0.86, -sx * 0.14, -sy * 0.14), inside),
     ]
-
-
-def opening(shape, size, fill, width=OUTLINE * 0.8):
-    """The bare opening of a hole (what shows when its door or shutters are open)."""
-    return [outlined(shape_path(shape, size * HOLE_ROOM), fill, width)]
 
 
 def shutter(shape, size, side, shades, details=()):
@@ -73,12 +74,19 @@ def plum_line(d, width=OUTLINE * 0.6):
     return path(d, stroke=PLUM, width=width)
 
 
-def pictures(pack, paints, size, rim, inside, deep):
-    """A biome's piece and hole pictures by name ("sort-shapes-<pack>-<shape>" and its "-hole"), one
-    pair for each shape of `paints` (shape to its shades), each on a canvas with room for the outline."""
+def pieces_and_holes(pack, paint, rim, inside, deep):
+    """The pictures of a biome's pieces "sort-shapes-<pack>-<shape>" (`paint`: shape to shades) and
+    their holes "sort-shapes-<pack>-<shape>-hole" (`rim`, `inside`, `deep` as for `hole`)."""
     out = {}
-    for shape, shades in paints.items():
-        out[f"sort-shapes-{pack}-{shape}"] = centred(size + 20, size + 20, piece(shape, size, shades))
-        out[f"sort-shapes-{pack}-{shape}-hole"] = centred(size * 1.3 + 20, size * 1.3 + 20,
-                                                          hole(shape, size, rim, inside, deep))
+    for shape, shades in paint.items():
+        out[f"sort-shapes-{pack}-{shape}"] = centred(PIECE + 20, PIECE + 20, piece(shape, PIECE, shades))
+        out[f"sort-shapes-{pack}-{shape}-hole"] = centred(PIECE * 1.3 + 20, PIECE * 1.3 + 20,
+                                                          hole(shape, PIECE, rim, inside, deep))
     return out
+
+
+def write_pictures(out, pack, pictures):
+    """Writes a biome's shape-game pictures (name to SVG text) into art/<pack>/sort-shapes/."""
+    folder = assets(out) / "art" / pack / "sort-shapes"
+    for name, text in pictures.items():
+        write(folder / f"{name}.svg", text)

@@ -5,6 +5,7 @@ from common.files import assets, write, write_json
 from common.svg import document
 
 from . import background, camel, loads, skeletons
+from . import sort_shapes
 from .layout import LOADS
 from .palette import COLOURS
 
@@ -32,3 +33,4 @@ def generate(out):
         write_json(assets(out) / "skeletons" / "sort-colors" / "desert" / f"camel-{colour}.json",
                    skeletons.build(colour, pictures), 120, skeletons.comment(colour))
     write(assets(out) / "art" / "backgrounds" / "desert-background.svg", background.background())
+    sort_shapes.generate(out)

@@ -2,9 +2,10 @@
 the pieces in the jungle's colours, and the monkey of the main menu's card, who jumps in to cheer
 at the end ("out")."""
 
-from common import pieces, rig
-from common.files import assets, write, write_json
+from common import rig
+from common.files import assets, write_json
 from common.house import OUTLINE, PLUM
+from common.pieces import pieces_and_holes, write_pictures
 from common.shades import Shades
 from common.svg import centred, circle, group, path
 
@@ -14,7 +15,6 @@ from menu.critter import parts as critter_parts
 from .palette import JUNGLE_GREEN, JUNGLE_ORANGE, JUNGLE_RED, JUNGLE_YELLOW, WOOD, shades
 from .scenery import CUT_FACE, LEAF, LEAF_SHADOW
 
-PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
     "circle": shades(JUNGLE_RED, "#8a1230"),
     "triangle": shades(JUNGLE_YELLOW, "#c26a00"),
@@ -106,10 +106,9 @@ def monkey_out():
 def generate(out):
     """Writes the shape game's pictures and the monkey's skeleton under the output root `out`."""
     parts, prefix = monkey_parts(), "sort-shapes-jungle-monkey"
-    pictures = {"sort-shapes-jungle-trunk": trunk(), **pieces.pictures("jungle", PIECES, PIECE, RING, INSIDE, DEEP),
+    pictures = {"sort-shapes-jungle-trunk": trunk(), **pieces_and_holes("jungle", PIECES, RING, INSIDE, DEEP),
                 **rig.pictures(parts, prefix)}
-    for name, text in pictures.items():
-        write(assets(out) / "art" / "jungle" / "sort-shapes" / f"{name}.svg", text)
+    write_pictures(out, "jungle", pictures)
     write_json(assets(out) / "skeletons" / "sort-shapes" / "jungle" / "monkey.json",
                rig.skeleton(parts, prefix, {"out": monkey_out()}),
                comment="The monkey who jumps in at the end of the jungle shape game (\"out\", a happy hop).\n"

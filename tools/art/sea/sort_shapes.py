@@ -5,10 +5,11 @@ at the end and swim off to either side ("out")."""
 import dataclasses
 import re
 
-from common import pieces, rig
-from common.files import assets, write, write_json
+from common import rig
+from common.files import assets, write_json
 from common.house import OUTLINE, PLUM, WHITE
 from common.marks import star_points
+from common.pieces import pieces_and_holes, write_pictures
 from common.shades import Shades
 from common.svg import centred, circle, ellipse, group, path, polyline, rect
 
@@ -16,7 +17,6 @@ import menu.sea_card as card
 
 from .palette import BRASS, COLOURS
 
-PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
     "star": COLOURS["yellow"],
     "heart": COLOURS["red"],
@@ -27,7 +27,7 @@ PIECES = {
 # each shape's slot there (world units: these divided by 100, y up).
 HOLES = {"star": (-345, 80), "heart": (-115, 80), "diamond": (115, 80), "square": (345, 80)}
 CHEST_WIDTH, CHEST_HEIGHT = 1060, 600
-STRETCH = 1.12  # the chest is drawn narrow and stretched to the width its holes need
+STRETCH = 1.16  # the chest is drawn narrow and stretched to the width its holes need
 WOOD = Shades("#b8744a", shadow="#94583a", light="#d9a27a", deep="#6e3f2a")
 INSIDE, DEEP = "#3b2418", "#24140d"
 GOLD = Shades("#ffd45c", shadow="#e0a83a", light="#fff0b0")
@@ -80,7 +80,7 @@ def front():
     body = box(-420, -70, 420, 250, 28)
     planks = [path(f"M-410 {y} L410 {y}", stroke=WOOD.deep, width=5) for y in (-2, 170)]
     bands = []
-    for x in (-396, 396):
+    for x in (-404, 404):
         bands += [rect(x - 22, -72, 44, 324, 10, BRASS.base, PLUM, 5),
                   *[circle(x, y, 7, BRASS.light, PLUM, 3) for y in (-30, 90, 210)]]
     return [
@@ -138,11 +138,10 @@ def fish_out():
 def generate(out):
     """Writes the shape game's pictures and the two fish's skeletons under the output root `out`."""
     fish = {side: (f"sort-shapes-sea-fish-{side}", fish_parts(*FISH[side])) for side in FISH}
-    pictures = {"sort-shapes-sea-chest": chest(), **pieces.pictures("sea", PIECES, PIECE, BRASS, INSIDE, DEEP)}
+    pictures = {"sort-shapes-sea-chest": chest(), **pieces_and_holes("sea", PIECES, BRASS, INSIDE, DEEP)}
     for prefix, parts in fish.values():
         pictures.update(rig.pictures(parts, prefix))
-    for name, text in pictures.items():
-        write(assets(out) / "art" / "sea" / "sort-shapes" / f"{name}.svg", text)
+    write_pictures(out, "sea", pictures)
     for side, (prefix, parts) in fish.items():
         write_json(assets(out) / "skeletons" / "sort-shapes" / "sea" / f"fish-{side}.json",
                    rig.skeleton(parts, prefix, {"out": fish_out()}),

@@ -2,16 +2,16 @@
 pieces' shapes, its flame, the launch pad it stands on, the pieces, and the friendly alien of the colour game,
 who pops up beside the pad and waves the rocket off at the end ("out")."""
 
-from common import pieces, rig
-from common.files import assets, write, write_json
+from common import rig
+from common.files import assets, write_json
 from common.house import OUTLINE, PLUM, WHITE
+from common.pieces import pieces_and_holes, write_pictures
 from common.shades import Shades
 from common.svg import centred, circle, group, outlined, path, rect
 
 from . import items
 from .palette import COLOURS, FLAME, FLAME_CORE, GLOVE, METAL
 
-PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
     "circle": COLOURS["blue"],
     "star": COLOURS["yellow"],
@@ -20,7 +20,7 @@ PIECES = {
 }
 # The portholes on the rocket picture, in SVG units from its middle (y down); the scene puts each
 # shape's slot there (world units: these divided by 100, y up).
-HOLES = {"circle": (-115, -110), "star": (115, -110), "heart": (-115, 115), "triangle": (115, 115)}
+HOLES = {"circle": (-115, -110), "star": (115, -110), "heart": (-115, 125), "triangle": (115, 125)}
 ROCKET_WIDTH, ROCKET_HEIGHT = 780, 920
 STRETCH = 1.12  # the rocket is drawn narrow and stretched to the width its portholes need
 HULL = Shades(GLOVE, shadow="#c9cbe6", light=WHITE)
@@ -116,10 +116,9 @@ def generate(out):
     parts, prefix = alien_parts(), "sort-shapes-space-alien"
     flame, flame_prefix = flame_parts(), "sort-shapes-space-rocket"
     pictures = {"sort-shapes-space-rocket": rocket(), "sort-shapes-space-pad": pad(),
-                **pieces.pictures("space", PIECES, PIECE, PORTHOLE, INSIDE, DEEP), **rig.pictures(parts, prefix),
+                **pieces_and_holes("space", PIECES, PORTHOLE, INSIDE, DEEP), **rig.pictures(parts, prefix),
                 **rig.pictures(flame, flame_prefix)}
-    for name, text in pictures.items():
-        write(assets(out) / "art" / "space" / "sort-shapes" / f"{name}.svg", text)
+    write_pictures(out, "space", pictures)
     write_json(assets(out) / "skeletons" / "sort-shapes" / "space" / "alien.json",
                rig.skeleton(parts, prefix, {"out": alien_out()}),
                comment="The alien who pops up and waves the rocket off at the end of the space shape game\n"

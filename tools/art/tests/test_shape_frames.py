@@ -12,7 +12,7 @@ import sea.sort_shapes
 import space.sort_shapes
 import wild_west.sort_shapes
 from common.house import OUTLINE
-from common.pieces import HOLE_ROOM
+from common.pieces import HOLE_ROOM, PIECE
 from common.shapes import SHAPES
 
 FRAMES = {
@@ -39,7 +39,7 @@ class ShapeFramesTest(unittest.TestCase):
     def test_holes_stay_apart_and_inside_their_frame(self):
         for pack, (module, frame) in FRAMES.items():
             width, height = size(frame())
-            rim = module.PIECE * HOLE_ROOM * 1.16 / 2 + OUTLINE
+            rim = PIECE * HOLE_ROOM * 1.16 / 2 + OUTLINE
             for shape, (x, y) in module.HOLES.items():
                 with self.subTest(pack=pack, shape=shape):
                     self.assertLessEqual(abs(x) + rim, width / 2)

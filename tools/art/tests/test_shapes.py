@@ -1,8 +1,8 @@
 """The shape outlines: each fills its unit box, no two are alike in silhouette (a child must tell them
 apart without their colours), and a window's two shutters cover exactly its shape.
 
-The nearest pair is the circle and the hexagon (they share 88 % of their silhouette; the circle and the square 80 %): a biome
-that shows both asks more of a child's eye than one that shows either."""
+The nearest pair is the circle and the hexagon (they share 88 % of their silhouette; the circle and
+the square 80 %): a biome that shows both asks more of a child's eye than one that shows either."""
 
 import itertools
 import unittest

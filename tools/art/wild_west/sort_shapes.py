@@ -1,16 +1,14 @@
 """The Wild West shape game's pictures: a covered wagon with four holes of the pieces' shapes along
 its side, and the pieces."""
 
-from common import pieces
-from common.files import assets, write
 from common.house import OUTLINE, PLUM
+from common.pieces import pieces_and_holes, write_pictures
 from common.shades import Shades
 from common.svg import centred, circle, group, path, rect
 
 from .palette import BROWN, COLOURS
 from .shapes import rounded_box
 
-PIECE = 140  # a piece's width in SVG units: 1.4 world units on the shelf and in its hole
 PIECES = {
     "star": COLOURS["yellow"],
     "triangle": COLOURS["red"],
@@ -21,7 +19,7 @@ PIECES = {
 # each shape's slot there (world units: these divided by 100, y up).
 HOLES = {"star": (-345, 60), "triangle": (-115, 60), "diamond": (115, 60), "circle": (345, 60)}
 WAGON_WIDTH, WAGON_HEIGHT = 1120, 800
-STRETCH = 1.1  # the wagon's box and hood are drawn narrow and stretched to the width its holes need
+STRETCH = 1.12  # the wagon's box and hood are drawn narrow and stretched to the width its holes need
 WOOD = Shades("#c98a4e", shadow="#a86c3a", light="#e6b785", deep=BROWN)
 CANVAS = Shades("#f4ecd8", shadow="#ddd0b2", light="#fffaf0")
 INSIDE, DEEP = "#4a2a14", "#2e190b"
@@ -69,7 +67,7 @@ def wheel(cx, cy):
 
 def wagon():
     """The wagon picture, its tongue reaching out to the left."""
-    tongue = "M-470 170 L-540 236"
+    tongue = "M-482 170 L-550 236"
     return centred(WAGON_WIDTH, WAGON_HEIGHT, [
         path(tongue, stroke=PLUM, width=30), path(tongue, stroke=WOOD.shadow, width=18),
         group([*cover(), *side()], f"scale({STRETCH} 1)"),
@@ -80,6 +78,5 @@ def wagon():
 def generate(out):
     """Writes the shape game's pictures under the output root `out`."""
     pictures = {"sort-shapes-wild-west-wagon": wagon(),
-                **pieces.pictures("wild-west", PIECES, PIECE, WOOD, INSIDE, DEEP)}
-    for name, text in pictures.items():
-        write(assets(out) / "art" / "wild-west" / "sort-shapes" / f"{name}.svg", text)
+                **pieces_and_holes("wild-west", PIECES, WOOD, INSIDE, DEEP)}
+    write_pictures(out, "wild-west", pictures)

@@ -50,7 +50,8 @@ def check(biome):
                              f"(1 to {ROUND_MOST} fit the shelf): {shapes_of_round}")
     handed_out = {shape for shapes_of_round in biome.rounds for shape in shapes_of_round}
     if handed_out != set(shapes):
-        raise ValueError(f"{biome.scene_name}: the rounds hand out {sorted(handed_out)}, the holes take {sorted(shapes)}")
+        raise ValueError(f"{biome.scene_name}: the rounds hand out {sorted(handed_out)}, "
+                         f"the holes take {sorted(shapes)}")
 
 
 def hole_copy(biome, hole):
