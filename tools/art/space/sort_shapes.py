@@ -20,9 +20,9 @@ PIECES = {
 }
 # The portholes on the rocket picture, in SVG units from its middle (y down); the scene puts each
 # shape's slot there (world units: these divided by 100, y up).
-HOLES = {"circle": (-115, -110), "star": (115, -110), "heart": (-115, 125), "triangle": (115, 125)}
-ROCKET_WIDTH, ROCKET_HEIGHT = 780, 920
-STRETCH = 1.12  # the rocket is drawn narrow and stretched to the width its portholes need
+HOLES = {"circle": (-122, -110), "star": (122, -110), "heart": (-122, 125), "triangle": (122, 125)}
+ROCKET_WIDTH, ROCKET_HEIGHT = 850, 920
+STRETCH = 1.22  # the rocket is drawn narrow and stretched to the width its portholes need
 HULL = Shades(GLOVE, shadow="#c9cbe6", light=WHITE)
 RED = COLOURS["red"]
 PORTHOLE = Shades(METAL, shadow="#6b6391", light="#b9b2d6")  # the metal ring of a porthole
