@@ -168,8 +168,8 @@ def pinata():
 
 def beam():
     """The wooden beam the rope hangs from, with the knot round it."""
-    return centred(960, 90, [rect(-460, -22, 920, 44, 20, "#b27b45", PLUM, 6),
-                              path("M-420 -6 H420", stroke="#cf985c", width=8),
+    return centred(820, 90, [rect(-390, -22, 780, 44, 20, "#b27b45", PLUM, 6),
+                              path("M-350 -6 H350", stroke="#cf985c", width=8),
                               ellipse(0, 0, 34, 30, ROPE, PLUM, 5)])
 
 
