@@ -18,12 +18,12 @@ PIECES = {
 # The holes along the wagon's side, in SVG units from the picture's middle (y down); the scene puts
 # each shape's slot there (world units: these divided by 100, y up).
 HOLES = {"star": (-345, 60), "triangle": (-115, 60), "diamond": (115, 60), "circle": (345, 60)}
-WAGON_WIDTH, WAGON_HEIGHT = 1120, 800
+WAGON_WIDTH, WAGON_HEIGHT = 1140, 840
 STRETCH = 1.12  # the wagon's box and hood are drawn narrow and stretched to the width its holes need
 WOOD = Shades("#c98a4e", shadow="#a86c3a", light="#e6b785", deep=BROWN)
 CANVAS = Shades("#f4ecd8", shadow="#ddd0b2", light="#fffaf0")
 INSIDE, DEEP = "#4a2a14", "#2e190b"
-WHEELS = ((-280, 270), (280, 270))
+WHEELS = ((-280, 290), (280, 290))
 WHEEL_R = 104
 
 
