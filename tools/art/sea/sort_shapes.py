@@ -43,7 +43,8 @@ def swaps(*pairs):
 
 
 # The card's fish (yellow, red fins) swims off to the right, a blue one with yellow fins to the left.
-FISH = {"left": (-FISH_SCALE, swaps((COLOURS["yellow"], BLUE), (COLOURS["red"], COLOURS["yellow"]))), "right": (FISH_SCALE, {})}
+FISH = {"left": (-FISH_SCALE, swaps((COLOURS["yellow"], BLUE), (COLOURS["red"], COLOURS["yellow"]))),
+        "right": (FISH_SCALE, {})}
 
 
 def box(left, top, right, bottom, radius):
@@ -63,8 +64,8 @@ def treasure():
         out += [ellipse(x, y, 34, 24, GOLD.base, PLUM, 5), ellipse(x - 6, y - 4, 16, 9, GOLD.light)]
     pearls = [(-330 + 40 * k, -150 + 28 * abs(k - 4) - 10 * (k % 2)) for k in range(9)]
     out += [circle(x, y, 13, WHITE, PLUM, 4) for x, y in pearls]
-    out += [path(polyline([(200, -200), (236, -168), (214, -130), (186, -130), (164, -168)]) + " Z", COLOURS["red"].base,
-                 PLUM, 5), path("M186 -170 L204 -188", stroke=COLOURS["red"].light, width=6)]
+    gem = polyline([(200, -200), (236, -168), (214, -130), (186, -130), (164, -168)]) + " Z"
+    out += [path(gem, COLOURS["red"].base, PLUM, 5), path("M186 -170 L204 -188", stroke=COLOURS["red"].light, width=6)]
     return out
 
 
