@@ -84,8 +84,8 @@ def trunk():
 def monkey_parts():
     """The card's monkey on a bone of its own at the skeleton's origin, where its feet are."""
     hero = [part for part in card.parts() if part.name == card.HERO][0]
-    monkey = rig.Part(hero.name, pivot=hero.pivot, extra={"position": [0, 0], "scale": MONKEY_SCALE})
-    return [monkey, *rig.hung_on(critter_parts(card.LOOK), card.HERO)]
+    monkey = rig.Part(hero.name, pivot=hero.pivot, extra={"position": [0, 0]})
+    return rig.scaled([monkey, *rig.hung_on(critter_parts(card.LOOK), card.HERO)], MONKEY_SCALE)
 
 
 def monkey_out():

@@ -121,9 +121,9 @@ def fish_parts(scale, paints):
     """The card's fish on its own bone at the skeleton's origin, repainted with `paints`; a negative
     `scale` turns it round."""
     hero = [part for part in card.parts() if part.name == card.HERO][0]
-    fish = rig.Part(hero.name, pivot=hero.pivot, extra={"position": [0, 0], "scale": [scale, abs(scale)]})
-    return [fish, *[dataclasses.replace(part, elements=repainted(part.elements, paints))
-                    for part in rig.hung_on(card.parts(), card.HERO)]]
+    fish = rig.Part(hero.name, pivot=hero.pivot, extra={"position": [0, 0], "scale": [1 if scale > 0 else -1, 1]})
+    return rig.scaled([fish, *[dataclasses.replace(part, elements=repainted(part.elements, paints))
+                               for part in rig.hung_on(card.parts(), card.HERO)]], abs(scale))
 
 
 def fish_out():

@@ -92,11 +92,11 @@ def alien_parts():
     the waving arm on a bone at the shoulder."""
     thing = items.alien(ALIEN_COLOUR)
     drawn = dict(thing["parts"])
-    return [
-        rig.Part("alien", pivot=ALIEN_FEET, extra={"position": [0, 0], "scale": ALIEN_SCALE}),
+    return rig.scaled([
+        rig.Part("alien", pivot=ALIEN_FEET, extra={"position": [0, 0]}),
         rig.Part("arm", drawn["arm"], (96, 54, 62, 76), pivot=ALIEN_SHOULDER, parent="alien"),
         rig.Part("body", drawn["body"], (0, 0, items.SIZE, items.SIZE), parent="alien"),
-    ]
+    ], ALIEN_SCALE)
 
 
 def alien_out():
