@@ -89,13 +89,13 @@ def flame_idle():
 
 def alien_parts():
     """The colour game's alien on a bone at the skeleton's origin, where its feet are: its body, and
-    the waving arm on a bone at the shoulder."""
+    the waving arm in front of it on a bone at the shoulder."""
     thing = items.alien(ALIEN_COLOUR)
     drawn = dict(thing["parts"])
     return rig.scaled([
         rig.Part("alien", pivot=ALIEN_FEET, extra={"position": [0, 0]}),
-        rig.Part("arm", drawn["arm"], (96, 54, 62, 76), pivot=ALIEN_SHOULDER, parent="alien"),
         rig.Part("body", drawn["body"], (0, 0, items.SIZE, items.SIZE), parent="alien"),
+        rig.Part("arm", drawn["arm"], (96, 54, 62, 76), pivot=ALIEN_SHOULDER, parent="alien"),
     ], ALIEN_SCALE)
 
 
@@ -103,7 +103,7 @@ def alien_out():
     """Waving goodbye: the arm swings fast, the alien bounces on its feet and leans with the wave."""
     duration = 1.0
     return {"duration": duration, "bones": {
-        "arm": {"rotate": rig.wave(duration, 28, 3, rest=8)},
+        "arm": {"rotate": rig.wave(duration, 24, 3, rest=-22)},
         "alien": {"translate": rig.timeline([(0, [0, 0]), (0.25, [0, 0.18]), (0.5, [0, 0]), (0.75, [0, 0.18]),
                                              (duration, [0, 0])]),
                   "rotate": rig.wave(duration, 4),
