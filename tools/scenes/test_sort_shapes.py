@@ -70,17 +70,22 @@ def pieces(document):
     return [o for o in document["objects"] if o.get("prefab") == sort_shapes.items.ITEM]
 
 
-def sprites_named(node):
-    """Every sprite and skeleton name a document's components or overrides give."""
+def nodes(node):
+    """Every object of a document's tree (objects, components, overrides, transforms...)."""
     if isinstance(node, dict):
-        for key, value in node.items():
-            if key in ("sprite", "skeletonData") and isinstance(value, str):
-                yield key, value
-            else:
-                yield from sprites_named(value)
-    elif isinstance(node, list):
+        yield node
+        node = list(node.values())
+    if isinstance(node, list):
         for value in node:
-            yield from sprites_named(value)
+            yield from nodes(value)
+
+
+def sprites_named(document):
+    """Every sprite and skeleton name a document's components or overrides give."""
+    for node in nodes(document):
+        for key in ("sprite", "skeletonData"):
+            if isinstance(node.get(key), str):
+                yield key, node[key]
 
 
 def hole_at(biome, hole):
@@ -124,6 +129,12 @@ class PiecesAndHolesTest(unittest.TestCase):
                         bx, by = hole_at(biome, b)
                         apart = max(abs(ax - bx) - DROP_BOX[0], abs(ay - by) - DROP_BOX[1])
                         self.assertGreaterEqual(apart, 0, (a.shape, b.shape))
+
+    def test_every_skeleton_that_idles_has_its_idle(self):
+        for name, document in DOCUMENTS.items():
+            for found in (n for n in nodes(document) if n.get("type") == "SkeletonAnimation" and "animationName" in n):
+                with self.subTest(document=name, skeleton=found["skeletonData"]):
+                    self.assertIn(found["animationName"], skeleton_animations(found["skeletonData"]))
 
     def test_every_picture_and_skeleton_named_exists(self):
         art = {path.stem for path in (ASSETS / "art").rglob("*.svg")}

@@ -76,26 +76,31 @@ def limb(x0, y0, x1, y1, colour, width):
 
 
 def child_parts():
-    head = [circle(0, -180, 46, SKIN, PLUM, 6),
-            path("M-46 -186 Q-44 -236 2 -230 Q44 -232 48 -190 Q30 -206 8 -204 Q-20 -210 -46 -186 Z", HAIR, PLUM, 5),
-            circle(12, -180, 6, PLUM), circle(32, -180, 6, PLUM),
-            circle(14, -182, 2, WHITE), circle(34, -182, 2, WHITE),
-            path("M12 -160 Q24 -150 36 -160", stroke=PLUM, width=4),
-            ellipse(0, -164, 9, 6, "#ff9db5", fill_opacity=0.7), ellipse(44, -164, 7, 5, "#ff9db5", fill_opacity=0.7)]
-    body = [outlined("M-30 -134 Q0 -146 30 -134 L34 -66 Q0 -58 -34 -66 Z", SHIRT),
-            circle(0, -100, 11, WHITE, PLUM, 4)]
+    head = [circle(-40, -176, 12, SKIN, PLUM, 5),
+            circle(0, -180, 48, SKIN, PLUM, 6),
+            path("M-48 -184 Q-48 -240 4 -234 Q48 -234 50 -190 Q34 -208 10 -206 Q-8 -222 -18 -204 Q-36 -204 -48 -184 Z",
+                 HAIR, PLUM, 5),
+            circle(14, -180, 6.5, PLUM), circle(34, -180, 6.5, PLUM),
+            circle(16, -182, 2.2, WHITE), circle(36, -182, 2.2, WHITE),
+            path("M12 -160 Q25 -148 38 -160", stroke=PLUM, width=4),
+            ellipse(2, -163, 9, 6, "#ff9db5", fill_opacity=0.7), ellipse(45, -163, 6, 5, "#ff9db5", fill_opacity=0.7)]
+    body = [outlined("M-36 -134 Q0 -148 36 -134 L40 -64 Q0 -56 -40 -64 Z", SHIRT),
+            path("M-38 -100 Q0 -92 38 -100", stroke=WHITE, width=9), path("M-38 -100 Q0 -92 38 -100", stroke=PLUM,
+                                                                             width=2, stroke_opacity=0.3),
+            circle(6, -118, 10, "#ffd45c", PLUM, 4)]
+
     def leg(colour):
-        return [*limb(0, -66, 0, -14, colour, 20), outlined("M-12 -16 L22 -16 Q30 -4 22 2 L-12 2 Z", SHOE, 5)]
+        return [*limb(0, -66, 0, -14, colour, 22), outlined("M-13 -17 L24 -17 Q32 -4 24 3 L-13 3 Z", SHOE, 5)]
 
     def arm():
-        return [*limb(0, -128, 0, -82, SHIRT, 18), circle(0, -78, 11, SKIN, PLUM, 5)]
+        return [*limb(0, -128, 0, -82, SHIRT, 20), circle(0, -77, 12, SKIN, PLUM, 5)]
     return [
-        Part("leg-back", leg(TROUSERS), (-30, -76, 70, 90), pivot=(0, -66), at=(-8, 0), color="#d9d2e6"),
-        Part("arm-back", arm(), around(0, -104, 40), pivot=(0, -126), at=(-16, 0), parent="body", color="#d9d2e6"),
-        Part("body", body, (-44, -150, 88, 96), pivot=(0, -66)),
-        Part("head", head, (-58, -240, 116, 108), pivot=(0, -134), parent="body"),
-        Part("leg-front", leg(TROUSERS), (-30, -76, 70, 90), pivot=(0, -66), at=(8, 0)),
-        Part("arm-front", arm(), around(0, -104, 40), pivot=(0, -126), at=(14, 0), parent="body"),
+        Part("leg-back", leg(TROUSERS), (-30, -76, 70, 90), pivot=(0, -66), at=(-10, 0), color="#d9d2e6"),
+        Part("arm-back", arm(), around(0, -104, 40), pivot=(0, -126), at=(-20, 0), parent="body", color="#d9d2e6"),
+        Part("body", body, (-50, -152, 100, 100), pivot=(0, -66)),
+        Part("head", head, (-60, -244, 120, 112), pivot=(0, -134), parent="body"),
+        Part("leg-front", leg(TROUSERS), (-30, -76, 70, 90), pivot=(0, -66), at=(10, 0)),
+        Part("arm-front", arm(), around(0, -104, 40), pivot=(0, -126), at=(18, 0), parent="body"),
     ]
 
 
