@@ -124,10 +124,11 @@ def item(prefab_name, name, *, identifier, counterpart_path=None, right_slot, pi
     ])
 
 
-def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music, game="DragAndDropGame"):
+def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music,
+                  controller="DragAndDropGame"):
     """The scene: the camera on the `sky` colour, the background and `scenery`, the back button, the
-    slots and items, the shelf, its intro and round intro, the `outro` (anything with a `component()`),
-    and the `game` controller that hands out `rounds` (lists of item names) to the `music`."""
+    slots and items, the shelf, its intro and round intro, the `outro`, and the game (a `controller`
+    component) that hands out `rounds` (lists of item names) to the `music`."""
     return scene([
         obj("Main Camera", tag="MainCamera",
             components=[component("Camera", orthographicSize=5, backgroundColor=sky)]),
@@ -143,7 +144,7 @@ def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, o
         obj("RoundIntro", components=[component(shelf.round_intro, gameController=GAME)]),
         obj("Outro", components=[outro.component()]),
         obj(GAME, components=[component(
-            game,
+            controller,
             ShulleRounds=True,
             itemsForRounds=[{"items": list(names)} for names in rounds],
             shelf="Shelf",

@@ -78,7 +78,7 @@ def scene(biome):
         rounds=names,
         outro=biome.outro,
         music="game-bg-" + biome.pack,
-        game=GAME_TYPE,
+        controller=GAME_TYPE,
     )
 
 
