@@ -70,8 +70,8 @@ def shutter_picture(shape, side):
 def light(shape):
     """Warm light through a window's closed paper shutters."""
     return centred(OPENING + 20, OPENING + 20, [
-        path(shape_path(shape, OPENING), LIGHT, fill_opacity=0.55),
-        path(shape_path(shape, OPENING * 0.55), "#fff3c4", fill_opacity=0.6),
+        path(shape_path(shape, OPENING * 0.94), "#ffe27a", fill_opacity=0.6),
+        path(shape_path(shape, OPENING * 0.6), "#fffbe6", fill_opacity=0.75),
     ])
 
 
