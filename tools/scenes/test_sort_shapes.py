@@ -15,7 +15,7 @@ from pathlib import Path
 
 from scenes import sort_shapes, startup
 from scenes.sort_shapes.biomes import BIOMES
-from scenes.sort_shapes.scene import scene, slot_name
+from scenes.sort_shapes.scene import scene, slot_path
 from scenes.sort_shapes.slots import DROP_BOX
 from scenes.test_sort_colors import child, component
 
@@ -52,6 +52,15 @@ def overridden(entry, type_name, path=None):
     return next(o for o in entry["overrides"] if o["type"] == type_name and o.get("object") == path)
 
 
+def walk(document):
+    """Every object a scene document writes, at any depth (prefab copies as they are written)."""
+    pending = list(document["objects"])
+    while pending:
+        entry = pending.pop()
+        pending.extend(entry.get("children", []))
+        yield entry
+
+
 def scenes():
     for biome in BIOMES:
         yield biome, DOCUMENTS[f"scenes/{biome.scene_name}.json"]
@@ -79,6 +88,14 @@ def sprites_named(document):
                 yield key, node[key]
 
 
+def hole_at(biome, hole):
+    """Where a hole stands in the scene: its place, counted from its holder's middle when it has one."""
+    if not biome.holder:
+        return hole.at
+    x, y = next(o for o in biome.scenery if o["name"] == biome.holder)["transform"]["position"]
+    return hole.at[0] + x, hole.at[1] + y
+
+
 def skeleton_animations(name):
     text = (ASSETS / "skeletons" / f"{name}.json").read_text(encoding="utf-8")
     return set(json.loads("".join(line for line in text.splitlines(True) if not line.startswith("//")))["animations"])
@@ -87,14 +104,15 @@ def skeleton_animations(name):
 class PiecesAndHolesTest(unittest.TestCase):
     def test_every_piece_belongs_in_the_hole_of_its_shape_and_shows_that_shape(self):
         for biome, document in scenes():
-            slots = {o["name"]: o for o in document["objects"] if o.get("prefab") in biome.prefabs}
             for entry in pieces(document):
                 with self.subTest(scene=biome.scene_name, piece=entry["name"]):
                     dragging = overridden(entry, "BaseDragableObject")
                     shape = dragging["identifier"]
                     self.assertNotIn("objectOnScene", dragging)
-                    self.assertEqual(dragging["rightSlot"], slot_name(shape))
-                    slot = slots[dragging["rightSlot"]]
+                    self.assertEqual(dragging["rightSlot"], slot_path(biome, shape))
+                    self.assertIsNotNone(find(document, dragging["rightSlot"]))
+                    slot = next(o for o in walk(document) if o["name"] == dragging["rightSlot"].split("/")[-1])
+                    self.assertIn(slot.get("prefab"), biome.prefabs)
                     self.assertEqual(overridden(slot, "GameSortShapesSlot")["identifier"], shape)
                     self.assertIn(("sprite", biome.picture(f"{shape}-hole")), set(sprites_named(document)))
                     self.assertEqual(overridden(entry, "SpriteRenderer", "item-1")["sprite"], biome.picture(shape))
@@ -102,12 +120,14 @@ class PiecesAndHolesTest(unittest.TestCase):
     def test_the_holes_stand_clear_of_each_other_and_of_the_shelf(self):
         for biome, _ in scenes():
             for i, a in enumerate(biome.holes):
+                ax, ay = hole_at(biome, a)
                 with self.subTest(scene=biome.scene_name, hole=a.shape):
-                    self.assertGreaterEqual(a.at[0] - DROP_BOX[0] / 2, -6.4)
-                    self.assertLessEqual(a.at[0] + DROP_BOX[0] / 2, REACH)
-                    self.assertLessEqual(abs(a.at[1]) + DROP_BOX[1] / 2, 4.9)
+                    self.assertGreaterEqual(ax - DROP_BOX[0] / 2, -6.4)
+                    self.assertLessEqual(ax + DROP_BOX[0] / 2, REACH)
+                    self.assertLessEqual(abs(ay) + DROP_BOX[1] / 2, 4.9)
                     for b in biome.holes[i + 1:]:
-                        apart = max(abs(a.at[0] - b.at[0]) - DROP_BOX[0], abs(a.at[1] - b.at[1]) - DROP_BOX[1])
+                        bx, by = hole_at(biome, b)
+                        apart = max(abs(ax - bx) - DROP_BOX[0], abs(ay - by) - DROP_BOX[1])
                         self.assertGreaterEqual(apart, 0, (a.shape, b.shape))
 
     def test_every_skeleton_that_idles_has_its_idle(self):

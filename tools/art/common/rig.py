@@ -216,3 +216,15 @@ def cycle(duration, phase, points):
 def blink(duration, at, length=0.14):
     """Scale keys of an eye that shuts once, at `at` seconds, in a loop of `duration`."""
     return timeline([(0, 1), (at, 1), (at + length / 2, [1, 0.1]), (at + length, 1), (duration, 1)], "linear")
+
+
+def scaled(parts, factor):
+    """The parts drawn `factor` times as large (their pictures, boxes, pivots and places), so a
+    skeleton shown at another size than its drawing keeps crisp pictures instead of scaled ones."""
+    def times(point):
+        return None if point is None else tuple(v * factor for v in point)
+
+    return [Part(part.name, None if part.elements is None else [group(part.elements, f"scale({num(factor, 4)})")],
+                 times(part.box) if part.box else part.box, times(part.pivot), part.parent, times(part.at),
+                 part.image, part.color, dict(part.extra))
+            for part in parts]

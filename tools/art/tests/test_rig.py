@@ -3,7 +3,7 @@ pictures, and the loop keys (swings, cycles, blinks) that must join at the loop'
 
 import unittest
 
-from common.rig import Part, bones, blink, cycle, pictures, slots, wave
+from common.rig import Part, bones, blink, cycle, pictures, scaled, slots, wave
 from common.svg import circle
 
 
@@ -38,6 +38,13 @@ class BonesAndSlotsTest(unittest.TestCase):
         self.assertEqual(set(by_name), {"arm", "body"})
         self.assertEqual(by_name["arm"]["offset"], [0.5, 0])
         self.assertEqual(by_name["body"]["image"], "test-body")
+
+    def test_a_skeleton_drawn_at_half_size_has_its_bones_slots_and_pictures_at_half_size(self):
+        half = scaled(self.PARTS, 0.5)
+        self.assertEqual({b["name"]: b.get("position", [0, 0]) for b in bones(half)},
+                         {b["name"]: [v / 2 for v in b.get("position", [0, 0])] for b in bones(self.PARTS)})
+        self.assertEqual(slots(half, "test")[0]["offset"], [0.25, 0])
+        self.assertIn('width="50" height="50"', pictures(half, "test")["test-arm"])
 
     def test_a_part_hung_on_a_missing_bone_is_refused(self):
         with self.assertRaisesRegex(ValueError, "leg"):

@@ -41,7 +41,9 @@ class Biome:
     actors of the outro (objects of the scene, drawn behind the slots); `holes`: the slots, one a
     shape; `prefabs`: the biome's slot templates by name (functions of the name, as the holes use
     them); `rounds`: the shapes of the pieces each round puts on the shelf, in shelf order. Pieces
-    are named after their shape and count ("Star1", "Star2"), slots "Slot" + the shape."""
+    are named after their shape and count ("Star1", "Star2"), slots "Slot" + the shape. `holder`:
+    the name of the scenery object the holes stand in, when they must move with it (the holes' `at`
+    is then from its middle); without one they stand in the scene itself."""
     pack: str
     sky: str
     holes: tuple
@@ -49,6 +51,7 @@ class Biome:
     outro: Ending
     prefabs: dict
     scenery: tuple = ()
+    holder: str = None
 
     @property
     def name(self):

@@ -15,6 +15,16 @@ def slot_name(shape):
     return "Slot" + title(shape)
 
 
+def slot_path(biome, shape):
+    """Where the scene finds the slot of a shape: below the holder, when the holes stand in one."""
+    return f"{biome.holder}/{slot_name(shape)}" if biome.holder else slot_name(shape)
+
+
+def held(scenery, holder, slots):
+    """The scenery with the slots added to the children of the object named `holder`."""
+    return tuple({**o, "children": [*o.get("children", []), *slots]} if o["name"] == holder else o for o in scenery)
+
+
 def piece_names(rounds):
     """The pieces' names round by round: the shape and how many of it came before ("Star1", "Star2")."""
     seen = Counter()
@@ -52,16 +62,17 @@ def hole_copy(biome, hole):
 
 
 def piece(biome, name, shape):
-    return sorting.item(ITEM, name, identifier=shape, right_slot=slot_name(shape), picture=biome.picture(shape))
+    return sorting.item(ITEM, name, identifier=shape, right_slot=slot_path(biome, shape), picture=biome.picture(shape))
 
 
 def scene(biome):
     check(biome)
     names = piece_names(biome.rounds)
+    slots = [hole_copy(biome, hole) for hole in biome.holes]
     return sorting.sorting_scene(
         sky=biome.sky,
-        scenery=biome.scenery,
-        slots=[hole_copy(biome, hole) for hole in biome.holes],
+        scenery=held(biome.scenery, biome.holder, slots) if biome.holder else biome.scenery,
+        slots=[] if biome.holder else slots,
         items=[piece(biome, name, shape) for shapes, round_names in zip(biome.rounds, names)
                for shape, name in zip(shapes, round_names)],
         rounds=names,
