@@ -98,8 +98,7 @@ void GameColoringImagePreview::MoveToCorner() {
           preview->SetColliderSize(kCornerSide);
         }
       });
-  if (qe::GameObject* frame = bg.Get())
-    tweens.Scale(frame->GetTransform(), 1, kMoveSeconds).SetEase(qe::Ease::OutSine);
+  if (qe::GameObject* frame = bg.Get()) tweens.Scale(frame->GetTransform(), 1, kMoveSeconds).SetEase(qe::Ease::OutSine);
   if (GameColoringMainImagePrefab* model = mainImage.Get())
     tweens.Scale(model->GetTransform(), kModelScale, kMoveSeconds).SetEase(qe::Ease::OutSine);
   isInCorner = true;

@@ -68,9 +68,7 @@ void GameColoringMainImagePrefab::SetChildOpacity(const char* child, float opaci
 
 void GameColoringMainImagePrefab::SetOutlineVisible(bool visible) { SetChildOpacity(kOutline, visible ? 1 : 0); }
 
-void GameColoringMainImagePrefab::SetBackgroundVisible(bool visible) {
-  SetChildOpacity(kBackground, visible ? 1 : 0);
-}
+void GameColoringMainImagePrefab::SetBackgroundVisible(bool visible) { SetChildOpacity(kBackground, visible ? 1 : 0); }
 
 std::vector<ImageColorList::Colors> GameColoringMainImagePrefab::GetUniqueColors() {
   std::vector<Colors> colours;
