@@ -5,6 +5,7 @@
 #include "audio/audio_types.h"
 #include "engine/document/document_type.h"
 #include "framework/framework_types.h"
+#include "games/coloring/coloring_types.h"
 #include "games/sort/colors/sort_colors_types.h"
 #include "parents/gate/gate_types.h"
 #include "parents/rate_us.h"
@@ -23,6 +24,7 @@ using GameTypes =
                  StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                  StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
-                 WidgetTypes, QuilloryApp::MenuTypes>;
+                 WidgetTypes, QuilloryApp::MenuTypes,
+                 QuilloryApp::ColoringGame::ColoringTypes>;
 
 }  // namespace quillory

@@ -22,6 +22,10 @@ constexpr float kStillDistance = 1e-4f;
 }  // namespace
 
 void AutoplayBot::Step() {
+  if (auto* coloring = engine_.FindObjectOfType<QuilloryApp::ColoringGame::GameColoring>()) {
+    coloring_.Step(*coloring);
+    return;
+  }
   if (!finger_.Playing()) {
     qe::GameObject* item = FindFreeItem();
     if (!item || !HasSettled(*item)) return;

@@ -1,9 +1,11 @@
 // A player for the drag-and-drop scenes that uses the screen as a child does: it waits until a free
 // item stands still on the shelf, presses on it, drags it over several frames to its right slot,
 // holds there a moment and lets go; then it waits for the shelf again. Every touch goes through the
-// input system's injected pointer events at screen pixels, so the game sees nothing else.
+// input system's injected pointer events at screen pixels, so the game sees nothing else. In a
+// colouring scene it plays through the `ColoringBot` instead.
 #pragma once
 
+#include "app/autoplay/coloring_bot.h"
 #include "app/autoplay/touch_gesture.h"
 #include "engine/core/lifetime.h"
 #include "engine/scene/engine.h"
@@ -13,7 +15,7 @@ namespace quillory {
 
 class AutoplayBot {
  public:
-  explicit AutoplayBot(qe::Engine& engine) : engine_(engine) {}
+  explicit AutoplayBot(qe::Engine& engine) : engine_(engine), coloring_(engine) {}
 
   // Injects this frame's touch, if any. Call once before each engine frame.
   void Step();
@@ -27,6 +29,7 @@ class AutoplayBot {
   bool HasSettled(qe::GameObject& item);
 
   qe::Engine& engine_;
+  ColoringBot coloring_;
   TouchPlayer finger_;
   qe::Weak<qe::GameObject> watched_;
   qe::Vec3 lastPosition_{};
