@@ -17,7 +17,8 @@ def floe():
     cracks = [[(-260, 250), (-230, 272), (-238, 300)], [(120, 232), (150, 252), (190, 246)],
               [(280, 270), (300, 300)]]
     return Bone("floe", (0, 260), [Piece("floe", shape, "ArcticWhite")],
-                lines=lambda width: faces.strokes(cracks, width * 0.7))
+                lines=lambda width: faces.strokes(cracks, width * 0.7)
+                + [e for x, y in ((-300, 300), (40, 290), (250, 240)) for e in faces.snowflake(x, y, 14, width * 0.6)])
 
 
 def sun():

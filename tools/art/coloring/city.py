@@ -26,7 +26,8 @@ def house():
         Piece("chimney", chimney, "CityBrown"), Piece("wall", wall, "CityYellow"), Piece("roof", roof, "CityRed"),
         Piece("door", door, "CityBrown"), Piece("window-left", window_left, "CityWhite"),
         Piece("window-right", window_right, "CityWhite"),
-    ], lines=lambda width: faces.strokes(bars, width * 0.8) + [circle(-176, 156, 7, "#3b2d4f")])
+    ], lines=lambda width: faces.strokes(bars, width * 0.8) + [circle(-176, 156, 7, "#3b2d4f")]
+        + faces.glint(-296, -30, 16, width * 0.6) + faces.glint(-140, -30, 16, width * 0.6))
 
 
 def tree():
@@ -44,7 +45,8 @@ def bus():
     return Bone("bus", (174, 236 + DROP), [Piece("bus", body, "CityOrange"), Piece("bus-windows", windows, "CityWhite")],
                 lines=lambda width: faces.strokes([[(x, 84 + DROP), (x, 146 + DROP)] for x in (90, 172, 256)]
                                                   + [[(-22, 180 + DROP), (370, 180 + DROP)]], width * 0.8)
-                + [circle(350, 196 + DROP, 12, "#3b2d4f")])
+                + [circle(350, 196 + DROP, 12, "#3b2d4f")]
+                + [e for x in (24, 106, 188, 272) for e in faces.glint(x, 94 + DROP, 14, width * 0.6)])
 
 
 def wheel(n, x, y):

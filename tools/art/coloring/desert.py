@@ -72,7 +72,7 @@ def head():
     neck_head = smooth([(150, 40), (160, -40), (196, -118), (236, -152), (300, -146), (322, -112), (302, -86),
                         (250, -78), (228, -20), (214, 50)])
     return Bone("head", (180, 20), [Piece("camel-head", neck_head, "DesertBrown")], parent="camel",
-                lines=lambda width: faces.eye(262, -124, 11) + faces.strokes([[(300, -108), (310, -104)]], width * 0.7)
+                lines=lambda width: faces.eye(264, -122, 9, white=True) + faces.strokes([[(300, -108), (310, -104)]], width * 0.7)
                 + faces.smile(300, -92, 12, width * 0.6))
 
 

@@ -5,9 +5,11 @@ from common.house import PLUM, WHITE
 from common.svg import circle, ellipse, path, polyline
 
 
-def eye(cx, cy, r=12):
-    """A plum eye with a white glint up and to the left."""
-    return [circle(cx, cy, r, PLUM), circle(cx - r * 0.35, cy - r * 0.4, r * 0.38, WHITE)]
+def eye(cx, cy, r=12, white=False):
+    """A plum eye with a white glint up and to the left; `white` sets it in a white eyeball, for a
+    dark face."""
+    ball = [circle(cx - r * 0.2, cy, r * 1.7, WHITE, PLUM, r * 0.4)] if white else []
+    return ball + [circle(cx, cy, r, PLUM), circle(cx - r * 0.35, cy - r * 0.4, r * 0.38, WHITE)]
 
 
 def eyes(points, r=12):
@@ -28,3 +30,17 @@ def cheeks(points, colour="#ff9db5", r=12):
 def strokes(runs, width):
     """Open plum strokes, each through its points."""
     return [path(polyline(run, 1), stroke=PLUM, width=width) for run in runs]
+
+
+def snowflake(cx, cy, size, width):
+    """Three crossing strokes: the mark the pale "white" parts carry, so a child sees they take a
+    colour of their own."""
+    runs = [[(cx - size * dx, cy - size * dy), (cx + size * dx, cy + size * dy)]
+            for dx, dy in ((1, 0), (0.5, 0.87), (-0.5, 0.87))]
+    return strokes(runs, width)
+
+
+def glint(x, y, size, width):
+    """Two short slanted strokes of light on glass."""
+    return strokes([[(x, y + size), (x + size, y)], [(x + size * 0.6, y + size * 1.4), (x + size * 1.4, y + size * 0.6)]],
+                   width)
