@@ -23,6 +23,7 @@ BIOMES = [
     "menu",
     "gallery",
     "popups",
+    "coloring",
 ]
 
 

@@ -1,0 +1,30 @@
+"""The few drawings every colouring picture's creatures share: round eyes with a glint, a smile, rosy
+cheeks, and short strokes (a ray, a crack, a seam) that go into the line art."""
+
+from common.house import PLUM, WHITE
+from common.svg import circle, ellipse, path, polyline
+
+
+def eye(cx, cy, r=12):
+    """A plum eye with a white glint up and to the left."""
+    return [circle(cx, cy, r, PLUM), circle(cx - r * 0.35, cy - r * 0.4, r * 0.38, WHITE)]
+
+
+def eyes(points, r=12):
+    return [e for x, y in points for e in eye(x, y, r)]
+
+
+def smile(cx, cy, half, width, depth=None):
+    """A smile `half` units to either side of (cx, cy)."""
+    depth = half * 0.6 if depth is None else depth
+    return [path(f"M{cx - half} {cy} Q{cx} {cy + depth} {cx + half} {cy}", stroke=PLUM, width=width)]
+
+
+def cheeks(points, colour="#ff9db5", r=12):
+    """Rosy cheeks, for the finished picture only."""
+    return [ellipse(x, y, r, r * 0.7, colour, opacity=0.7) for x, y in points]
+
+
+def strokes(runs, width):
+    """Open plum strokes, each through its points."""
+    return [path(polyline(run, 1), stroke=PLUM, width=width) for run in runs]
