@@ -71,37 +71,34 @@ void GameColoringImagePreview::OnPointerDown(const qe::PointerEventData& /*event
 
 void GameColoringImagePreview::MoveToCenter() {
   ShowFullSizeLook();
-  auto& tweens = GetEngine().System<qe::TweenManager>();
-  tweens.Move(GetTransform(), {0, 0, 0}, kMoveSeconds)
-      .SetEase(qe::Ease::OutSine)
-      .OnComplete([self = qe::Weak<GameColoringImagePreview>(this)] {
-        if (GameColoringImagePreview* preview = self.Get()) {
-          preview->isAnimated = false;
-          preview->SetColliderSize(kCentreSide);
-        }
-      });
-  if (qe::GameObject* frame = bg.Get())
-    tweens.Scale(frame->GetTransform(), kCentreBackgroundScale, kMoveSeconds).SetEase(qe::Ease::OutSine);
-  if (GameColoringMainImagePrefab* model = mainImage.Get())
-    tweens.Scale(model->GetTransform(), 1, kMoveSeconds).SetEase(qe::Ease::OutSine);
   isInCorner = false;
+  Travel({0, 0, 0}, kCentreBackgroundScale, 1,
+         [](GameColoringImagePreview& preview) { preview.SetColliderSize(kCentreSide); });
 }
 
 void GameColoringImagePreview::MoveToCorner() {
+  isInCorner = true;
+  Travel(initPosition, 1, kModelScale, [](GameColoringImagePreview& preview) {
+    preview.ShowCornerLook();
+    preview.SetColliderSize(kCornerSide);
+  });
+}
+
+void GameColoringImagePreview::Travel(qe::Vec3 to, float backgroundScale, float modelScale,
+                                      void (*arrived)(GameColoringImagePreview&)) {
   auto& tweens = GetEngine().System<qe::TweenManager>();
-  tweens.Move(GetTransform(), initPosition, kMoveSeconds)
+  tweens.Move(GetTransform(), to, kMoveSeconds)
       .SetEase(qe::Ease::OutSine)
-      .OnComplete([self = qe::Weak<GameColoringImagePreview>(this)] {
+      .OnComplete([self = qe::Weak<GameColoringImagePreview>(this), arrived] {
         if (GameColoringImagePreview* preview = self.Get()) {
           preview->isAnimated = false;
-          preview->ShowCornerLook();
-          preview->SetColliderSize(kCornerSide);
+          arrived(*preview);
         }
       });
-  if (qe::GameObject* frame = bg.Get()) tweens.Scale(frame->GetTransform(), 1, kMoveSeconds).SetEase(qe::Ease::OutSine);
+  if (qe::GameObject* frame = bg.Get())
+    tweens.Scale(frame->GetTransform(), backgroundScale, kMoveSeconds).SetEase(qe::Ease::OutSine);
   if (GameColoringMainImagePrefab* model = mainImage.Get())
-    tweens.Scale(model->GetTransform(), kModelScale, kMoveSeconds).SetEase(qe::Ease::OutSine);
-  isInCorner = true;
+    tweens.Scale(model->GetTransform(), modelScale, kMoveSeconds).SetEase(qe::Ease::OutSine);
 }
 
 void GameColoringImagePreview::ShowCornerLook() {

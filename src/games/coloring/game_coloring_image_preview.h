@@ -47,6 +47,8 @@ class GameColoringImagePreview : public qe::Component, public qe::PointerDownHan
  private:
   void MoveToCenter();
   void MoveToCorner();
+  // Moves to `to` in 0.4 s while the frame and the model scale; `arrived` runs at the end of the move.
+  void Travel(qe::Vec3 to, float backgroundScale, float modelScale, void (*arrived)(GameColoringImagePreview&));
   void ShowCornerLook();
   void ShowFullSizeLook();
   void SetColliderSize(float side);

@@ -64,6 +64,18 @@ TEST_F(RaycastTest, AColliderRanksByItsNearestRenderer) {
   EXPECT_EQ(CollidersAt({0, 0}), (std::vector<std::string>{"shelf", "bare", "part"}));
 }
 
+TEST_F(RaycastTest, AGroupDrawnByItsChildrenRanksByTheTopmostOfThem) {
+  // A framed picture: the collider on the group, the pictures on its children, above a part.
+  Item("part", {0, 0}, {2, 2}, "Middle", 5);
+  GameObject* frame = Item("frame", {0, 0}, {4, 4}, "");
+  Item("back", {0, 0}, {4, 4}, "Back", 0, &frame->GetTransform())->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  GameObject* front = Item("front", {0, 0}, {4, 4}, "Lifted", 0, &frame->GetTransform());
+  front->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(TopAt({0, 0}), "frame");
+  front->SetActive(false);  // only the back picture is drawn now, below the part
+  EXPECT_EQ(CollidersAt({0, 0}), (std::vector<std::string>{"part", "frame"}));
+}
+
 TEST_F(RaycastTest, DisabledAndInactiveCollidersAreNotHit) {
   GameObject* front = Item("front", {0, 0}, {2, 2}, "Front");
   Item("back", {0, 0}, {2, 2}, "Back");
