@@ -18,7 +18,7 @@ ROCKET_X = 120
 def planet():
     return Bone("planet", (-170, 150), [Piece("planet", round_shape(-170, 150, 148), "SpacePurple")],
                 lines=lambda width: [circle(x, y, r, "none", "#3b2d4f", width * 0.7)
-                                     for x, y, r in ((-230, 90, 26), (-110, 210, 18), (-140, 60, 12))])
+                                     for x, y, r in ((-236, 76, 24), (-120, 44, 18), (-196, 24, 12))])
 
 
 def ring_band(name, start, end, parent):
