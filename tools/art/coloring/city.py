@@ -7,7 +7,7 @@ from common.svg import circle, gradient, path, rect
 
 from . import faces
 from .picture import Bone, Picture, Piece
-from .shapes import box, circle as round_shape, rounded, smooth
+from .shapes import box, circle as round_shape, rounded, scalloped
 
 DURATION = 2.0
 DROP = 80  # the bus drives below the house's feet
@@ -31,8 +31,7 @@ def house():
 
 
 def tree():
-    crown = smooth([(170, -176), (214, -158), (250, -120), (266, -70), (262, -20), (234, 22), (190, 40), (150, 40),
-                    (106, 22), (78, -20), (74, -70), (90, -120), (126, -158)])
+    crown = scalloped(170, -66, 100, 108, 7, 0.12)
     trunk = box(150, 20, 40, 140, 6)
     return Bone("tree", (170, 100), [Piece("trunk", trunk, "CityBrown"), Piece("tree", crown, "CityGreen")],
                 lines=lambda width: faces.strokes([[(130, -60), (150, -40)], [(200, -100), (220, -80)],

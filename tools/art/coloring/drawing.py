@@ -5,7 +5,7 @@ skeleton of the finished picture with its pictures, all drawn from the same piec
 from common import rig
 from common.colour import mix
 from common.house import PLUM, WHITE
-from common.svg import document, group, path, shaded
+from common.svg import document, group, path, rect, shaded
 
 from . import shapes
 from .picture import HEIGHT, LINE, WIDTH, closed, parts, pieces, visible_runs
@@ -41,7 +41,9 @@ def outline_preview_picture(picture):
 
 
 def background_picture(picture):
-    return document(WIDTH, HEIGHT, picture.backdrop, VIEW, indent="  ")
+    """The picture's own background, edged like a card: the preview shows it when it is large."""
+    edge = rect(-WIDTH / 2 + 4, -HEIGHT / 2 + 4, WIDTH - 8, HEIGHT - 8, 38, stroke=PLUM, width=8)
+    return document(WIDTH, HEIGHT, [*picture.backdrop, edge], VIEW, indent="  ")
 
 
 def coloured(piece):

@@ -69,9 +69,9 @@ def flower():
 
 
 def leaf():
-    shape = smooth([(30, -170), (100, -204), (166, -176), (96, -148)])
-    return Bone("leaf", (30, -170), [Piece("leaf", shape, "JungleGreen")], parent="leaves",
-                lines=lambda width: faces.strokes([[(40, -170), (156, -178)]], width * 0.6))
+    shape = smooth([(14, -196), (90, -236), (160, -214), (90, -178)])
+    return Bone("leaf", (20, -196), [Piece("leaf", shape, "JungleGreen")], parent="leaves",
+                lines=lambda width: faces.strokes([[(40, -200), (150, -212)]], width * 0.6))
 
 
 def backdrop():
