@@ -57,12 +57,7 @@ def path_points(d):
 
 
 def inside(point, polygon):
-    x, y = point
-    hit = False
-    for (ax, ay), (bx, by) in zip(polygon, polygon[1:] + polygon[:1]):
-        if (ay > y) != (by > y) and x < (bx - ax) * (y - ay) / (by - ay) + ax:
-            hit = not hit
-    return hit
+    return art._package().shapes.inside(point, polygon)
 
 
 def edge_distance(point, polygon):
