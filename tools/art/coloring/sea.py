@@ -8,24 +8,23 @@ from common.svg import circle, gradient, path, rect
 
 from . import faces
 from .picture import Bone, Picture, Piece
-from .shapes import circle as round_shape, ellipse, rounded, smooth
+from .shapes import circle as round_shape, ellipse, ground, rounded, smooth
 
 DURATION = 3.0
 
 
 def sand():
-    shape = rounded([(-392, 252), (-200, 226), (0, 244), (200, 222), (392, 240), (392, 372), (-392, 372)],
-                    [30, 60, 60, 60, 30, 30, 30])
+    shape = ground([(-392, 254), (-250, 230), (-80, 248), (90, 226), (250, 244), (392, 232)])
     return Bone("sand", (0, 300), [Piece("sand", shape, "SeaYellow")],
                 lines=lambda width: faces.strokes([[(-300, 300), (-280, 296)], [(-90, 320), (-70, 316)],
                                                    [(60, 290), (80, 294)]], width * 0.7))
 
 
 def seaweed():
-    shape = smooth([(280, 252), (262, 150), (290, 60), (268, -30), (300, -96), (324, -36), (306, 60), (332, 150),
-                    (322, 252)])
+    shape = smooth([(282, 254), (258, 170), (282, 100), (256, 20), (276, -50), (262, -100), (292, -70), (300, 10),
+                    (326, 80), (304, 160), (330, 230), (322, 254)])
     return Bone("seaweed", (300, 250), [Piece("seaweed", shape, "SeaGreen")],
-                lines=lambda width: faces.strokes([[(300, 210), (292, 120), (300, 30), (296, -40)]], width * 0.6))
+                lines=lambda width: faces.strokes([[(302, 230), (284, 160), (298, 90), (280, 10), (282, -50)]], width * 0.6))
 
 
 def starfish():

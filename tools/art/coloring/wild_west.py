@@ -6,13 +6,13 @@ from common.svg import circle, gradient, path, rect
 
 from . import faces
 from .picture import Bone, Picture, Piece
-from .shapes import box, rounded, smooth
+from .shapes import box, ground as ground_strip, rounded, smooth
 
 DURATION = 2.4
 
 
 def ground():
-    shape = rounded([(-392, 246), (-100, 232), (200, 244), (392, 234), (392, 372), (-392, 372)], [30, 0, 0, 30, 30, 30])
+    shape = ground_strip([(-392, 248), (-220, 236), (-40, 244), (140, 232), (300, 242), (392, 236)])
     return Bone("ground", (0, 300), [Piece("ground", shape, "WestYellow")],
                 lines=lambda width: faces.strokes([[(-340, 300), (-320, 290)], [(120, 320), (140, 310)]], width * 0.7))
 
