@@ -83,11 +83,11 @@ def _parts(picture):
         grid.lay(number, piece.shape)
     made = []
     for number, piece in enumerate(drawn, start=1):
-        shown = regions.visible(grid, number)
+        left, top, right, bottom = shapes.bounds(piece.shape)
+        shown = regions.visible(grid, number, ((left + right) / 2, (top + bottom) / 2))
         if shown is None:
             raise ValueError(f"{picture.pack}: the part '{piece.name}' is hidden under the others")
         outline, (ax, ay) = shown
-        left, top, right, bottom = shapes.bounds(piece.shape)
         half_w = max(ax - left, right - ax) + LINE
         half_h = max(ay - top, bottom - ay) + LINE
         cx, cy = world(ax, ay)

@@ -38,6 +38,9 @@ class Grid:
                 if last > first:
                     line[first:last] = bytes([number]) * (last - first)
 
+    def cell_of(self, x, y):
+        return (x - self.left) / CELL - 0.5, (y - self.top) / CELL - 0.5
+
     def cells(self, number):
         return {(c, r) for r, line in enumerate(self.owner) for c, value in enumerate(line) if value == number}
 
@@ -147,8 +150,10 @@ def _joined(loops):
     return outline
 
 
-def _deepest(cells):
-    """The cell farthest from the region's edge (city-block distance), where a finger surely hits."""
+def _anchor(cells, centre):
+    """A cell well inside the region, where a finger surely hits: of the cells at least half as far
+    from the region's edge (city-block distance) as the farthest one, the one nearest `centre` (so
+    the part's picture, centred on it, stays small)."""
     distance = {cell: 0 for cell in cells
                 if any(n not in cells for n in ((cell[0] + 1, cell[1]), (cell[0] - 1, cell[1]),
                                                  (cell[0], cell[1] + 1), (cell[0], cell[1] - 1)))}
@@ -159,15 +164,17 @@ def _deepest(cells):
             if step in cells and step not in distance:
                 distance[step] = distance[(c, r)] + 1
                 queue.append(step)
-    return max(sorted(distance), key=lambda cell: distance[cell])
+    deep = max(distance.values()) / 2
+    return min(sorted(cell for cell, d in distance.items() if d >= deep),
+               key=lambda cell: (cell[0] - centre[0]) ** 2 + (cell[1] - centre[1]) ** 2)
 
 
-def visible(grid, number):
-    """The outline (drawing frame) of where part `number` shows, and the point deepest inside it;
-    None when nothing of it shows."""
+def visible(grid, number, centre):
+    """The outline (drawing frame) of where part `number` shows, and a point well inside it, near
+    `centre` (drawing frame); None when nothing of it shows."""
     cells = _cleaned(grid.cells(number))
     if not cells:
         return None
     loops = sorted((_simplified(loop) for loop in _loops(cells)), key=len, reverse=True)
     corners = [[(grid.left + c * CELL, grid.top + r * CELL) for c, r in loop] for loop in loops]
-    return _joined(corners), grid.centre(*_deepest(cells))
+    return _joined(corners), grid.centre(*_anchor(cells, grid.cell_of(*centre)))

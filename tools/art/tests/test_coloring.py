@@ -8,11 +8,11 @@ from coloring.picture import Bone, Picture, Piece
 
 
 def traced(*polygons):
-    """The outline and deepest point of each polygon's visible region, laid in order."""
+    """The outline and the anchor of each polygon's visible region, laid in order."""
     grid = regions.Grid(-200, -200, 400, 400)
     for number, polygon in enumerate(polygons, start=1):
         grid.lay(number, polygon)
-    return [regions.visible(grid, number) for number in range(1, len(polygons) + 1)]
+    return [regions.visible(grid, number, (0, 0)) for number in range(1, len(polygons) + 1)]
 
 
 class RegionsTest(unittest.TestCase):
