@@ -6,7 +6,7 @@ from common.svg import circle, gradient, path, rect
 
 from . import faces
 from .picture import Bone, Picture, Piece
-from .shapes import circle as round_shape, ground, rounded, smooth
+from .shapes import circle as round_shape, ground, leg_pair, rounded, smooth
 
 DURATION = 2.4
 
@@ -52,9 +52,7 @@ def bush():
 
 def legs(name, x):
     """A pair of legs as one shape, joined under the body."""
-    shape = rounded([(x - 46, 40), (x + 62, 40), (x + 58, 236), (x + 26, 236), (x + 14, 110), (x - 2, 110),
-                     (x - 12, 236), (x - 44, 236)], [8, 8, 10, 10, 14, 14, 10, 10])
-    return Bone(name, (x + 8, 60), [Piece(name, shape, "DesertBrown")], parent="camel")
+    return Bone(name, (x + 8, 60), [Piece(name, leg_pair(x, 40, 236), "DesertBrown")], parent="camel")
 
 
 def camel():

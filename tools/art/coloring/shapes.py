@@ -161,3 +161,10 @@ def flower(cx, cy, r, petals=5, steps=90):
         reach = r * (0.7 + 0.3 * math.cos(petals * (t + math.pi / 2)))
         points.append((cx + reach * math.cos(t), cy + reach * math.sin(t)))
     return points
+
+
+def leg_pair(x, top, bottom):
+    """Two legs side by side as one outline, joined above the knees where the body hides them."""
+    knee = top + (bottom - top) * 0.36
+    return rounded([(x - 46, top), (x + 62, top), (x + 58, bottom), (x + 26, bottom), (x + 14, knee), (x - 2, knee),
+                    (x - 12, bottom), (x - 44, bottom)], [8, 8, 10, 10, 14, 14, 10, 10])

@@ -1,12 +1,12 @@
 """The Wild West picture: an orange horse with a blue saddle cloth by a red barn with hay in its loft,
-a fence behind. "out": the horse nods and swishes its tail, prancing a little, the hay rustles."""
+a fence behind. "out": the horse swishes its tail and prances, stepping in place, the barn breathes."""
 
 from common.rig import wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
 from .picture import Bone, Picture, Piece
-from .shapes import box, ground as ground_strip, rounded, smooth
+from .shapes import box, ground as ground_strip, leg_pair, rounded, smooth
 
 DURATION = 2.4
 
@@ -38,13 +38,16 @@ def fence():
 
 def horse():
     body = smooth([(250, 96), (262, 20), (296, -30), (336, -18), (352, -48), (326, -96), (286, -124), (244, -102),
-                   (200, -20), (150, 8), (40, 12), (-20, 40), (-30, 100), (0, 136), (8, 240), (48, 240), (60, 146),
-                   (186, 146), (196, 240), (236, 240), (240, 146)], steps=8)
+                   (200, -20), (150, 8), (40, 12), (-20, 40), (-30, 100), (0, 144), (120, 154), (236, 140)], steps=8)
     return Bone("horse", (130, 240), [Piece("horse", body, "WestOrange")],
                 lines=lambda width: faces.eye(300, -80, 10) + faces.strokes([[(336, -42), (330, -36)],
                                                                              [(272, -118), (266, -146), (252, -118)]],
                                                                             width * 0.8),
                 paint=lambda: [circle(318, -58, 8, "#f2a07a")])
+
+
+def legs(name, x):
+    return Bone(name, (x + 8, 120), [Piece(name, leg_pair(x, 100, 242), "WestOrange")], parent="horse")
 
 
 def saddle():
@@ -76,11 +79,14 @@ def out():
     return {"duration": DURATION, "bones": {
         "horse": {"translate": wave(DURATION, [0, 0.05], 2), "rotate": wave(DURATION, 2)},
         "tail": {"rotate": wave(DURATION, 16, 2)},
+        "legs-back": {"rotate": wave(DURATION, 5, 2)},
+        "legs-front": {"rotate": wave(DURATION, 5, 2, phase=0.5)},
         "mane": {"rotate": wave(DURATION, 6, 2, phase=0.25)},
         "barn": {"scale": wave(DURATION, [0.015, 0.02], 2, rest=[1, 1])},
         "fence": {"rotate": wave(DURATION, 0.5)},
     }, "slots": {}}
 
 
-PICTURE = Picture("wild-west", [ground(), barn(), fence(), tail(), horse(), saddle(), mane()], backdrop(), out(),
+PICTURE = Picture("wild-west", [ground(), barn(), fence(), tail(), legs("legs-back", 10), legs("legs-front", 190),
+                                horse(), saddle(), mane()], backdrop(), out(),
                   sky="#FFE6C4")
