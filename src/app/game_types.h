@@ -24,7 +24,6 @@ using GameTypes =
                  StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                  StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
-                 WidgetTypes, QuilloryApp::MenuTypes,
-                 QuilloryApp::ColoringGame::ColoringTypes>;
+                 WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes>;
 
 }  // namespace quillory
