@@ -99,5 +99,4 @@ def out():
     }, "slots": {}}
 
 
-PICTURE = Picture("arctic", [floe(), sun(), father(), flipper(), fish(), chick()], backdrop(), out(),
-                  sky="#DCEFF7")
+PICTURE = Picture("arctic", [floe(), sun(), father(), flipper(), fish(), chick()], backdrop(), out())

@@ -84,4 +84,4 @@ def out():
     }, "slots": {}}
 
 
-PICTURE = Picture("asia", [hill(), bamboo(), pagoda(), tail(), kite()], backdrop(), out(), sky="#FFF0E4")
+PICTURE = Picture("asia", [hill(), bamboo(), pagoda(), tail(), kite()], backdrop(), out())

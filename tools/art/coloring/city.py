@@ -80,4 +80,4 @@ def out():
 
 
 PICTURE = Picture("city", [house(), tree(), bus(), *[wheel(n, x, y) for n, (x, y) in enumerate(WHEELS, 1)]],
-                  backdrop(), out(), sky="#DCEFF7")
+                  backdrop(), out())

@@ -97,4 +97,4 @@ def backdrop():
 
 
 PICTURE = Picture("desert", [dune(), sun(), cactus(), bush(), legs("legs-back", -70), legs("legs-front", 110),
-                             camel(), head()], backdrop(), out(), sky="#FFE9C8")
+                             camel(), head()], backdrop(), out())

@@ -63,9 +63,6 @@ def rig_parts(picture):
     """The skeleton's parts: one a bone, its pieces finished and its lines over them."""
     made = []
     for bone in picture.bones:
-        if not bone.pieces:
-            made.append(rig.Part(bone.name, None, pivot=bone.pivot, parent=bone.parent))
-            continue
         elements = [e for piece in bone.pieces for e in coloured(piece)]
         elements += bone.paint() if bone.paint else []
         elements += bone.lines(LINE) if bone.lines else []

@@ -96,5 +96,4 @@ def out():
     }, "slots": {}}
 
 
-PICTURE = Picture("jungle", [trunk(), leaves(), parrot_tail(), branch(), parrot(), wing(), banana(), flower(), leaf()], backdrop(), out(),
-                  sky="#D7F0D2")
+PICTURE = Picture("jungle", [trunk(), leaves(), parrot_tail(), branch(), parrot(), wing(), banana(), flower(), leaf()], backdrop(), out())

@@ -6,7 +6,7 @@ A picture is drawn in an 800 x 760 frame centred on its origin (SVG units, y dow
 bones: the bones' pieces, in the order of the bones, are the parts in drawing order, and each bone
 is one picture of the skeleton, turning at its pivot."""
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 from common.house import PLUM, UNITS
 from common.svg import polyline
@@ -33,7 +33,7 @@ class Bone:
     units, those drawings stray beyond the pieces."""
     name: str
     pivot: tuple
-    pieces: list = field(default_factory=list)
+    pieces: list
     parent: str = "root"
     lines: object = None
     paint: object = None
@@ -46,7 +46,6 @@ class Picture:
     bones: list
     backdrop: list        # the elements of the picture's own background, in the frame
     out: dict             # the finished picture's looping animation
-    sky: str = "#ffffff"  # the colour the scene's camera clears to behind it
 
 
 @dataclass(frozen=True)

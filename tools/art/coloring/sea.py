@@ -105,4 +105,4 @@ PICTURE = Picture("sea", [
     flipper("back-flipper", -262, 88, 56, 28, 30, (-230, 70)),
     flipper("front-flipper", -4, 104, 70, 30, 35, (-40, 80)),
     head(), turtle(), fish_tail(), fish(), bubbles(),
-], backdrop(), out(), sky="#CDEEFA")
+], backdrop(), out())

@@ -84,4 +84,4 @@ def out():
 
 
 PICTURE = Picture("space", [ring_band("ring-back", 180, 360, "planet"), planet(), ring_band("ring", 0, 180, "planet"),
-                            stars(), flames(), rocket()], backdrop(), out(), sky="#1E2B5E")
+                            stars(), flames(), rocket()], backdrop(), out())

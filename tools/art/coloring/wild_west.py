@@ -88,5 +88,4 @@ def out():
 
 
 PICTURE = Picture("wild-west", [ground(), barn(), fence(), tail(), legs("legs-back", 10), legs("legs-front", 190),
-                                horse(), saddle(), mane()], backdrop(), out(),
-                  sky="#FFE6C4")
+                                horse(), saddle(), mane()], backdrop(), out())
