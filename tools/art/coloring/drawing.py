@@ -8,7 +8,7 @@ from common.house import PLUM, WHITE
 from common.svg import document, group, path, rect, shaded
 
 from . import shapes
-from .picture import HEIGHT, LINE, WIDTH, closed, parts, pieces, visible_runs
+from .picture import HEIGHT, LINE, WIDTH, closed, parts, visible_runs
 from .table import hex_of
 
 PREVIEW = 0.4        # the model's scale in the preview's corner

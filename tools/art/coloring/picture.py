@@ -8,7 +8,7 @@ is one picture of the skeleton, turning at its pivot."""
 
 from dataclasses import dataclass
 
-from common.house import PLUM, UNITS
+from common.house import UNITS
 from common.svg import polyline
 
 from . import regions, shapes

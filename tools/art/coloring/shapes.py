@@ -70,10 +70,6 @@ def arc(cx, cy, rx, ry, start, end, steps=24):
              cy + ry * math.sin(math.radians(start + (end - start) * k / steps))) for k in range(steps + 1)]
 
 
-def moved(points, dx, dy):
-    return [(x + dx, y + dy) for x, y in points]
-
-
 def mirrored(points, axis=0.0):
     """The points mirrored across the vertical line x = `axis`, in reverse order (same winding)."""
     return [(2 * axis - x, y) for x, y in reversed(points)]

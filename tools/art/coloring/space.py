@@ -1,15 +1,13 @@
 """The Space picture: a rocket lifting off past a ringed planet among the stars. "out": the rocket
 rises and settles with its flames flickering, the planet turns a little, the stars twinkle."""
 
-import math
-
 from common.marks import star_points
 from common.rig import wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
 from .picture import Bone, Picture, Piece
-from .shapes import arc, circle as round_shape, rounded, smooth
+from .shapes import arc, circle as round_shape, mirrored, rounded, smooth, turned
 
 DURATION = 2.0
 ROCKET_X = 120
@@ -24,11 +22,7 @@ def planet():
 def ring_band(name, start, end, parent):
     """One half of the ring round the planet, tilted: the back half (drawn before the planet) or
     the front one."""
-    turn = math.radians(-12)
-    outer = arc(-170, 150, 222, 70, start, end)
-    inner = arc(-170, 150, 178, 44, end, start)
-    band = [(-170 + (x + 170) * math.cos(turn) - (y - 150) * math.sin(turn),
-             150 + (x + 170) * math.sin(turn) + (y - 150) * math.cos(turn)) for x, y in outer + inner]
+    band = turned(arc(-170, 150, 222, 70, start, end) + arc(-170, 150, 178, 44, end, start), -12, (-170, 150))
     return Bone(name, (-170, 150), [Piece(name, band, "SpaceYellow")], parent=parent)
 
 
@@ -49,7 +43,7 @@ def flames():
 def rocket():
     x = ROCKET_X
     fin_left = rounded([(x - 60, 60), (x - 130, 150), (x - 128, 214), (x - 50, 170)], 18)
-    fin_right = [(2 * x - px, py) for px, py in reversed(fin_left)]
+    fin_right = mirrored(fin_left, x)
     body = smooth([(x, -250), (x + 58, -170), (x + 76, -20), (x + 64, 150), (x + 40, 206), (x - 40, 206),
                    (x - 64, 150), (x - 76, -20), (x - 58, -170)])
     nose = smooth([(x, -300), (x + 44, -222), (x + 62, -160), (x, -176), (x - 62, -160), (x - 44, -222)])

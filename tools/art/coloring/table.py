@@ -25,9 +25,6 @@ COLOURS = {
 PREFIX = {"arctic": "Arctic", "asia": "Asia", "city": "City", "desert": "Desert", "jungle": "Jungle",
           "sea": "Sea", "space": "Space", "wild-west": "West"}
 
-# The pale cyan the table calls white: next to a part still to be coloured it needs a strong outline.
-WHITES = ("ArcticWhite", "CityWhite")
-
 
 def of_pack(pack):
     """The names of the colours of `pack`, in the table's order."""
