@@ -109,9 +109,22 @@ def closed(points):
     return polyline(points, 1) + " Z"
 
 
+def _edge(shown, hidden, later):
+    """The point between a shown and a hidden point of an outline where a later piece's edge crosses
+    it, found by halving: a run of line art ends there, not under the piece that covers it."""
+    for _ in range(12):
+        middle = ((shown[0] + hidden[0]) / 2, (shown[1] + hidden[1]) / 2)
+        if any(shapes.inside(middle, shape) for shape in later):
+            hidden = middle
+        else:
+            shown = middle
+    return shown
+
+
 def visible_runs(picture):
     """For every piece, the stretches of its outline that no later piece covers: the whole closed
-    outline as one path, or the open runs between the covered stretches."""
+    outline as one path, or the open runs between the covered stretches, each ending where a later
+    piece's edge crosses it."""
     drawn = pieces(picture)
     runs = []
     for k, piece in enumerate(drawn):
@@ -128,10 +141,10 @@ def visible_runs(picture):
             i = (start + step) % n
             if shown[i]:
                 if not run:
-                    run.append(outline[i - 1])
+                    run.append(_edge(outline[i], outline[i - 1], later))
                 run.append(outline[i])
             elif run:
-                run.append(outline[i])
+                run.append(_edge(outline[i - 1], outline[i], later))
                 runs.append(polyline(run, 1))
                 run = []
         if run:
