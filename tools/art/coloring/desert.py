@@ -60,7 +60,7 @@ def camel():
                    (112, -104), (136, -60), (180, -16), (192, 56), (140, 110), (0, 120), (-90, 100)])
     blanket = rounded([(-40, -50), (54, -66), (140, -50), (150, 50), (54, 66), (-52, 50)], 18)
     tail = [[(-104, 14), (-136, 44), (-148, 100)], [(-148, 100), (-158, 112)], [(-148, 100), (-140, 116)]]
-    return Bone("camel", (40, 236), [
+    return Bone("camel", (40, 236), reach=50, pieces=[
         Piece("camel", body, "DesertBrown"), Piece("blanket", blanket, "DesertRed"),
     ], lines=lambda width: faces.strokes(tail, width * 1.1)
         + faces.strokes([[(-20, 20), (100, 20)]], width * 0.6))

@@ -43,7 +43,7 @@ def parrot():
                    (X - 40, -20), (X - 24, -100)])
     face = ellipse(X + 40, -80, 30, 26)
     beak = smooth([(X + 62, -100), (X + 104, -94), (X + 106, -56), (X + 84, -62), (X + 64, -66)])
-    return Bone("parrot", (X + 20, 96), [
+    return Bone("parrot", (X + 20, 96), reach=14, pieces=[
         Piece("parrot", body, "JungleRed"), Piece("parrot-face", face, "JungleBiege"), Piece("beak", beak, "JungleYellow"),
     ], lines=lambda width: faces.eye(X + 44, -86, 10)
         + faces.strokes([[(X, 92), (X - 8, 112)], [(X + 30, 92), (X + 28, 112)]], width),
