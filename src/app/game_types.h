@@ -5,6 +5,7 @@
 #include "audio/audio_types.h"
 #include "engine/document/document_type.h"
 #include "framework/framework_types.h"
+#include "games/coloring/coloring_types.h"
 #include "games/sort/colors/sort_colors_types.h"
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/types/sort_types_types.h"
@@ -27,6 +28,6 @@ using GameTypes =
                  QuilloryApp::GameSortTypes::SortTypesTypes,
                  QuilloryApp::GameSortShapes::SortShapesTypes,
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
-                 WidgetTypes, QuilloryApp::MenuTypes>;
+                 WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes>;
 
 }  // namespace quillory

@@ -7,9 +7,9 @@
 #include "framework/base_scene_animation.h"
 #include "framework/game_sounds.h"
 #include "framework/item_tags.h"
+#include "framework/pack_clips.h"
 #include "framework/shelf/common_right_shelf.h"
 #include "parents/rate_us.h"
-#include "session/game_manager.h"
 #include "utils/list_extension.h"
 #include "utils/sound_effect.h"
 
@@ -34,10 +34,7 @@ void BaseGameController::Start() {
   if (ShulleRounds) ListExtension::Shuffle(itemsForRounds);
   if (qe::GameObject* shelfObject = shelf.Get())
     if (auto* right = shelfObject->GetComponent<Shelf::CommonRightShelf>()) right->HideShelf(false);
-  const qe::AudioClipRef music =
-      backgroundMusic ? backgroundMusic
-                      : ReturnAudio("game-bg-" + QuilloryHelpers::GameManager::GetCurrentPackString(), backgrounds);
-  SoundEffect::PlayMusic(GameAudio(), music, 1);
+  SoundEffect::PlayMusic(GameAudio(), backgroundMusic ? backgroundMusic : PackMusic(backgrounds), 1);
   if (!PlayAnimation(introAnimation)) qe::StartRoutine(*this, StartNextRound(0.5f));
   CreateHint();
 }
@@ -48,18 +45,6 @@ bool BaseGameController::PlayAnimation(const qe::Weak<qe::GameObject>& animation
   if (!sceneAnimation) return false;
   sceneAnimation->Play();
   return true;
-}
-
-qe::AudioClipRef BaseGameController::ReturnAudio(std::string_view audioName,
-                                                 const std::vector<qe::AudioClipRef>& clips) {
-  for (const auto& clip : clips)
-    if (clip && clip->Name() == audioName) return clip;
-  return nullptr;
-}
-
-Shelf::BaseShelf* BaseGameController::GetShelf() const {
-  qe::GameObject* object = shelf.Get();
-  return object ? object->GetComponent<Shelf::BaseShelf>() : nullptr;
 }
 
 qe::Routine BaseGameController::StartNextRound(float delay) {

@@ -8,7 +8,6 @@
 // Completion runs at most once, however often it is asked for.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -20,6 +19,7 @@
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_handle.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "framework/round.h"
 
 namespace QuilloryApp {
@@ -115,8 +115,13 @@ class BaseGameController : public qe::Component {
   void JumpInItemAnimation(qe::GameObject& item, qe::GameObject& itemOnScene, float duration, float jumpHeight,
                            const qe::AudioClipRef& auidoClip, bool disappear);
 
-  // The shelf component on `shelf`, or null.
-  Shelf::BaseShelf* GetShelf() const;
+  // The shelf component of kind S on `shelf` (a `BaseShelf`, or the colouring game's
+  // `GameShelfRight`), or null.
+  template <class S = Shelf::BaseShelf>
+  S* GetShelf() const {
+    qe::GameObject* object = shelf.Get();
+    return object ? object->GetComponent<S>() : nullptr;
+  }
 
  protected:
   // Gives the items of the rounds and the slots of the scene what their documents leave out.
@@ -126,7 +131,6 @@ class BaseGameController : public qe::Component {
   static bool PlayAnimation(const qe::Weak<qe::GameObject>& animation);
 
  private:
-  static qe::AudioClipRef ReturnAudio(std::string_view audioName, const std::vector<qe::AudioClipRef>& clips);
   void PlayFinalPopup(const qe::PrefabRef& finalPopup);
   qe::Routine HintScheduler(float delay);
   qe::Routine TouchDown(qe::Vec3 startPos, float delay);

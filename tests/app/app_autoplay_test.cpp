@@ -182,13 +182,13 @@ TEST_F(AppAutoplayTest, FailsWhenTheMenuComesBackWithoutTheNextPackCentred) {
 
 TEST_F(AppAutoplayTest, EndsNamingTheSceneOfTheNextGameWhenItIsMissing) {
   GameManager::SetCurrentPack(QuilloryHelpers::Pack::Space);
-  GameManager::SetCurrentLevel(Level::SortColors);
+  GameManager::SetCurrentLevel(Level::Coloring);  // the fixture stands in for it; next comes the memory game
   ASSERT_TRUE(engine.LoadScene("FixtureDragAndDrop"));
 
   const AppAutoplayEnd end = RunAppAutoplay(engine, 60 * 60 * 5);
 
   EXPECT_EQ(end.exitCode, 3);
-  EXPECT_EQ(end.message, "autoplay: there is no scene 'GameColoring' (after 1 game)");
+  EXPECT_EQ(end.message, "autoplay: there is no scene 'GameMemory' (after 1 game)");
 }
 
 }  // namespace

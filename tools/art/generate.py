@@ -24,6 +24,7 @@ BIOMES = [
     "gallery",
     "popups",
     "desktop",
+    "coloring",
 ]
 
 

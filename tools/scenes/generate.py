@@ -13,6 +13,7 @@ from pathlib import Path
 TOOLS = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(TOOLS))
 
+from scenes import coloring  # noqa: E402
 from scenes import popups  # noqa: E402
 from scenes import sort_colors  # noqa: E402
 from scenes import sort_types  # noqa: E402
@@ -28,6 +29,7 @@ KINDS = (
     popups,
     startup,
     menus,
+    coloring,
 )
 
 

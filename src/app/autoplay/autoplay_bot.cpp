@@ -32,6 +32,10 @@ qe::Vec3 Destination(const qe::GameObject& item) {
 
 void AutoplayBot::Step() {
   if (!failure_.empty()) return;
+  if (auto* coloring = engine_.FindObjectOfType<QuilloryApp::ColoringGame::GameColoring>()) {
+    coloring_.Step(*coloring);
+    return;
+  }
   if (!finger_.Playing()) {
     CheckTakenOnRelease();
     if (!failure_.empty()) return;

@@ -26,9 +26,14 @@ std::vector<Collider2D*> CollidersByDrawingOrder(Engine& engine, Vec2 worldPoint
 
   using Rank = std::pair<int, int>;  // place in the drawing list, place in the hierarchy
   auto rankOf = [&](const Collider2D* collider) {
-    const Renderer* renderer = collider->GetGameObject().GetComponentInParent<Renderer>();
-    const auto place = hierarchy.find(&collider->GetGameObject());
-    return Rank{drawing.IndexOf(renderer), place == hierarchy.end() ? -1 : place->second};
+    const GameObject& object = collider->GetGameObject();
+    int drawn = drawing.IndexOf(object.GetComponentInParent<Renderer>());
+    // A group drawn only by its children (a framed picture): the topmost of them.
+    if (drawn < 0)
+      for (const Renderer* child : object.GetComponentsInChildren<Renderer>())
+        drawn = std::max(drawn, drawing.IndexOf(child));
+    const auto place = hierarchy.find(&object);
+    return Rank{drawn, place == hierarchy.end() ? -1 : place->second};
   };
   std::vector<std::pair<Rank, Collider2D*>> ranked;
   ranked.reserve(colliders.size());

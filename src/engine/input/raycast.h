@@ -1,7 +1,8 @@
 // The topmost thing under a screen point: interface graphics first (interface_raycast.h), then 2D
 // colliders by drawing order. A collider takes the place in the drawing list of the renderer on its
-// object or on its nearest ancestor; colliders without a drawn renderer rank lowest; among equals the
-// later in hierarchy order is on top.
+// object or on its nearest ancestor; without a drawn one there, that of the topmost drawn renderer
+// below its object (a group drawn by its children); colliders with none of these rank lowest; among
+// equals the later in hierarchy order is on top.
 #pragma once
 
 #include <vector>

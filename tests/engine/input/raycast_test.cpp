@@ -64,6 +64,18 @@ TEST_F(RaycastTest, AColliderRanksByItsNearestRenderer) {
   EXPECT_EQ(CollidersAt({0, 0}), (std::vector<std::string>{"shelf", "bare", "part"}));
 }
 
+TEST_F(RaycastTest, AGroupDrawnByItsChildrenRanksByTheTopmostOfThem) {
+  // A framed picture: the collider on the group, the pictures on its children, above a part.
+  Item("part", {0, 0}, {2, 2}, "Middle", 5);
+  GameObject* frame = Item("frame", {0, 0}, {4, 4}, "");
+  Item("back", {0, 0}, {4, 4}, "Back", 0, &frame->GetTransform())->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  GameObject* front = Item("front", {0, 0}, {4, 4}, "Lifted", 0, &frame->GetTransform());
+  front->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_EQ(TopAt({0, 0}), "frame");
+  front->SetActive(false);  // only the back picture is drawn now, below the part
+  EXPECT_EQ(CollidersAt({0, 0}), (std::vector<std::string>{"part", "frame"}));
+}
+
 TEST_F(RaycastTest, DisabledAndInactiveCollidersAreNotHit) {
   GameObject* front = Item("front", {0, 0}, {2, 2}, "Front");
   Item("back", {0, 0}, {2, 2}, "Back");
@@ -72,6 +84,44 @@ TEST_F(RaycastTest, DisabledAndInactiveCollidersAreNotHit) {
   front->GetComponent<BoxCollider2D>()->SetEnabled(true);
   front->SetActive(false);
   EXPECT_EQ(TopAt({0, 0}), "back");
+}
+
+// A picture's parts: an L-shaped (concave) polygon drawn over a square that fills the L's notch and
+// half of its foot. The tap goes to the part drawn on top where they overlap, and to the square in
+// the notch, which lies inside the L's bounds but outside its outline.
+TEST_F(RaycastTest, ConcavePolygonsAnswerByOutlineAndDrawingOrder) {
+  GameObject* ell = engine.CreateObject("ell");
+  ell->AddComponent<PolygonCollider2D>()->points = {{-1, -1}, {1, -1}, {1, 0}, {0, 0}, {0, 1}, {-1, 1}};
+  auto* ellRenderer = ell->AddComponent<SpriteRenderer>();
+  ellRenderer->sprite = MakeSprite("ell", {2, 2});
+  ellRenderer->sortingLayerName = "Default";
+  ellRenderer->sortingOrder = 2;
+  Item("square", {1, 0.5f}, {1.6f, 1.6f}, "Default", 1);
+
+  struct Case {
+    Vec2 at;
+    const char* top;
+  };
+  const Case cases[] = {
+      {{0.5f, 0.5f}, "square"},  // the notch: inside the L's bounds, outside its outline
+      {{0.5f, -0.2f}, "ell"},    // the foot, over the square
+      {{-0.5f, 0.5f}, "ell"},    // the upright, nothing below
+      {{1.5f, 1.2f}, "square"},  // the square beyond the L
+      {{0.1f, 0.5f}, ""},        // the notch beside the square: inside neither
+  };
+  for (const Case& c : cases) EXPECT_EQ(TopAt(c.at), c.top) << c.at.x << ", " << c.at.y;
+
+  ellRenderer->sortingOrder = 0;  // now drawn below the square: the square takes the overlap
+  EXPECT_EQ(TopAt({0.5f, -0.2f}), "square");
+  EXPECT_EQ(TopAt({-0.5f, -0.5f}), "ell");
+
+  std::string pressed;  // the hit that a scene-wide listener is handed for a tap
+  Input().ListenToPointer(*ellRenderer, [&](const PointerEventData& e) {
+    if (e.type == PointerEventType::Down && e.hitObject) pressed = e.hitObject.Get()->Name();
+  });
+  ellRenderer->sortingOrder = 2;
+  Tap(ScreenOf({0.5f, -0.2f}));
+  EXPECT_EQ(pressed, "ell");
 }
 
 }  // namespace
