@@ -100,6 +100,13 @@ class PartsTest(unittest.TestCase):
                     self.assertIn(colour_of(part), table.of_pack(pack), part["name"])
                 self.assertLessEqual(len({colour_of(part) for part in made}), 6)
 
+    def test_what_the_game_tints_is_drawn_in_plain_white(self):
+        paints = [(ART / "coloring-pot-paint.svg").read_text()]
+        for picture in art.pictures():
+            paints += [svg(component(part, "SpriteRenderer")["sprite"], picture.pack) for part in parts(picture.pack)]
+        for text in paints:
+            self.assertEqual(set(re.findall(r'fill="([^"]+)"', text)), {"#ffffff"}, text[:120])
+
     def test_names_are_unique_among_the_pictures_children_and_sprites_across_the_art(self):
         stems = [path.stem for path in (ASSETS / "art").rglob("*.svg")]
         self.assertEqual(sorted(stem for stem in set(stems) if stems.count(stem) > 1), [])
@@ -115,19 +122,24 @@ class PartsTest(unittest.TestCase):
             made = parts(pack)
             shapes = [white_shape(part, pack) for part in made]
             colliders = [world_collider(part) for part in made]
+            boxes = [(min(x for x, _ in shape) - 0.06, min(y for _, y in shape) - 0.06,
+                      max(x for x, _ in shape) + 0.06, max(y for _, y in shape) + 0.06) for shape in shapes]
             with self.subTest(pack=pack):
                 for part, collider in zip(made, colliders):
                     self.assertTrue(inside(tuple(part["transform"]["position"]), collider), part["name"])
                 for gx in range(-40, 41):
                     for gy in range(-38, 39):
                         point = (gx / 10 + 0.013, gy / 10 + 0.017)
-                        if any(edge_distance(point, shape) < 0.06 for shape in shapes):
+                        near = [i for i, (left, bottom, right, top) in enumerate(boxes)
+                                if left <= point[0] <= right and bottom <= point[1] <= top]
+                        if any(edge_distance(point, shapes[i]) < 0.06 for i in near):
                             continue  # a finger on a line may take either side
-                        drawn = [i for i, shape in enumerate(shapes) if inside(point, shape)]
+                        drawn = [i for i in near if inside(point, shapes[i])]
                         hit = [i for i, collider in enumerate(colliders) if inside(point, collider)]
                         self.assertEqual(hit, drawn[-1:], f"at {point}: drawn {drawn}, hit {hit}")
 
-    def test_the_skeleton_draws_each_part_in_the_place_of_its_white_picture(self):
+    def test_the_skeleton_draws_each_part_in_the_place_of_its_white_picture_in_its_colour(self):
+        table = art._package().table
         for picture in art.pictures():
             pack = picture.pack
             document = skeleton(pack)
@@ -162,6 +174,8 @@ class PartsTest(unittest.TestCase):
                     d = re.search(r'd="([^"]+)"', text).group(1)
                     drawing = [name for name, slot_text in slots.items() if f'd="{d}"' in slot_text]
                     self.assertEqual(len(drawing), 1, f"slots drawing it: {drawing}")
+                    paint = "#" + "".join(f"{round(c * 255):02x}" for c in table.COLOURS[colour_of(part)])
+                    self.assertIn(f'd="{d}" fill="{paint}"', slots[drawing[0]])
 
 
 class LayoutTest(unittest.TestCase):

@@ -6,6 +6,7 @@ from common.rig import timeline, wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
+from .faces import Eye
 from .picture import Bone, Picture, Piece
 from .shapes import box, circle as round_shape, ellipse, rounded, smooth
 
@@ -27,8 +28,8 @@ def sun():
             for dx, dy in ((1, 0), (0.71, 0.71), (0, 1), (-0.71, 0.71), (-1, 0), (-0.71, -0.71), (0, -1),
                            (0.71, -0.71))]
     return Bone("sun", (cx, cy), [Piece("sun", round_shape(cx, cy, r), "ArcticYellow")], reach=40,
-                lines=lambda width: faces.strokes(rays, width) + faces.eyes([(cx - 20, cy - 8), (cx + 20, cy - 8)], 8)
-                + faces.smile(cx, cy + 16, 18, width * 0.7))
+                lines=lambda width: faces.strokes(rays, width) + faces.smile(cx, cy + 16, 18, width * 0.7),
+                eyes=(Eye(cx - 20, cy - 8, 8), Eye(cx + 20, cy - 8, 8)))
 
 
 def father():
@@ -43,8 +44,7 @@ def father():
         Piece("father-body", body, "ArcticPurple"), Piece("father-belly", belly, "ArcticWhite"),
         Piece("scarf-end", scarf_end, "ArcticRed"), Piece("scarf", scarf, "ArcticRed"),
         Piece("father-beak", beak, "ArcticYellow"),
-    ], lines=lambda width: faces.eyes([(-118, -128), (-62, -130)], 13)
-        + faces.strokes([[(-96, 40), (-88, 60)], [(-70, 30), (-62, 52)]], width * 0.6),
+    ], eyes=(Eye(-118, -128, 13), Eye(-62, -130, 13)), lines=lambda width: faces.strokes([[(-96, 40), (-88, 60)], [(-70, 30), (-62, 52)]], width * 0.6),
         paint=lambda: faces.cheeks([(-140, -100), (-45, -78)]))
 
 
@@ -57,8 +57,8 @@ def fish():
     shape = smooth([(88, 183), (62, 165), (22, 163), (-4, 176), (-26, 160), (-22, 184), (-26, 206), (-4, 191),
                     (22, 203), (62, 201)])
     return Bone("fish", (30, 184), [Piece("fish", shape, "ArcticGreen")],
-                lines=lambda width: faces.eye(62, 178, 7) + faces.strokes([[(38, 170), (32, 184), (38, 197)]],
-                                                                           width * 0.6))
+                lines=lambda width: faces.strokes([[(38, 170), (32, 184), (38, 197)]], width * 0.6),
+                eyes=(Eye(62, 178, 7),))
 
 
 def chick():
@@ -69,8 +69,7 @@ def chick():
     return Bone("chick", (176, 212), [
         Piece("chick-body", body, "ArcticBrown"), Piece("chick-face", face, "ArcticWhite"),
         Piece("chick-beak", beak, "ArcticYellow"), Piece("chick-hat", hat, "ArcticGreen"),
-    ], lines=lambda width: faces.eyes([(156, 78), (200, 78)], 10)
-        + faces.strokes([[(140, 22), (150, 2)], [(176, 14), (176, -8)], [(212, 22), (202, 2)]], width * 0.6),
+    ], eyes=(Eye(156, 78, 10), Eye(200, 78, 10)), lines=lambda width: faces.strokes([[(140, 22), (150, 2)], [(176, 14), (176, -8)], [(212, 22), (202, 2)]], width * 0.6),
         paint=lambda: faces.cheeks([(138, 104), (218, 104)], r=10))
 
 

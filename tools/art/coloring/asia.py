@@ -6,6 +6,7 @@ from common.rig import wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
+from .faces import Eye
 from .picture import Bone, Picture, Piece
 from .shapes import box, ground, rounded, smooth
 
@@ -52,7 +53,8 @@ def pagoda():
 def kite():
     shape = rounded([(-240, -320), (-150, -230), (-240, -110), (-330, -230)], 14)
     return Bone("kite", (-240, -220), [Piece("kite", shape, "AsiaBlue")], reach=44,
-                lines=lambda width: faces.eyes([(-268, -238), (-212, -238)], 12) + faces.smile(-240, -200, 24, width * 0.8)
+                eyes=(Eye(-268, -238, 12), Eye(-212, -238, 12)),
+                lines=lambda width: faces.smile(-240, -200, 24, width * 0.8)
                 + faces.strokes([[(-286, -282), (-300, -318)], [(-194, -282), (-180, -318)],
                                  [(-292, -206), (-336, -196)], [(-188, -206), (-144, -196)]], width)
                 + [path("M-160 -222 C-140 -190 -130 -150 -112 -118", stroke="#3b2d4f", width=width * 0.5)])

@@ -5,6 +5,7 @@ from common.rig import wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
+from .faces import Eye
 from .picture import Bone, Picture, Piece
 from .shapes import circle as round_shape, ground, leg_pair, rounded, smooth
 
@@ -70,7 +71,8 @@ def head():
     neck_head = smooth([(150, 40), (160, -40), (196, -118), (236, -152), (300, -146), (322, -112), (302, -86),
                         (250, -78), (228, -20), (214, 50)])
     return Bone("head", (180, 20), [Piece("camel-head", neck_head, "DesertBrown")], parent="camel",
-                lines=lambda width: faces.eye(264, -122, 9, white=True) + faces.strokes([[(300, -108), (310, -104)]], width * 0.7)
+                eyes=(Eye(264, -122, 9, white=True),),
+                lines=lambda width: faces.strokes([[(300, -108), (310, -104)]], width * 0.7)
                 + faces.smile(300, -92, 12, width * 0.6))
 
 

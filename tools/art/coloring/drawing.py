@@ -22,10 +22,15 @@ def part_picture(part):
     return document(w, h, [path(closed(part.piece.shape), fill=WHITE)], (x, y, w, h), indent="  ")
 
 
+def bone_lines(bone, width):
+    return bone.lines(width) if bone.lines else []
+
+
 def line_art(picture, width):
-    """Every visible stretch of every outline, then the bones' own lines."""
+    """Every visible stretch of every outline, then the bones' own lines and eyes."""
     strokes = [path(d, stroke=PLUM, width=width) for d in visible_runs(picture)]
-    return strokes + [element for bone in picture.bones if bone.lines for element in bone.lines(width)]
+    return strokes + [element for bone in picture.bones
+                      for element in bone_lines(bone, width) + [e for eye in bone.eyes for e in eye.elements()]]
 
 
 def outline_picture(picture):
@@ -65,12 +70,37 @@ def rig_parts(picture):
     for bone in picture.bones:
         elements = [e for piece in bone.pieces for e in coloured(piece)]
         elements += bone.paint() if bone.paint else []
-        elements += bone.lines(LINE) if bone.lines else []
+        elements += bone_lines(bone, LINE)
         left, top, right, bottom = shapes.bounds([p for piece in bone.pieces for p in piece.shape])
         margin = LINE + bone.reach
         box = (left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin)
         made.append(rig.Part(bone.name, elements, box, pivot=bone.pivot, parent=bone.parent))
+        if bone.eyes:
+            made.append(eyes_part(bone))
     return made
+
+
+def eyes_part(bone):
+    """The bone's eyes on a bone of their own, turning about their middle."""
+    eyes = bone.eyes
+    left = min(e.x - e.reach() for e in eyes) - 2
+    top = min(e.y - e.reach() for e in eyes) - 2
+    right = max(e.x + e.reach() for e in eyes) + 2
+    bottom = max(e.y + e.reach() for e in eyes) + 2
+    middle = (sum(e.x for e in eyes) / len(eyes), sum(e.y for e in eyes) / len(eyes))
+    return rig.Part(f"{bone.name}-eyes", [e for eye in eyes for e in eye.elements()],
+                    (left, top, right - left, bottom - top), pivot=middle, parent=bone.name)
+
+
+def with_blinks(picture):
+    """The picture's "out" with every pair of eyes blinking once a loop, each at its own moment."""
+    out = dict(picture.out)
+    duration = out["duration"]
+    blinking = [bone for bone in picture.bones if bone.eyes]
+    out["bones"] = {**out["bones"], **{
+        f"{bone.name}-eyes": {"scale": rig.blink(duration, duration * (0.35 + 0.4 * k / len(blinking)))}
+        for k, bone in enumerate(blinking)}}
+    return out
 
 
 def prefix(picture):
@@ -78,7 +108,7 @@ def prefix(picture):
 
 
 def skeleton(picture):
-    return rig.skeleton(rig_parts(picture), prefix(picture), {"out": picture.out})
+    return rig.skeleton(rig_parts(picture), prefix(picture), {"out": with_blinks(picture)})
 
 
 def pictures(picture):

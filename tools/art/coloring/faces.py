@@ -1,8 +1,26 @@
 """The few drawings every colouring picture's creatures share: round eyes with a glint, a smile, rosy
 cheeks, and short strokes (a ray, a crack, a seam) that go into the line art."""
 
+from typing import NamedTuple
+
 from common.house import PLUM, WHITE
 from common.svg import circle, ellipse, path, polyline
+
+
+class Eye(NamedTuple):
+    """An eye of a creature in a picture: in the line art, and in the finished picture on a bone of
+    its own, so that it can blink."""
+    x: float
+    y: float
+    r: float = 12
+    white: bool = False
+
+    def elements(self):
+        return eye(self.x, self.y, self.r, self.white)
+
+    def reach(self):
+        """How far the eye's drawing reaches from its centre."""
+        return self.r * (1.9 if self.white else 1.0)
 
 
 def eye(cx, cy, r=12, white=False):
@@ -10,10 +28,6 @@ def eye(cx, cy, r=12, white=False):
     dark face."""
     ball = [circle(cx - r * 0.2, cy, r * 1.7, WHITE, PLUM, r * 0.4)] if white else []
     return ball + [circle(cx, cy, r, PLUM), circle(cx - r * 0.35, cy - r * 0.4, r * 0.38, WHITE)]
-
-
-def eyes(points, r=12):
-    return [e for x, y in points for e in eye(x, y, r)]
 
 
 def smile(cx, cy, half, width, depth=None):

@@ -6,6 +6,7 @@ from common.rig import wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
+from .faces import Eye
 from .picture import Bone, Picture, Piece
 from .shapes import ellipse, flower as flower_shape, rounded, scalloped, smooth
 
@@ -45,8 +46,7 @@ def parrot():
     beak = smooth([(X + 62, -100), (X + 104, -94), (X + 106, -56), (X + 84, -62), (X + 64, -66)])
     return Bone("parrot", (X + 20, 96), reach=14, pieces=[
         Piece("parrot", body, "JungleRed"), Piece("parrot-face", face, "JungleBiege"), Piece("beak", beak, "JungleYellow"),
-    ], lines=lambda width: faces.eye(X + 44, -86, 10)
-        + faces.strokes([[(X, 92), (X - 8, 112)], [(X + 30, 92), (X + 28, 112)]], width),
+    ], eyes=(Eye(X + 44, -86, 10),), lines=lambda width: faces.strokes([[(X, 92), (X - 8, 112)], [(X + 30, 92), (X + 28, 112)]], width),
         paint=lambda: faces.cheeks([(X + 26, -66)], r=8))
 
 

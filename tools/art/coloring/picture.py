@@ -30,7 +30,8 @@ class Bone:
     """A bone of the finished picture with the pieces it carries. `lines(width)` draws the line art
     that belongs on them besides their outlines (eyes, seams), in the outline and in the skeleton;
     `paint()` the coloured details only the finished picture shows; `reach` is how far, in SVG
-    units, those drawings stray beyond the pieces."""
+    units, those drawings stray beyond the pieces; `eyes` (`faces.Eye`) blink in the finished
+    picture."""
     name: str
     pivot: tuple
     pieces: list
@@ -38,6 +39,7 @@ class Bone:
     lines: object = None
     paint: object = None
     reach: float = 0
+    eyes: tuple = ()
 
 
 @dataclass

@@ -7,6 +7,7 @@ from common.rig import wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
+from .faces import Eye
 from .picture import Bone, Picture, Piece
 from .shapes import circle as round_shape, ellipse, ground, rounded, smooth
 
@@ -30,7 +31,7 @@ def seaweed():
 def starfish():
     shape = rounded(star_points(190, 292, 50, 24), 8)
     return Bone("starfish", (190, 292), [Piece("starfish", shape, "SeaRed")],
-                lines=lambda width: faces.eyes([(180, 288), (200, 288)], 6))
+                eyes=(Eye(180, 288, 6), Eye(200, 288, 6)))
 
 
 def turtle():
@@ -48,7 +49,7 @@ def flipper(name, cx, cy, rx, ry, angle, pivot):
 
 def head():
     return Bone("head", (20, 0), [Piece("head", ellipse(64, -8, 56, 46), "SeaYellow")], parent="turtle",
-                lines=lambda width: faces.eyes([(80, -20)], 12) + faces.smile(84, 8, 18, width * 0.7),
+                eyes=(Eye(80, -20, 12),), lines=lambda width: faces.smile(84, 8, 18, width * 0.7),
                 paint=lambda: faces.cheeks([(60, 10)], r=10))
 
 
@@ -62,8 +63,8 @@ def fish():
     stripes = [[(-230, -258), (-238, -210), (-230, -160)], [(-190, -262), (-196, -210), (-190, -158)]]
     return Bone("fish", (-210, -210), [Piece("fish-fin", fin, "SeaRed"), Piece("fish", ellipse(-210, -210, 88, 56),
                                                                                  "SeaOrange")],
-                lines=lambda width: faces.strokes(stripes, width * 0.8) + faces.eye(-160, -220, 11)
-                + faces.smile(-140, -190, 12, width * 0.6))
+                eyes=(Eye(-160, -220, 11),),
+                lines=lambda width: faces.strokes(stripes, width * 0.8) + faces.smile(-140, -190, 12, width * 0.6))
 
 
 def bubbles():

@@ -6,6 +6,7 @@ from common.rig import wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
+from .faces import Eye
 from .picture import Bone, Picture, Piece
 from .shapes import arc, circle as round_shape, mirrored, rounded, smooth, turned
 
@@ -53,7 +54,7 @@ def rocket():
         Piece("rocket", body, "SpaceCian"), Piece("nose", nose, "SpaceRed"), Piece("window", window, "SpaceBlue"),
     ], lines=lambda width: [circle(x, -40, 52, "none", "#3b2d4f", width)]
         + faces.strokes([[(x - 70, 80), (x + 70, 80)], [(x - 64, 120), (x + 64, 120)]], width * 0.8)
-        + faces.eyes([(x - 14, -48), (x + 14, -48)], 8) + faces.smile(x, -26, 12, width * 0.6),
+        + faces.smile(x, -26, 12, width * 0.6), eyes=(Eye(x - 14, -48, 8), Eye(x + 14, -48, 8)),
         paint=lambda: [path(f"M{x - 20} -68 Q{x - 4} -76 {x + 8} -70", stroke="#ffffff", width=6)])
 
 

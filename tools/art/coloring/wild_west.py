@@ -5,6 +5,7 @@ from common.rig import wave
 from common.svg import circle, gradient, path, rect
 
 from . import faces
+from .faces import Eye
 from .picture import Bone, Picture, Piece
 from .shapes import box, ground as ground_strip, leg_pair, rounded, smooth
 
@@ -40,7 +41,8 @@ def horse():
     body = smooth([(250, 96), (262, 20), (296, -30), (336, -18), (352, -48), (326, -96), (286, -124), (244, -102),
                    (200, -20), (150, 8), (40, 12), (-20, 40), (-30, 100), (0, 144), (120, 154), (236, 140)], steps=8)
     return Bone("horse", (130, 240), [Piece("horse", body, "WestOrange")], reach=28,
-                lines=lambda width: faces.eye(300, -80, 10) + faces.strokes([[(336, -42), (330, -36)],
+                eyes=(Eye(300, -80, 10),),
+                lines=lambda width: faces.strokes([[(336, -42), (330, -36)],
                                                                              [(272, -118), (266, -146), (252, -118)]],
                                                                             width * 0.8),
                 paint=lambda: [circle(318, -58, 8, "#f2a07a")])

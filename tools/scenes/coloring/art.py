@@ -1,26 +1,25 @@
 """The colouring pictures as the art generator (tools/art/coloring) draws them: the templates place
 each part where its white picture was drawn, with the collider traced from where it shows, so the
-numbers come from the one place that draws them. The art package is loaded under its own name, as
-the scene kind beside this file is also called "coloring"."""
+numbers come from the one place that draws them."""
 
-import importlib.util
+import importlib
 import sys
 from pathlib import Path
 
 ART = Path(__file__).resolve().parents[2] / "art"
-NAME = "art_coloring"
 
 
 def _package():
-    if NAME not in sys.modules:
-        if str(ART) not in sys.path:
-            sys.path.append(str(ART))  # its modules import the art toolkit as `common`
-        spec = importlib.util.spec_from_file_location(NAME, ART / "coloring" / "__init__.py",
-                                                      submodule_search_locations=[str(ART / "coloring")])
-        module = importlib.util.module_from_spec(spec)
-        sys.modules[NAME] = module
-        spec.loader.exec_module(module)
-    return sys.modules[NAME]
+    """The art generator's package, imported as the art generator imports it: from its own folder,
+    put first on the path for the import only (this folder's kind is called "coloring" too, and its
+    modules import the art toolkit as `common`)."""
+    if "coloring" not in sys.modules:
+        sys.path.insert(0, str(ART))
+        try:
+            importlib.import_module("coloring")
+        finally:
+            sys.path.remove(str(ART))
+    return sys.modules["coloring"]
 
 
 def pictures():

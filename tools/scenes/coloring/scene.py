@@ -50,6 +50,7 @@ def game():
         "GameColoring",
         shelf=SHELF,
         hintActualSprite="hint-finger",
+        fanFarsShort="fanfare",
         endPopUpPrefab="EndPopup",
         endBalloonsPrefab="EndBalloons",
         backgrounds=[f"game-bg-{pack}" for pack in packs()],
