@@ -154,6 +154,7 @@ def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, o
             roundIntroAnimation="RoundIntro",
             outroAnimation="Outro",
             hintActualSprite="hint-finger",
+            fanFarsShort="fanfare",
             endPopUpPrefab="EndPopup",
             endBalloonsPrefab="EndBalloons",
             backgrounds=[music],
