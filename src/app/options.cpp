@@ -99,6 +99,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                "With --headless: draw every frame offscreen (to measure what drawing costs)");
   app.add_flag("--autoplay", options.autoplay,
                "Let a bot play the scene until its reward popup (needs --headless; exit 3 when --frames run out)");
+  app.add_option("--monkey", options.monkey,
+                 "Random touches, drags, back key, pause and resume for N events (needs --headless; seeded by "
+                 "--seed), then the bots must still win the scene (exit 3 when stuck)")
+      ->check(CLI::Range(1, 1000000));
   app.add_option("--script", options.script,
                  "Play this test script on the virtual clock (needs --headless; exit 4 when a line fails)");
   app.add_option("--lang", options.language,

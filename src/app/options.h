@@ -24,6 +24,7 @@ struct Options {
   std::string screenshot;              // PNG of the last frame, when set
   std::optional<double> screenshotAt;  // with `screenshot`: of the first frame at this virtual time
   std::string language;                // the device's language code ("pt-BR"); empty: the environment's
+  int monkey = 0;                      // with --headless: random input for this many events, then the bots must win
   bool autoplay = false;               // a bot plays the scene until its reward popup shows
   bool drawEveryFrame = false;         // headless: draw each frame offscreen, as a window would
   std::string script;                  // a test script to play (docs/game/scripts.md), when set

@@ -11,6 +11,7 @@
 
 #include "app/autoplay/app_autoplay.h"
 #include "app/autoplay/autoplay_run.h"
+#include "app/autoplay/monkey_run.h"
 #include "app/game_services.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
@@ -106,6 +107,10 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
     std::fprintf(stderr, "quillory: --autoplay needs --headless\n");
     return 2;
   }
+  if (options->monkey > 0 && !options->headless) {
+    std::fprintf(stderr, "quillory: --monkey needs --headless\n");
+    return 2;
+  }
   if (!options->script.empty() && !options->headless) {
     std::fprintf(stderr, "quillory: --script needs --headless\n");
     return 2;
@@ -166,6 +171,11 @@ int RunGame(int argc, char** argv, const std::function<void(GameServices&)>& ext
   };
   if (script) {
     if (const int code = quillory::RunScript(engine, *script, options->script, afterFrame); code != 0) return code;
+  } else if (options->monkey > 0) {
+    const auto end = quillory::RunMonkey(engine, options->seed.value_or(1), options->monkey,
+                                         options->frames > 0 ? options->frames : kAutoplayFrames, afterFrame);
+    std::fprintf(end.exitCode == 0 ? stdout : stderr, "%s\n", end.message.c_str());
+    if (end.exitCode != 0) return end.exitCode;
   } else if (options->autoplay && options->scene.empty()) {
     const auto end =
         quillory::RunAppAutoplay(engine, options->frames > 0 ? options->frames : kAppAutoplayFrames, afterFrame);

@@ -162,7 +162,7 @@ std::optional<AppAutoplayEnd> AppAutoplay::CheckNextScene() const {
   else if (scene_ == kGallery && tapped_)
     next = QuilloryHelpers::GameManager::GetCurrentSceneName();
   if (next.empty() || engine_.SceneExists(next)) return std::nullopt;
-  return AppAutoplayEnd{3, "autoplay: there is no scene '" + next + "' (after " + Games(games_) + ")"};
+  return AppAutoplayEnd{3, "autoplay: there is no scene '" + next + "' (after " + Games(games_) + ")", true};
 }
 
 AppAutoplayEnd RunAppAutoplay(qe::Engine& engine, int frames, const std::function<void()>& afterFrame) {

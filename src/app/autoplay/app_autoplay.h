@@ -20,6 +20,7 @@ namespace quillory {
 struct AppAutoplayEnd {
   int exitCode = 0;  // 0: back in the main menu with the next pack; 3: a scene that is not there, or stuck
   std::string message;
+  bool sceneMissing = false;  // the path led to a scene this build doesn't have (a game not made yet)
 };
 
 class AppAutoplay {

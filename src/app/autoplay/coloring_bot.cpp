@@ -66,6 +66,9 @@ std::optional<qe::Vec2> ColoringBot::PointOn(const qe::GameObject& part) const {
 std::optional<qe::Vec2> ColoringBot::NextTap(GameColoring& game) const {
   GameColoringMainImagePrefab* picture = game.mainImage.Get();
   if (!picture) return std::nullopt;
+  // The model shown large covers the picture: a tap on it sends it back to its corner.
+  if (const auto* preview = game.preview.Get(); preview && !preview->isInCorner)
+    return preview->isAnimated ? std::nullopt : std::optional(ScreenOf(engine_, preview->GetTransform().Position()));
   if (const GameColoringPalette* selected = game.selectedPalette.Get())
     if (const qe::GameObject* part = PartWaitingFor(*picture, selected->GetColor()))
       if (auto point = PointOn(*part)) return point;

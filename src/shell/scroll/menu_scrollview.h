@@ -83,6 +83,7 @@ class MenuScrollview : public qe::Component,
   bool _bePressed = false;
   bool touchReleased = true;
   bool touchEnabled = false;
+  bool glideCut_ = false;  // the press under way stopped a glide
   qe::Weak<SoundManager::Audio::AudioController> audioSourceManager;
   qe::AudioClipRef scrollShortAC;
   qe::AudioClipRef scrollLongAC;
@@ -147,6 +148,9 @@ class MenuScrollview : public qe::Component,
   // The release hooks for what the press reached.
   void ReleasePressed();
   void ReleaseAfterDrag();
+  // Glides to the card nearest to `aim` (world units along the axis from the centre).
+  void SnapToNearest(float aim);
+  bool IsGliding() const;
   // Glides the content until `card` is centred, with the short or long scroll sound.
   void MoveToMenuItemOnTap(qe::GameObject& card);
   qe::Ease GlideEase() const { return scrollEase == ScrollEase::SineOut ? qe::Ease::OutSine : qe::Ease::OutBack; }

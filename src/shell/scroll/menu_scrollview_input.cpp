@@ -1,6 +1,7 @@
 // The pointer: press, drag, release, the swipe's speed and the snap to a card.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -26,6 +27,7 @@ qe::Vec2 Upwards(qe::Vec2 screenDelta) { return {screenDelta.x, -screenDelta.y};
 
 void MenuScrollview::OnPointerDown(const qe::PointerEventData& eventData) {
   if (!touchEnabled) return;
+  glideCut_ = IsGliding();
   StopMoving();
   startTouchPos = prevPosition = eventData.position;
   qe::GameObject* hit = eventData.hitObject.Get();
@@ -58,7 +60,9 @@ void MenuScrollview::OnPointerUp(const qe::PointerEventData& eventData) {
   qe::GameObject* hit = eventData.hitObject.Get();
   if (isMoving) {
     ReleaseAfterDrag();
-  } else if (touchReleased) {
+    return;
+  }
+  if (touchReleased) {
     OnTappedScrollView(hit, true);
   } else {
     qe::GameObject* card = pressedCard_.Get();
@@ -70,6 +74,14 @@ void MenuScrollview::OnPointerUp(const qe::PointerEventData& eventData) {
       OnInnerItemClicked(hit);
     }
   }
+  // A press that stopped a glide and was let go without a drag would leave the cards half way:
+  // the glide goes on to the nearest card, unless the tap itself sent the view to one.
+  if (std::exchange(glideCut_, false) && !IsGliding()) SnapToNearest(0);
+}
+
+bool MenuScrollview::IsGliding() const {
+  const qe::RectTransform* content = Content();
+  return content && GetEngine().System<qe::TweenManager>().IsTweening(*content);
 }
 
 void MenuScrollview::BeginDrag(qe::Vec2 pointer) {
@@ -130,8 +142,10 @@ void MenuScrollview::ReleaseAfterDrag() {
       Axis() == 0 ? qe::Vec2{centre.x + offset, centre.y} : qe::Vec2{centre.x, centre.y - offset};
   const float landing = AlongAxis(camera.ScreenToWorldPoint(aimedScreen), Axis());
   screenSizeInWrld = camera.ScreenToWorldPoint({screen.x, 0});
-  const float aim = std::abs(landing) < kFlickToNearest * screenSizeInWrld.y ? 0 : -landing;
+  SnapToNearest(std::abs(landing) < kFlickToNearest * screenSizeInWrld.y ? 0 : -landing);
+}
 
+void MenuScrollview::SnapToNearest(float aim) {
   qe::GameObject* nearest = nullptr;
   float best = 9999;
   for (int i = 0; i < ChildCount(); ++i) {

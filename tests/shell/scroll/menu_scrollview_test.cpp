@@ -70,6 +70,19 @@ TEST_F(ScrollTest, ScrollToItemCentresACardAtOnceOrGlidingAndIgnoresAMissingOne)
   EXPECT_EQ(Centred(), "2");
 }
 
+// A press stops a glide so the finger can take the cards; let go without a drag, the cards must not
+// stay half way, where no card is centred and none can be chosen.
+TEST_F(ScrollTest, ATapThatStopsAGlideLetsTheCardsGlideOnToTheNearestOne) {
+  RecordingScroll& view = MakeView();
+  Settle();
+  view.ScrollToItem(&Card("3"), true, 0.3f);
+  RunUntil(Now(), 0.3);  // half way to the third card
+  ASSERT_GT(std::abs(WorldX("3")), 1.0f);
+  Tap({10, 10});  // beside the cards
+  Settle();
+  EXPECT_NEAR(WorldX(Centred()), 0, 1e-3);
+}
+
 TEST_F(ScrollTest, ASlowDragReleasedAfterAPauseSnapsToTheNearestCard) {
   MakeView();
   Settle();
