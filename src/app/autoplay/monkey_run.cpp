@@ -1,17 +1,12 @@
 #include "app/autoplay/monkey_run.h"
 
-#include <cstdio>
-
 #include "app/autoplay/app_autoplay.h"
 #include "app/autoplay/autoplay_run.h"
 #include "app/autoplay/monkey.h"
 #include "engine/input/input_system.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "framework/base_game_controller.h"
 #include "parents/gate/parental_gate_math.h"
 #include "shell/back/quit_game_popup.h"
-#include "shell/scene_transition.h"
 
 namespace quillory {
 namespace {
@@ -67,20 +62,6 @@ MonkeyEnd RunMonkey(qe::Engine& engine, std::uint64_t seed, int events, int fram
     engine.RunFor(kBackKeyGapSeconds);
   }
   if (PopupOpen()) return stuck("a popup stays open after three presses of the back key");
-  {
-    auto* t = StageUtils::SceneTransition::_internalInstance.Get();
-    if (t) {
-      auto* img = t->GetTransform().Find("Image")->GetGameObject().GetComponent<qe::Image>();
-      std::fprintf(stderr, "DEBUG cover alpha %.2f raycast %d\n", img->color.a, img->raycastTarget);
-    }
-    for (auto* image : engine.FindObjectsOfType<qe::Image>())
-      if (image->raycastTarget && image->color.a > 0.05f && image->color.a < 0.95f)
-        std::fprintf(stderr, "DEBUG image %s alpha %.2f\n", image->GetGameObject().Name().c_str(), image->color.a);
-    for (auto* group : engine.FindObjectsOfType<qe::CanvasGroup>())
-      std::fprintf(stderr, "DEBUG group %s alpha %.2f blocks %d interact %d\n", group->GetGameObject().Name().c_str(),
-                   group->alpha, group->blocksRaycasts, group->interactable);
-  }
-  std::fprintf(stderr, "DEBUG time %.2f\n", engine.Time().time);
   AppAutoplay app(engine);
   for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
     if (const auto end = app.Step(); end && app.GamesPlayed() == 0) {
