@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/video/draw_calls.h"
 #include "engine/video/scene_drawing.h"
 
 namespace qe {
@@ -31,7 +32,28 @@ VideoFrontEnd::~VideoFrontEnd() {
 void VideoFrontEnd::MakePainters() {
   texts_ = std::make_unique<TextPainter>(target_->GetRenderer());
   textures_ = std::make_unique<SpriteTextures>(target_->GetRenderer());
+  screen_.Forget();
 }
+
+namespace {
+
+// Window events after which the window's pixels on the screen are to be made again.
+bool LosesShownPicture(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 void VideoFrontEnd::SyncScreenSize() {
   const SDL_Point size = target_->PixelSize();
@@ -48,6 +70,7 @@ bool VideoFrontEnd::PumpEvents() {
 }
 
 void VideoFrontEnd::HandleEvent(const SDL_Event& event) {
+  if (LosesShownPicture(event)) redrawWhole_ = true;
   SyncScreenSize();
   const SDL_Point pixels = target_->PixelSize();
   float pixelsPerPoint = 1;
@@ -63,22 +86,42 @@ void VideoFrontEnd::HandleEvent(const SDL_Event& event) {
   Deliver(*translated, engine_);
 }
 
-void VideoFrontEnd::Draw() {
+void VideoFrontEnd::Paint(bool whole) {
   SyncScreenSize();
   textures_->NextFrame();
   texts_->NextFrame();
-  textures_->BeginBatch();
-  DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
-  if (textures_->EndBatch()) DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
+  SDL_Renderer* renderer = target_->GetRenderer();
+  std::vector<DrawCall> calls;
+  {
+    FrameRecording recording(renderer, calls);
+    textures_->BeginBatch();
+    DrawScenes(engine_, renderer, *textures_, *texts_);
+    if (textures_->EndBatch()) {
+      calls.clear();
+      DrawScenes(engine_, renderer, *textures_, *texts_);
+    }
+  }
+  // Frames on the accelerated renderer start from nothing known.
+  whole = whole || redrawWhole_ || target_->GetKind() == RendererKind::Accelerated;
+  redrawWhole_ = false;
+  const SDL_Point size = target_->PixelSize();
+  const std::vector<SDL_Rect> drawn = screen_.Paint(renderer, std::move(calls), size, whole);
+  unshown_.insert(unshown_.end(), drawn.begin(), drawn.end());
 }
+
+void VideoFrontEnd::Draw() { Paint(false); }
+
+void VideoFrontEnd::DrawWhole() { Paint(true); }
 
 void VideoFrontEnd::DrawFrame() {
   Draw();
-  target_->Present();
+  if (unshown_.empty()) return;
+  target_->Present(unshown_);
+  unshown_.clear();
 }
 
 bool VideoFrontEnd::SaveScreenshot(const std::filesystem::path& file) {
-  Draw();
+  DrawWhole();
   const SurfacePtr pixels = target_->ReadPixels();
   if (!pixels || IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
     Log("Screenshot " + file.string() + " was not written: " + SDL_GetError());

@@ -12,8 +12,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/result.h"
+#include "engine/video/incremental_screen.h"
 #include "engine/video/render_target.h"
 #include "engine/video/sdl_input.h"
 #include "engine/video/sdl_libraries.h"
@@ -40,10 +42,15 @@ class VideoFrontEnd {
   void HandleEvent(const SDL_Event& event);
   bool QuitRequested() const { return quit_; }
 
-  // Draws the scenes as they are now (world, then canvases) and shows the frame.
+  // Draws the scenes as they are now (world, then canvases) and shows the frame. On the software
+  // renderer only what changed since the last frame is drawn and shown, and a frame like the last
+  // one costs no drawing at all; the accelerated renderer draws and shows every frame whole.
   void DrawFrame();
-  // Draws the scenes as they are now without showing them (the pixels can then be read).
+  // Draws the scenes as they are now without showing them (the pixels can then be read), as
+  // DrawFrame draws them.
   void Draw();
+  // Draws the whole picture again, however little changed.
+  void DrawWhole();
   // Writes the scenes as they are now (the last drawn frame, unless they changed since) as a PNG.
   bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -58,12 +65,16 @@ class VideoFrontEnd {
   VideoFrontEnd(Engine& engine, bool withVideo) : engine_(engine), libraries_(withVideo) {}
   void SyncScreenSize();
   void MakePainters();
+  void Paint(bool whole);
 
   Engine& engine_;
   SdlLibraries libraries_;
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<SpriteTextures> textures_;
   std::unique_ptr<TextPainter> texts_;
+  IncrementalScreen screen_;
+  std::vector<SDL_Rect> unshown_;  // drawn since the last present
+  bool redrawWhole_ = false;       // the window system lost or replaced what the window showed
   SdlEventTranslator input_;
   bool quit_ = false;
 };
