@@ -11,10 +11,9 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
   return joined;
 }
 
+// Apart, both are drawn whole (their overlap twice); joined, their common bounding box once.
 bool WorthJoining(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect common;
-  const long long overlap = SDL_IntersectRect(&a, &b, &common) ? Area(common) : 0;
-  return Area(Union(a, b)) - (Area(a) + Area(b) - overlap) <= kJoinSlackPixels;
+  return Area(Union(a, b)) - (Area(a) + Area(b)) <= kJoinSlackPixels;
 }
 
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {

@@ -1,5 +1,6 @@
 // The rectangles of the screen to draw again, from the boxes of what changed: each box cut to the
-// screen, boxes that overlap (or nearly: merging costs less than a second pass) joined, and every
+// screen, boxes joined where drawing their common bounding box once costs about as much as drawing
+// both (overlapping boxes, or near ones), and every
 // rectangle grown until each copy that must not be clipped lies wholly inside it or outside it.
 #pragma once
 
@@ -9,7 +10,8 @@
 
 namespace qe {
 
-// Joining two rectangles is worth it while their common bounding box adds at most this many pixels.
+// Joining two rectangles is worth it while their common bounding box is at most this many pixels
+// larger than the two together.
 inline constexpr int kJoinSlackPixels = 64 * 64;
 
 std::vector<SDL_Rect> DamagedRegion(const std::vector<SDL_Rect>& changed, const std::vector<SDL_Rect>& unclippable,

@@ -105,8 +105,8 @@ void VideoFrontEnd::Paint(bool whole) {
   whole = whole || redrawWhole_ || target_->GetKind() == RendererKind::Accelerated;
   redrawWhole_ = false;
   const SDL_Point size = target_->PixelSize();
-  const std::vector<SDL_Rect> drawn = screen_.Paint(renderer, std::move(calls), size, whole);
-  unshown_.insert(unshown_.end(), drawn.begin(), drawn.end());
+  lastDrawn_ = screen_.Paint(renderer, std::move(calls), size, whole);
+  unshown_.insert(unshown_.end(), lastDrawn_.begin(), lastDrawn_.end());
 }
 
 void VideoFrontEnd::Draw() { Paint(false); }

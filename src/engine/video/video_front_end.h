@@ -51,6 +51,9 @@ class VideoFrontEnd {
   void Draw();
   // Draws the whole picture again, however little changed.
   void DrawWhole();
+  // The rectangles the last Draw or DrawWhole drew: none when the frame was the one before again,
+  // the whole picture when it was drawn whole.
+  const std::vector<SDL_Rect>& LastDrawn() const { return lastDrawn_; }
   // Writes the scenes as they are now (the last drawn frame, unless they changed since) as a PNG.
   bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -73,6 +76,7 @@ class VideoFrontEnd {
   std::unique_ptr<SpriteTextures> textures_;
   std::unique_ptr<TextPainter> texts_;
   IncrementalScreen screen_;
+  std::vector<SDL_Rect> lastDrawn_;
   std::vector<SDL_Rect> unshown_;  // drawn since the last present
   bool redrawWhole_ = false;       // the window system lost or replaced what the window showed
   SdlEventTranslator input_;
