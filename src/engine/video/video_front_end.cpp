@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -86,27 +87,49 @@ void VideoFrontEnd::HandleEvent(const SDL_Event& event) {
   Deliver(*translated, engine_);
 }
 
-void VideoFrontEnd::Paint(bool whole) {
+void VideoFrontEnd::StartFrame() {
   SyncScreenSize();
   textures_->NextFrame();
   texts_->NextFrame();
-  SDL_Renderer* renderer = target_->GetRenderer();
+}
+
+std::vector<DrawCall> VideoFrontEnd::RecordScenes() {
   std::vector<DrawCall> calls;
-  {
-    FrameRecording recording(renderer, calls);
-    textures_->BeginBatch();
-    DrawScenes(engine_, renderer, *textures_, *texts_);
-    if (textures_->EndBatch()) {
-      calls.clear();
-      DrawScenes(engine_, renderer, *textures_, *texts_);
-    }
-  }
+  FrameRecording recording(target_->GetRenderer(), calls);
+  DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
+  return calls;
+}
+
+void VideoFrontEnd::Show(std::vector<DrawCall> calls, bool whole) {
   // Frames on the accelerated renderer start from nothing known.
   whole = whole || redrawWhole_ || target_->GetKind() == RendererKind::Accelerated;
   redrawWhole_ = false;
-  const SDL_Point size = target_->PixelSize();
-  lastDrawn_ = screen_.Paint(renderer, std::move(calls), size, whole);
+  lastDrawn_ = screen_.Paint(target_->GetRenderer(), std::move(calls), target_->PixelSize(), whole);
   unshown_.insert(unshown_.end(), lastDrawn_.begin(), lastDrawn_.end());
+}
+
+void VideoFrontEnd::Paint(bool whole) {
+  StartFrame();
+  textures_->BeginBatch();
+  std::vector<DrawCall> calls = RecordScenes();
+  // What the frame lacked is made at the end of its batch, and the frame drawn again with it.
+  if (textures_->EndBatch()) calls = RecordScenes();
+  Show(std::move(calls), whole);
+}
+
+void VideoFrontEnd::PaintFirstPicture() {
+  StartFrame();
+  textures_->BeginBatch();
+  RecordScenes();
+  SDL_Texture* background = textures_->EndBatchWithLargestOnly();
+  textures_->BeginBatch();
+  std::vector<DrawCall> calls = RecordScenes();
+  textures_->DropBatch();
+  // Up to the picture's last copy: what lies over it waits for the rest of its frame.
+  const auto last =
+      std::find_if(calls.rbegin(), calls.rend(), [&](const DrawCall& call) { return call.texture == background; });
+  if (background && last != calls.rend()) calls.erase(last.base(), calls.end());
+  Show(std::move(calls), true);
 }
 
 void VideoFrontEnd::Draw() { Paint(false); }
@@ -114,7 +137,11 @@ void VideoFrontEnd::Draw() { Paint(false); }
 void VideoFrontEnd::DrawWhole() { Paint(true); }
 
 void VideoFrontEnd::DrawFrame() {
-  Draw();
+  if (target_->Window() && !shownAny_)
+    PaintFirstPicture();
+  else
+    Draw();
+  shownAny_ = true;
   if (unshown_.empty()) return;
   target_->Present(unshown_);
   unshown_.clear();

@@ -68,7 +68,16 @@ class VideoFrontEnd {
   VideoFrontEnd(Engine& engine, bool withVideo) : engine_(engine), libraries_(withVideo) {}
   void SyncScreenSize();
   void MakePainters();
+  void StartFrame();
+  // The scenes' drawing calls as they are now.
+  std::vector<DrawCall> RecordScenes();
+  // Draws the calls over the last frame (all of them with `whole`) and notes what is to be shown.
+  void Show(std::vector<DrawCall> calls, bool whole);
   void Paint(bool whole);
+  // The first frame a window shows: the scene up to its largest picture (its background), which
+  // alone is made for it, so the window shows something as early as it can; the next frame makes
+  // and shows the rest.
+  void PaintFirstPicture();
 
   Engine& engine_;
   SdlLibraries libraries_;
@@ -79,6 +88,7 @@ class VideoFrontEnd {
   std::vector<SDL_Rect> lastDrawn_;
   std::vector<SDL_Rect> unshown_;  // drawn since the last present
   bool redrawWhole_ = false;       // the window system lost or replaced what the window showed
+  bool shownAny_ = false;
   SdlEventTranslator input_;
   bool quit_ = false;
 };
