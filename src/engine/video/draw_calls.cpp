@@ -90,6 +90,16 @@ bool IsScaledCopy(const DrawCall& call) {
   return static_cast<int>(call.dest.w) != size.x || static_cast<int>(call.dest.h) != size.y;
 }
 
+bool CoversUnblended(const DrawCall& call, const SDL_Rect& area) {
+  if (call.kind == DrawCall::Kind::Clear) return true;
+  if (call.kind == DrawCall::Kind::CopyTurned || call.blend != SDL_BLENDMODE_NONE) return false;
+  // Within what SDL covers however it rounds the destination to whole pixels.
+  const SDL_FRect& d = call.dest;
+  const int left = static_cast<int>(std::ceil(d.x)) + 1, top = static_cast<int>(std::ceil(d.y)) + 1;
+  const int right = static_cast<int>(std::floor(d.x + d.w)) - 1, bottom = static_cast<int>(std::floor(d.y + d.h)) - 1;
+  return area.x >= left && area.y >= top && area.x + area.w <= right && area.y + area.h <= bottom;
+}
+
 void Execute(const DrawCall& call, SDL_Renderer* renderer) {
   const SDL_Rect* source = call.wholeTexture ? nullptr : &call.source;
   switch (call.kind) {

@@ -35,6 +35,10 @@ SDL_Rect TouchedPixels(const DrawCall& call);
 // so a clipped one differs from the same copy drawn whole: it must be drawn entirely or not at all.
 bool IsScaledCopy(const DrawCall& call);
 
+// Whether the call puts its own pixels on every pixel of `area`, whatever was there (a clear, or an
+// unblended fill or upright copy over all of it): what was drawn there before it does not show.
+bool CoversUnblended(const DrawCall& call, const SDL_Rect& area);
+
 // Makes the call on the renderer now (its clip rectangle applies; a clear then fills only it).
 void Execute(const DrawCall& call, SDL_Renderer* renderer);
 

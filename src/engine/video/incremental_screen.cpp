@@ -6,6 +6,17 @@
 #include "engine/video/damaged_region.h"
 
 namespace qe {
+namespace {
+
+// The first call whose pixels show in `area`: the last that covers all of it unblended (a clear,
+// or the background picture), or the first of all.
+std::size_t FirstShowing(const std::vector<DrawCall>& calls, const SDL_Rect& area) {
+  for (std::size_t i = calls.size(); i > 0; --i)
+    if (CoversUnblended(calls[i - 1], area)) return i - 1;
+  return 0;
+}
+
+}  // namespace
 
 std::vector<SDL_Rect> IncrementalScreen::ChangedRegion(const std::vector<DrawCall>& calls,
                                                        const std::vector<SDL_Rect>& touched, SDL_Point screen,
@@ -46,13 +57,13 @@ std::vector<SDL_Rect> IncrementalScreen::Paint(SDL_Renderer* renderer, std::vect
   std::vector<SDL_Rect> region;
   if (!whole) region = ChangedRegion(calls, touched, screen, whole);
   if (whole) {
-    SDL_RenderSetClipRect(renderer, nullptr);
-    for (const DrawCall& call : calls) Execute(call, renderer);
     region = {SDL_Rect{0, 0, screen.x, screen.y}};
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (std::size_t i = FirstShowing(calls, region.front()); i < calls.size(); ++i) Execute(calls[i], renderer);
   } else {
     for (const SDL_Rect& rect : region) {
       SDL_RenderSetClipRect(renderer, &rect);
-      for (std::size_t i = 0; i < calls.size(); ++i)
+      for (std::size_t i = FirstShowing(calls, rect); i < calls.size(); ++i)
         if (SDL_HasIntersection(&touched[i], &rect)) Execute(calls[i], renderer);
     }
     SDL_RenderSetClipRect(renderer, nullptr);

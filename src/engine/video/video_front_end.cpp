@@ -104,8 +104,12 @@ void VideoFrontEnd::Show(std::vector<DrawCall> calls, bool whole) {
   // Frames on the accelerated renderer start from nothing known.
   whole = whole || redrawWhole_ || target_->GetKind() == RendererKind::Accelerated;
   redrawWhole_ = false;
-  lastDrawn_ = screen_.Paint(target_->GetRenderer(), std::move(calls), target_->PixelSize(), whole);
+  const SDL_Point size = target_->PixelSize();
+  lastDrawn_ = screen_.Paint(target_->GetRenderer(), std::move(calls), size, whole);
+  if (!target_->Window()) return;  // an offscreen picture is never shown
   unshown_.insert(unshown_.end(), lastDrawn_.begin(), lastDrawn_.end());
+  // Frames drawn and not shown: past a few rectangles, showing all of it costs less.
+  if (unshown_.size() > kMostUnshownRects) unshown_ = {SDL_Rect{0, 0, size.x, size.y}};
 }
 
 void VideoFrontEnd::Paint(bool whole) {

@@ -86,6 +86,7 @@ class VideoFrontEnd {
   std::unique_ptr<TextPainter> texts_;
   IncrementalScreen screen_;
   std::vector<SDL_Rect> lastDrawn_;
+  static constexpr std::size_t kMostUnshownRects = 64;
   std::vector<SDL_Rect> unshown_;  // drawn since the last present
   bool redrawWhole_ = false;       // the window system lost or replaced what the window showed
   bool shownAny_ = false;
