@@ -56,7 +56,8 @@ bool DrawCall::operator==(const DrawCall& other) const {
       !SameColor(color, other.color) || blend != other.blend)
     return false;
   if (!wholeTexture && !SameRect(source, other.source)) return false;
-  if (kind == Kind::CopyTurned) return SameRect(turnedDest, other.turnedDest) && angle == other.angle && flip == other.flip;
+  if (kind == Kind::CopyTurned)
+    return SameRect(turnedDest, other.turnedDest) && angle == other.angle && flip == other.flip;
   return kind == Kind::Clear || SameRect(dest, other.dest);
 }
 

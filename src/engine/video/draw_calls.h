@@ -18,9 +18,9 @@ struct DrawCall {
   SDL_Texture* texture = nullptr;  // copies
   SDL_Rect source{};               // the part of the texture copied
   bool wholeTexture = true;
-  SDL_FRect dest{};         // fills and upright copies
-  SDL_Rect turnedDest{};    // turned copies: the rectangle before turning
-  double angle = 0;         // degrees clockwise about the centre of `turnedDest`
+  SDL_FRect dest{};       // fills and upright copies
+  SDL_Rect turnedDest{};  // turned copies: the rectangle before turning
+  double angle = 0;       // degrees clockwise about the centre of `turnedDest`
   SDL_RendererFlip flip = SDL_FLIP_NONE;
   SDL_Color color{255, 255, 255, 255};  // the fill's colour, or the texture's colour and alpha modulation
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;

@@ -64,7 +64,9 @@ SDL_Texture* SpriteTextures::EndBatchWithLargestOnly() {
     DropBatch();
     return nullptr;
   }
-  const Key chosen = *largest;
+  // Kept apart: making the pictures forgets what was noted.
+  const auto [path, width, height] = *largest;
+  const Key chosen{path, width, height};
   noted_ = {chosen};
   EndBatch();
   const auto made = textures_.find(chosen);

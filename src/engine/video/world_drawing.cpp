@@ -24,8 +24,8 @@ WorldView MainCameraView(Engine& engine) {
 
 void ClearToBackground(Engine& engine, SDL_Renderer* renderer) {
   const Color background = Camera::Main(engine).backgroundColor;
-  ClearScreen(renderer, {ColorByte(background.r), ColorByte(background.g), ColorByte(background.b),
-                         ColorByte(background.a)});
+  ClearScreen(renderer,
+              {ColorByte(background.r), ColorByte(background.g), ColorByte(background.b), ColorByte(background.a)});
 }
 
 void DrawRenderer(const Renderer& drawn, const WorldView& view, SDL_Renderer* renderer, SpriteTextures& textures) {

@@ -43,18 +43,18 @@ TEST(CallListDiffTest, PartnersALongestCommonPartOfTheFrames) {
     const char* before;
     const char* after;
   } cases[] = {
-      {"", ""},                  // nothing drawn in either
-      {"", "abc"},               // everything new
-      {"abc", ""},               // everything gone
-      {"abcdef", "abcdef"},      // a still frame
-      {"abcdef", "abXdef"},      // one call changed
-      {"abcdef", "abcXdef"},     // one call came
-      {"abcdef", "abdef"},       // one call went
-      {"abcdef", "bacdef"},      // two neighbours swapped places in the order
-      {"abcdef", "Xbcdeg"},      // both ends changed
-      {"aaaa", "aaa"},           // equal calls repeated
-      {"abcabba", "cbabac"},     // the classic example
-      {"bgabcdefg", "abcdefgb"}, // one call moved from the back to the front of the list
+      {"", ""},                   // nothing drawn in either
+      {"", "abc"},                // everything new
+      {"abc", ""},                // everything gone
+      {"abcdef", "abcdef"},       // a still frame
+      {"abcdef", "abXdef"},       // one call changed
+      {"abcdef", "abcXdef"},      // one call came
+      {"abcdef", "abdef"},        // one call went
+      {"abcdef", "bacdef"},       // two neighbours swapped places in the order
+      {"abcdef", "Xbcdeg"},       // both ends changed
+      {"aaaa", "aaa"},            // equal calls repeated
+      {"abcabba", "cbabac"},      // the classic example
+      {"bgabcdefg", "abcdefgb"},  // one call moved from the back to the front of the list
   };
   for (const auto& c : cases) ExpectLongestCommonPart(c.before, c.after);
 }
@@ -73,9 +73,14 @@ TEST(CallListDiffTest, RandomFramesAgreeWithTheLongestCommonLength) {
     for (std::size_t edits = random() % 6; edits > 0; --edits) {
       const std::size_t at = after.empty() ? 0 : random() % after.size();
       switch (random() % 3) {
-        case 0: after.insert(at, 1, static_cast<char>('a' + random() % 5)); break;
-        case 1: if (!after.empty()) after.erase(at, 1); break;
-        default: if (!after.empty()) after[at] = static_cast<char>('a' + random() % 5);
+        case 0:
+          after.insert(at, 1, static_cast<char>('a' + random() % 5));
+          break;
+        case 1:
+          if (!after.empty()) after.erase(at, 1);
+          break;
+        default:
+          if (!after.empty()) after[at] = static_cast<char>('a' + random() % 5);
       }
     }
     ExpectLongestCommonPart(before, after);

@@ -111,9 +111,15 @@ TEST(IncrementalScreenTest, EachFrameIsTheFrameDrawnWhole) {
     EXPECT_TRUE(incremental.SamePixels(whole)) << c.name;
     const long long area = Area(drawn), screen = static_cast<long long>(kScreen.x) * kScreen.y;
     switch (c.drawn) {
-      case Drawn::Nothing: EXPECT_EQ(area, 0) << c.name; break;
-      case Drawn::Part: EXPECT_TRUE(area > 0 && area < screen) << c.name << ": " << area; break;
-      case Drawn::Whole: EXPECT_EQ(area, screen) << c.name; break;
+      case Drawn::Nothing:
+        EXPECT_EQ(area, 0) << c.name;
+        break;
+      case Drawn::Part:
+        EXPECT_TRUE(area > 0 && area < screen) << c.name << ": " << area;
+        break;
+      case Drawn::Whole:
+        EXPECT_EQ(area, screen) << c.name;
+        break;
     }
   }
 }

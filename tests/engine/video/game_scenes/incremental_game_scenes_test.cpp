@@ -64,8 +64,8 @@ class IncrementalGameScenesTest : public testing::ShippedSceneTest {
       if (std::memcmp(rowA, rowB, static_cast<std::size_t>(kWidth) * 4) == 0) continue;
       int x = 0;
       while (std::memcmp(rowA + x * 4, rowB + x * 4, 4) == 0) ++x;
-      ADD_FAILURE() << "frame " << frames_ << " at " << engine.Time().time << " s differs first at pixel (" << x
-                    << ", " << y << ")";
+      ADD_FAILURE() << "frame " << frames_ << " at " << engine.Time().time << " s differs first at pixel (" << x << ", "
+                    << y << ")";
       return false;
     }
     return true;
