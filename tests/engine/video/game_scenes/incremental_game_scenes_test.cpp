@@ -89,8 +89,11 @@ class IncrementalGameScenesTest : public testing::ShippedSceneTest {
   int partFrames_ = 0;  // frames the incremental front end drew in part, or not at all
 };
 
-TEST_F(IncrementalGameScenesTest, AColourGameToItsRewardAndTheBalloons) {
-  ASSERT_TRUE(engine.LoadScene("GameSortColorsSpace"));
+// Space's slots and shelf turn little; Jungle's skeletons turn many parts every frame.
+class ColourGameTest : public IncrementalGameScenesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ColourGameTest, ToItsRewardAndTheBalloons) {
+  ASSERT_TRUE(engine.LoadScene(GetParam()));
   bool same = true;
   const AutoplayOutcome outcome = RunAutoplay(engine, kMostFrames, [&] {
     if (same) same = DrawBothWays();
@@ -101,6 +104,8 @@ TEST_F(IncrementalGameScenesTest, AColourGameToItsRewardAndTheBalloons) {
   EXPECT_TRUE(RunAndCompare(6));
   ExpectMostlyDrawnInPart();
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ColourGameTest, ::testing::Values("GameSortColorsSpace", "GameSortColorsJungle"));
 
 TEST_F(IncrementalGameScenesTest, ASceneTransitionFromOneGameToAnother) {
   ASSERT_TRUE(engine.LoadScene("GameSortColorsArctic"));
