@@ -78,6 +78,29 @@ TEST_F(IncrementalDrawingTest, ScreenshotsAreOfTheWholeFrame) {
   EXPECT_FALSE(Marked(readable.get()));
 }
 
+long long DrawnPixels(const VideoFrontEnd& video) {
+  long long pixels = 0;
+  for (const SDL_Rect& r : video.LastDrawn()) pixels += static_cast<long long>(r.w) * r.h;
+  return pixels;
+}
+
+TEST_F(IncrementalDrawingTest, AWindowThatLostItsPictureIsDrawnWhole) {
+  AddSprite("square", FixtureSprite("square.svg"), {1, 0, 0});
+  Drawn();
+  Drawn();
+  EXPECT_EQ(DrawnPixels(*video_), 0) << "a still frame drew something";
+  for (const Uint8 lost : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = lost;
+    video_->HandleEvent(event);
+    Drawn();
+    EXPECT_EQ(DrawnPixels(*video_), 200 * 200) << "after window event " << static_cast<int>(lost);
+    Drawn();
+    EXPECT_EQ(DrawnPixels(*video_), 0) << "the frame after window event " << static_cast<int>(lost);
+  }
+}
+
 TEST_F(IncrementalDrawingTest, TheBackgroundColourRedrawsEverything) {
   AddSprite("square", FixtureSprite("square.svg"), {1, 0, 0});
   Drawn();
