@@ -68,6 +68,17 @@ bool RenderTarget::ResizeOffscreen(int width, int height) {
 
 void RenderTarget::Present() { SDL_RenderPresent(renderer_.get()); }
 
+void RenderTarget::Present(const std::vector<SDL_Rect>& rects) {
+  if (!window_ || kind_ != RendererKind::Framebuffer || rects.empty()) {
+    Present();
+    return;
+  }
+  // The software renderer draws into the window's surface: finish the drawing, then hand the
+  // rectangles to the window system.
+  SDL_RenderFlush(renderer_.get());
+  if (SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), static_cast<int>(rects.size())) != 0) Present();
+}
+
 SurfacePtr RenderTarget::ReadPixels() const {
   const SDL_Point size = PixelSize();
   SurfacePtr pixels(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, kPixelFormat));

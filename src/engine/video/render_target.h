@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/result.h"
 #include "engine/video/renderer_choice.h"
@@ -30,6 +31,9 @@ class RenderTarget {
   bool ResizeOffscreen(int width, int height);
 
   void Present();
+  // Shows only the rectangles on a window's plain framebuffer (the rest of it is on the screen
+  // already); elsewhere shows the whole frame.
+  void Present(const std::vector<SDL_Rect>& rects);
   // The pixels drawn since the last present, as a 32-bit ARGB surface; null when they cannot be read.
   SurfacePtr ReadPixels() const;
 

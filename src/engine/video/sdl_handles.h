@@ -6,12 +6,17 @@
 
 #include <memory>
 
+#include "engine/video/retired_textures.h"
+
 namespace qe {
 
 struct SdlDeleter {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  void operator()(SDL_Texture* texture) const {
+    RetiredTextures::Note(texture);
+    SDL_DestroyTexture(texture);
+  }
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
   void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 };

@@ -56,6 +56,28 @@ SDL_Texture* SpriteTextures::Keep(const Key& key, const std::string& path, Surfa
 
 void SpriteTextures::BeginBatch() { batching_ = true; }
 
+SDL_Texture* SpriteTextures::EndBatchWithLargestOnly() {
+  const auto pixels = [](const Key& key) { return static_cast<long long>(std::get<1>(key)) * std::get<2>(key); };
+  const auto largest =
+      std::max_element(noted_.begin(), noted_.end(), [&](const Key& a, const Key& b) { return pixels(a) < pixels(b); });
+  if (largest == noted_.end()) {
+    DropBatch();
+    return nullptr;
+  }
+  // Kept apart: making the pictures forgets what was noted.
+  const auto [path, width, height] = *largest;
+  const Key chosen{path, width, height};
+  noted_ = {chosen};
+  EndBatch();
+  const auto made = textures_.find(chosen);
+  return made == textures_.end() ? nullptr : made->second.texture.get();
+}
+
+void SpriteTextures::DropBatch() {
+  batching_ = false;
+  noted_.clear();
+}
+
 bool SpriteTextures::EndBatch() {
   batching_ = false;
   if (noted_.empty()) return false;

@@ -37,6 +37,11 @@ class SpriteTextures {
   // Makes the pictures noted in the batch, side by side; true when there were any (what was drawn
   // without them is to be drawn again).
   bool EndBatch();
+  // Ends the batch making only the largest picture noted (a scene's background) and forgetting the
+  // others; the texture made, or null.
+  SDL_Texture* EndBatchWithLargestOnly();
+  // Ends the batch making nothing: what was noted is forgotten.
+  void DropBatch();
   // A white 1×1 texture, tinted to draw plain colour.
   SDL_Texture* WhitePixel();
 

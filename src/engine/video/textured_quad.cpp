@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/video/draw_calls.h"
 #include "engine/video/opaque_pictures.h"
 #include "engine/video/turned_copies.h"
 
@@ -71,14 +72,14 @@ void DrawQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* sour
   const bool opaque = upright && tint.a >= 1 && IsMarkedOpaque(texture);
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (upright) {
-    SDL_RenderCopyF(renderer, texture, source, &placement.dest);
+    CopyTexture(renderer, texture, source, placement.dest);
     return;
   }
   const SDL_Rect onPixels = WholePixels(placement.dest);
   if (turned)
     turned->Draw(texture, source, onPixels, placement.angle, placement.flip);
   else
-    SDL_RenderCopyEx(renderer, texture, source, &onPixels, placement.angle, nullptr, placement.flip);
+    CopyTextureTurned(renderer, texture, source, onPixels, placement.angle, placement.flip);
 }
 
 }  // namespace qe

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/video/draw_calls.h"
 
 namespace qe {
 namespace {
@@ -97,7 +98,7 @@ void TurnedCopies::Draw(SDL_Texture* texture, const SDL_Rect* source, const SDL_
     }
   }
   if (!copy) {
-    SDL_RenderCopyEx(renderer_, texture, source, &dest, angle, nullptr, flip);
+    CopyTextureTurned(renderer_, texture, source, dest, angle, flip);
     return;
   }
   copy->lastUsed = frame_;
@@ -112,8 +113,9 @@ void TurnedCopies::Draw(SDL_Texture* texture, const SDL_Rect* source, const SDL_
   SDL_SetTextureAlphaMod(copy->picture.get(), a);
   // Outside the turned rectangle the picture is transparent: it always blends.
   SDL_SetTextureBlendMode(copy->picture.get(), blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_BLEND : blend);
-  const SDL_Rect placed{dest.x + copy->offset.x, dest.y + copy->offset.y, pictureWidth, pictureHeight};
-  SDL_RenderCopy(renderer_, copy->picture.get(), nullptr, &placed);
+  const SDL_FRect placed{static_cast<float>(dest.x + copy->offset.x), static_cast<float>(dest.y + copy->offset.y),
+                         static_cast<float>(pictureWidth), static_cast<float>(pictureHeight)};
+  CopyTexture(renderer_, copy->picture.get(), nullptr, placed);
 }
 
 TurnedCopies::Copy* TurnedCopies::Make(const Key& key, SDL_Texture* texture, const SDL_Rect* source,

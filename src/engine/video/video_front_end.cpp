@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/video/draw_calls.h"
 #include "engine/video/scene_drawing.h"
 
 namespace qe {
@@ -31,7 +33,28 @@ VideoFrontEnd::~VideoFrontEnd() {
 void VideoFrontEnd::MakePainters() {
   texts_ = std::make_unique<TextPainter>(target_->GetRenderer());
   textures_ = std::make_unique<SpriteTextures>(target_->GetRenderer());
+  screen_.Forget();
 }
+
+namespace {
+
+// Window events after which the window's pixels on the screen are to be made again.
+bool LosesShownPicture(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 void VideoFrontEnd::SyncScreenSize() {
   const SDL_Point size = target_->PixelSize();
@@ -48,6 +71,7 @@ bool VideoFrontEnd::PumpEvents() {
 }
 
 void VideoFrontEnd::HandleEvent(const SDL_Event& event) {
+  if (LosesShownPicture(event)) redrawWhole_ = true;
   SyncScreenSize();
   const SDL_Point pixels = target_->PixelSize();
   float pixelsPerPoint = 1;
@@ -63,22 +87,72 @@ void VideoFrontEnd::HandleEvent(const SDL_Event& event) {
   Deliver(*translated, engine_);
 }
 
-void VideoFrontEnd::Draw() {
+void VideoFrontEnd::StartFrame() {
   SyncScreenSize();
   textures_->NextFrame();
   texts_->NextFrame();
-  textures_->BeginBatch();
-  DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
-  if (textures_->EndBatch()) DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
 }
 
+std::vector<DrawCall> VideoFrontEnd::RecordScenes() {
+  std::vector<DrawCall> calls;
+  FrameRecording recording(target_->GetRenderer(), calls);
+  DrawScenes(engine_, target_->GetRenderer(), *textures_, *texts_);
+  return calls;
+}
+
+void VideoFrontEnd::Show(std::vector<DrawCall> calls, bool whole) {
+  // Frames on the accelerated renderer start from nothing known.
+  whole = whole || redrawWhole_ || target_->GetKind() == RendererKind::Accelerated;
+  redrawWhole_ = false;
+  const SDL_Point size = target_->PixelSize();
+  lastDrawn_ = screen_.Paint(target_->GetRenderer(), std::move(calls), size, whole);
+  if (!target_->Window()) return;  // an offscreen picture is never shown
+  unshown_.insert(unshown_.end(), lastDrawn_.begin(), lastDrawn_.end());
+  // Frames drawn and not shown: past a few rectangles, showing all of it costs less.
+  if (unshown_.size() > kMostUnshownRects) unshown_ = {SDL_Rect{0, 0, size.x, size.y}};
+}
+
+void VideoFrontEnd::Paint(bool whole) {
+  StartFrame();
+  textures_->BeginBatch();
+  std::vector<DrawCall> calls = RecordScenes();
+  // What the frame lacked is made at the end of its batch, and the frame drawn again with it.
+  if (textures_->EndBatch()) calls = RecordScenes();
+  Show(std::move(calls), whole);
+}
+
+void VideoFrontEnd::PaintFirstPicture() {
+  StartFrame();
+  textures_->BeginBatch();
+  RecordScenes();
+  SDL_Texture* background = textures_->EndBatchWithLargestOnly();
+  textures_->BeginBatch();
+  std::vector<DrawCall> calls = RecordScenes();
+  textures_->DropBatch();
+  // Up to the picture's last copy: what lies over it waits for the rest of its frame.
+  const auto last =
+      std::find_if(calls.rbegin(), calls.rend(), [&](const DrawCall& call) { return call.texture == background; });
+  if (background && last != calls.rend()) calls.erase(last.base(), calls.end());
+  Show(std::move(calls), true);
+}
+
+void VideoFrontEnd::Draw() { Paint(false); }
+
+void VideoFrontEnd::DrawWhole() { Paint(true); }
+
 void VideoFrontEnd::DrawFrame() {
-  Draw();
-  target_->Present();
+  if (target_->Window() && !shownAny_)
+    PaintFirstPicture();
+  else
+    Draw();
+  shownAny_ = true;
+  if (unshown_.empty()) return;
+  target_->Present(unshown_);
+  unshown_.clear();
 }
 
 bool VideoFrontEnd::SaveScreenshot(const std::filesystem::path& file) {
-  Draw();
+  DrawWhole();
   const SurfacePtr pixels = target_->ReadPixels();
   if (!pixels || IMG_SavePNG(pixels.get(), file.string().c_str()) != 0) {
     Log("Screenshot " + file.string() + " was not written: " + SDL_GetError());

@@ -12,8 +12,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/result.h"
+#include "engine/video/incremental_screen.h"
 #include "engine/video/render_target.h"
 #include "engine/video/sdl_input.h"
 #include "engine/video/sdl_libraries.h"
@@ -40,10 +42,18 @@ class VideoFrontEnd {
   void HandleEvent(const SDL_Event& event);
   bool QuitRequested() const { return quit_; }
 
-  // Draws the scenes as they are now (world, then canvases) and shows the frame.
+  // Draws the scenes as they are now (world, then canvases) and shows the frame. On the software
+  // renderer only what changed since the last frame is drawn and shown, and a frame like the last
+  // one costs no drawing at all; the accelerated renderer draws and shows every frame whole.
   void DrawFrame();
-  // Draws the scenes as they are now without showing them (the pixels can then be read).
+  // Draws the scenes as they are now without showing them (the pixels can then be read), as
+  // DrawFrame draws them.
   void Draw();
+  // Draws the whole picture again, however little changed.
+  void DrawWhole();
+  // The rectangles the last Draw or DrawWhole drew: none when the frame was the one before again,
+  // the whole picture when it was drawn whole.
+  const std::vector<SDL_Rect>& LastDrawn() const { return lastDrawn_; }
   // Writes the scenes as they are now (the last drawn frame, unless they changed since) as a PNG.
   bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -58,12 +68,28 @@ class VideoFrontEnd {
   VideoFrontEnd(Engine& engine, bool withVideo) : engine_(engine), libraries_(withVideo) {}
   void SyncScreenSize();
   void MakePainters();
+  void StartFrame();
+  // The scenes' drawing calls as they are now.
+  std::vector<DrawCall> RecordScenes();
+  // Draws the calls over the last frame (all of them with `whole`) and notes what is to be shown.
+  void Show(std::vector<DrawCall> calls, bool whole);
+  void Paint(bool whole);
+  // The first frame a window shows: the scene up to its largest picture (its background), which
+  // alone is made for it, so the window shows something as early as it can; the next frame makes
+  // and shows the rest.
+  void PaintFirstPicture();
 
   Engine& engine_;
   SdlLibraries libraries_;
   std::unique_ptr<RenderTarget> target_;
   std::unique_ptr<SpriteTextures> textures_;
   std::unique_ptr<TextPainter> texts_;
+  IncrementalScreen screen_;
+  std::vector<SDL_Rect> lastDrawn_;
+  static constexpr std::size_t kMostUnshownRects = 64;
+  std::vector<SDL_Rect> unshown_;  // drawn since the last present
+  bool redrawWhole_ = false;       // the window system lost or replaced what the window showed
+  bool shownAny_ = false;
   SdlEventTranslator input_;
   bool quit_ = false;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/video/draw_calls.h"
 #include "engine/video/raster_size.h"
 #include "engine/video/sprite_quad_drawing.h"
 #include "engine/video/sprite_textures.h"
@@ -23,9 +24,8 @@ WorldView MainCameraView(Engine& engine) {
 
 void ClearToBackground(Engine& engine, SDL_Renderer* renderer) {
   const Color background = Camera::Main(engine).backgroundColor;
-  SDL_SetRenderDrawColor(renderer, ColorByte(background.r), ColorByte(background.g), ColorByte(background.b),
-                         ColorByte(background.a));
-  SDL_RenderClear(renderer);
+  ClearScreen(renderer,
+              {ColorByte(background.r), ColorByte(background.g), ColorByte(background.b), ColorByte(background.a)});
 }
 
 void DrawRenderer(const Renderer& drawn, const WorldView& view, SDL_Renderer* renderer, SpriteTextures& textures) {
@@ -49,9 +49,8 @@ void DrawSolid(const Sprite& art, const Affine2& toScreen, Color tint, SDL_Rende
     return;
   }
   // Upright: a blended fill, much cheaper than stretching a texture in the software renderer.
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer, ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b), ColorByte(tint.a));
-  SDL_RenderFillRectF(renderer, &placement.dest);
+  FillRect(renderer, placement.dest, {ColorByte(tint.r), ColorByte(tint.g), ColorByte(tint.b), ColorByte(tint.a)},
+           SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace
