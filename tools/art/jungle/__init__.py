@@ -5,6 +5,7 @@ from common.files import assets, write
 from common.marks import MARK_OF
 
 from . import frog, fruits, scenery, skeletons
+from . import sort_types
 from .palette import COLOURS
 
 # The big tree of the background stands behind the top frog (world x -1.25).
@@ -22,3 +23,4 @@ def generate(out):
     for name in COLOURS:
         write(assets(out) / "skeletons" / "sort-colors" / "jungle" / f"frog-{name}.json",
               skeletons.document(name, MARK_OF[name]))
+    sort_types.generate(out)

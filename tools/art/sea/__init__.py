@@ -9,6 +9,7 @@ from common.files import assets, write
 from common.marks import MARK_OF
 
 from . import background, items, skeletons, submarine
+from . import sort_types
 from .palette import COLOURS
 
 
@@ -29,3 +30,4 @@ def generate(out):
     for name, text in pieces.items():
         write(art / "submarine" / f"sea-submarine-{name}.svg", text)
     write(assets(out) / "art" / "backgrounds" / "sea-background.svg", background.background())
+    sort_types.generate(out)

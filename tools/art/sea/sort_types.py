@@ -1,0 +1,81 @@
+"""The sea's sort-by-type game: fish that swim into a coral garden and shells and starfish that go
+onto a sandy bed. The things are plain pictures (the game rocks them gently); the garden and the bed
+stand behind them."""
+
+from common.colour import mix
+from common.files import assets, write
+from common.house import PLUM, WHITE
+from common.svg import centred, circle, ellipse, group, path, tube
+
+from . import creatures
+from .creatures import SAND, paint
+
+PACK = "sea"
+THING = 210  # the canvas of every thing (the fish reach 100 from their middle)
+
+
+def thing(draw):
+    return centred(THING, THING, draw())
+
+
+GARDEN_W, GARDEN_H = 440, 560
+
+
+def coral(x, base, height, colour, spread):
+    """A branching coral growing from (x, base): a stem with two forks ending in round tips."""
+    c = paint(colour)
+    top = base - height
+    forks = [(x - spread, top + height * 0.25), (x + spread, top + height * 0.15), (x - spread * 0.4, top),
+             (x + spread * 0.7, top + height * 0.45)]
+    out = []
+    for fx, fy in forks:
+        out += tube(f"M{x} {base} Q{x} {(base + fy) / 2} {fx} {fy}", c.base, 22)
+    out += [circle(fx, fy, 15, c.light, PLUM, 5) for fx, fy in forks]
+    return out
+
+
+def weed(x, base, height, colour):
+    d = f"M{x} {base} C{x - 30} {base - height * 0.3} {x + 30} {base - height * 0.6} {x} {base - height}"
+    return tube(d, colour, 18)
+
+
+def garden():
+    """The coral garden the fish swim into: corals, seaweed and a rock on a mound of sand."""
+    base = GARDEN_H / 2 - 40
+    return centred(GARDEN_W, GARDEN_H, [
+        *weed(-170, base, 300, mix(creatures.SEA_GREEN, WHITE, 0.2)),
+        *weed(176, base, 360, creatures.SEA_GREEN),
+        *coral(-110, base, 220, "#ff8fa3", 56),
+        *coral(120, base, 260, creatures.SEA_ORANGE, 62),
+        *coral(10, base, 150, creatures.SEA_PURPLE, 46),
+        ellipse(-40, base + 4, 60, 34, "#b9c4cf", PLUM, 6), ellipse(-52, base - 8, 22, 10, "#dde3ea"),
+        path(f"M-220 {base + 40} C-150 {base - 6} 150 {base - 6} 220 {base + 40} Z", SAND, PLUM, 6),
+        path(f"M-150 {base + 26} Q-120 {base + 18} -90 {base + 26} M90 {base + 22} Q120 {base + 14} 150 {base + 22}",
+             stroke=mix(SAND, PLUM, 0.2), width=5),
+    ])
+
+
+BED_W, BED_H = 460, 200
+
+
+def bed():
+    """The sandy bed the shells lie on: a low mound with pebbles and a little weed."""
+    shade = mix(SAND, "#c9a76a", 0.5)
+    return centred(BED_W, BED_H, [
+        *weed(-190, 40, 120, creatures.SEA_GREEN), *weed(200, 30, 90, mix(creatures.SEA_GREEN, WHITE, 0.2)),
+        path("M-226 90 C-200 -30 200 -30 226 90 Z", SAND, PLUM, 6),
+        path("M-180 70 C-120 40 120 40 180 70", stroke=shade, width=8),
+        *[ellipse(x, y, rx, rx * 0.7, "#d9d2c4", PLUM, 4) for x, y, rx in ((-150, 56, 12), (138, 50, 10),
+                                                                          (40, 74, 9))],
+        *[group([path("M-8 0 Q0 -6 8 0", stroke=shade, width=4)], f"translate({x} {y})")
+          for x, y in ((-80, 20), (0, 10), (90, 26))],
+    ])
+
+
+def generate(out):
+    """Writes the sort-by-type pictures under the output root `out`."""
+    art = assets(out) / "art" / PACK / "sort-types"
+    pictures = {f"sort-types-{PACK}-{name}": thing(draw) for name, draw in {**creatures.FISH, **creatures.SHELLS}.items()}
+    pictures.update({f"sort-types-{PACK}-garden": garden(), f"sort-types-{PACK}-bed": bed()})
+    for name, text in pictures.items():
+        write(art / f"{name}.svg", text)
