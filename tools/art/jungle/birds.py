@@ -19,6 +19,7 @@ from .palette import JUNGLE_BIEGE, JUNGLE_GREEN, JUNGLE_ORANGE, JUNGLE_RED, JUNG
 # grip the branch PERCH world units below that.
 LIFT = 40
 PERCH = LIFT / 100
+SCALE = 1.25  # the skeleton grows the drawing about the feet to the size a bird has on its branch
 EYE = (-14, -88)
 EYE_R = 8
 HEAD = (-6, -82, 26)  # centre and radius
@@ -109,9 +110,9 @@ def parts(bird):
     beak_reach = 92 if bird.kind == "toucan" else 50
     down = (0, LIFT)
     return [
-        Part("bird", pivot=(0, -4), at=down),
+        Part("bird", pivot=(0, -4), at=down, extra={"scale": SCALE}),
         Part("tail", tail(bird), (-2, -30, 40, 84), pivot=(10, -18), parent="bird", at=down),
-        Part("feet", feet(), (-24, -8, 46, 18), at=down, image=f"{SHARED}-feet"),
+        Part("feet", feet(), (-24, -8, 46, 18), parent="bird", at=down, image=f"{SHARED}-feet"),
         Part("body", body(bird), (-36, -84, 70, 88), pivot=(0, -8), parent="bird", at=down),
         Part("wing", wing(bird), (-10, -72, 46, 68), pivot=(-2, -62), parent="body", at=down),
         Part("head", head(bird), (-beak_reach, -130, beak_reach + 30, 82), pivot=(-4, -62), parent="body", at=down),

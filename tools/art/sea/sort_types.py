@@ -11,11 +11,12 @@ from . import creatures
 from .creatures import SAND, paint
 
 PACK = "sea"
-THING = 210  # the canvas of every thing (the fish reach 100 from their middle)
+THING_SCALE = 0.8  # the things are drawn 200 units across; in their group they stand about 1.5 units
+THING = 170  # the canvas of every thing
 
 
 def thing(draw):
-    return centred(THING, THING, draw())
+    return centred(THING, THING, [group(draw(), f"scale({THING_SCALE})")])
 
 
 GARDEN_W, GARDEN_H = 440, 560
@@ -29,8 +30,8 @@ def coral(x, base, height, colour, spread):
              (x + spread * 0.7, top + height * 0.45)]
     out = []
     for fx, fy in forks:
-        out += tube(f"M{x} {base} Q{x} {(base + fy) / 2} {fx} {fy}", c.base, 22)
-    out += [circle(fx, fy, 15, c.light, PLUM, 5) for fx, fy in forks]
+        out += tube(f"M{x} {base} Q{x} {(base + fy) / 2} {fx} {fy}", c.base, 30)
+    out += [circle(fx, fy, 20, c.light, PLUM, 5) for fx, fy in forks]
     return out
 
 
@@ -55,13 +56,19 @@ def garden():
     ])
 
 
-BED_W, BED_H = 460, 200
+BED_W, BED_H = 460, 330
 
 
 def bed():
-    """The sandy bed the shells lie on: a low mound with pebbles and a little weed."""
+    """The sandy bed the shells lie on: a low mound with pebbles and a little weed before a flat
+    rock, which holds the back row."""
     shade = mix(SAND, "#c9a76a", 0.5)
+    rock = paint("#b9b3d6")
     return centred(BED_W, BED_H, [
+        path("M-170 60 C-190 -40 -150 -130 -40 -140 C80 -150 180 -110 190 -20 C196 30 180 60 170 60 Z", rock.base,
+             PLUM, 6),
+        path("M-130 -110 C-80 -132 20 -136 90 -122", stroke=rock.light, width=10),
+        path("M150 -60 C170 -20 168 20 160 50", stroke=rock.shadow, width=12),
         *weed(-190, 40, 120, creatures.SEA_GREEN), *weed(200, 30, 90, mix(creatures.SEA_GREEN, WHITE, 0.2)),
         path("M-226 90 C-200 -30 200 -30 226 90 Z", SAND, PLUM, 6),
         path("M-180 70 C-120 40 120 40 180 70", stroke=shade, width=8),

@@ -12,7 +12,8 @@ from common.svg import circle, ellipse, outlined, path, tube
 
 from .palette import BULB_ON, FLAME, FLAME_CORE, GLASS, METAL
 
-BASE = 62  # how far below its middle a craft stands on the pad
+BASE = 62  # how far below its middle a craft stands on the pad, as drawn
+SCALE = 0.8  # the skeleton shrinks the drawing about its base to the size it has on the pad
 
 
 def paint(base):
@@ -81,7 +82,7 @@ SAUCERS = {"saucer-green": "#5cc94a", "saucer-purple": "#a87dfa"}
 def rocket_parts(name):
     colour, slim = ROCKETS[name]
     return [
-        Part("craft", pivot=(0, BASE)),
+        Part("craft", pivot=(0, BASE), extra={"scale": SCALE}),
         Part("flame", flame(), (-20, 42, 40, 56), pivot=(0, 48), parent="craft"),
         Part("body", rocket_body(paint(colour), slim), (-70, -82, 140, 138), pivot=(0, 40), parent="craft"),
     ]
@@ -89,7 +90,7 @@ def rocket_parts(name):
 
 def saucer_parts(name):
     return [
-        Part("craft", pivot=(0, BASE)),
+        Part("craft", pivot=(0, BASE), extra={"scale": SCALE}),
         Part("body", saucer_body(paint(SAUCERS[name])), (-90, -66, 180, 130), pivot=(0, 40), parent="craft"),
         Part("lights-a", bulbs((0, 2)), (-72, 0, 104, 36), parent="body"),
         Part("lights-b", bulbs((1, 3)), (-34, 0, 106, 36), parent="body"),

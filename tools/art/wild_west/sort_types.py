@@ -7,13 +7,14 @@ from common.colour import mix
 from common.files import assets, write, write_json
 from common.house import PLUM, WHITE
 from common.shades import Shades
-from common.svg import centred, circle, ellipse, path, rect
+from common.svg import centred, circle, ellipse, group, path, rect
 
 from . import horses
 from .palette import BROWN, COLOURS, shades
 
 PACK = "wild-west"
-HAT_W, HAT_H = 190, 150
+HAT_SCALE = 0.85  # the hats are drawn 190 units wide; on the stand they are about 1.6 units
+HAT_W, HAT_H = 162, 128
 WEST_ORANGE = "#e86b0d"
 WEST_LIGHTBROWN = "#a37045"
 
@@ -75,8 +76,15 @@ HATS = {
     "straw-hat": lambda: straw_hat(paint("#f0d48a"), COLOURS["blue"].base),
 }
 
-STAND_W, STAND_H = 440, 720
-PEGS = ((0, -300), (-130, -170), (130, -170), (-150, 0), (150, 0))  # where the hats hang, from the middle
+STAND_SCALE = 0.85
+STAND_W, STAND_H = 374, 612
+PEGS = ((0, -300), (-130, -170), (130, -170), (-150, 0), (150, 0))  # the pegs as drawn, from the stand's middle
+
+
+def knobs():
+    """Where each peg's knob is, in world units from the stand's middle (y up): a hat hangs there."""
+    ends = [(0, -332)] + [(x * 0.86, y - 36) for x, y in PEGS[1:]]
+    return [(round(x * STAND_SCALE / 100, 3), round(-y * STAND_SCALE / 100, 3)) for x, y in ends]
 
 
 def stand():
@@ -91,7 +99,7 @@ def stand():
                 path(f"M0 {y + 30} Q{x * 0.5} {y + 20} {end[0]} {end[1]}", stroke=wood.base, width=14),
                 circle(end[0], end[1], 14, wood.light, PLUM, 5)]
     out.append(circle(0, -332, 24, wood.light, PLUM, 6))
-    return centred(STAND_W, STAND_H, out)
+    return centred(STAND_W, STAND_H, [group(out, f"scale({STAND_SCALE})")])
 
 
 FENCE_W, FENCE_H = 480, 170
@@ -110,9 +118,9 @@ def fence():
 def ground():
     """The corral's trodden ground, a flat oval the horses stand on."""
     earth = "#e8c996"
-    return centred(480, 140, [ellipse(0, 0, 232, 62, earth), ellipse(-60, -10, 50, 12, mix(earth, WHITE, 0.3)),
-                              *[ellipse(x, y, 14, 5, mix(earth, BROWN, 0.25)) for x, y in ((90, 20), (-120, 24),
-                                                                                         (30, -30))]])
+    return centred(480, 280, [ellipse(0, 0, 234, 130, earth), ellipse(-70, -40, 70, 20, mix(earth, WHITE, 0.3)),
+                              *[ellipse(x, y, 16, 6, mix(earth, BROWN, 0.25)) for x, y in ((90, 40), (-120, 50),
+                                                                                         (40, -70), (150, -20))]])
 
 
 PACES = {"chestnut": 1.0, "black": 1.1, "palomino": 0.93, "pony": 1.05}
@@ -121,7 +129,7 @@ PACES = {"chestnut": 1.0, "black": 1.1, "palomino": 0.93, "pony": 1.05}
 def generate(out):
     """Writes the sort-by-type pictures and the horses' skeletons under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-types"
-    pictures = {f"sort-types-{PACK}-{name}": centred(HAT_W, HAT_H, draw()) for name, draw in HATS.items()}
+    pictures = {f"sort-types-{PACK}-{name}": centred(HAT_W, HAT_H, [group(draw(), f"scale({HAT_SCALE})")]) for name, draw in HATS.items()}
     pictures.update({f"sort-types-{PACK}-hat-stand": stand(), f"sort-types-{PACK}-fence": fence(),
                      f"sort-types-{PACK}-ground": ground(), f"sort-types-{PACK}-shadow": horses_shadow()})
     for name in horses.COATS:
