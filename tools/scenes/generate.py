@@ -15,12 +15,14 @@ sys.path.insert(0, str(TOOLS))
 
 from scenes import popups  # noqa: E402
 from scenes import sort_colors  # noqa: E402
+from scenes import sort_types  # noqa: E402
 from scenes import startup  # noqa: E402
 from scenes import menus  # noqa: E402
 from scenes.jsontext import document_text  # noqa: E402
 
 KINDS = (
     sort_colors,
+    sort_types,
     popups,
     startup,
     menus,

@@ -15,7 +15,8 @@ HIDDEN = "#FFFFFF00"  # a counterpart's picture until an item lands on it
 
 @dataclass(frozen=True)
 class Shelf:
-    """The shelf the items wait on, and the two animations that bring it and each round in."""
+    """The shelf the items wait on, and the two animations that bring it and each round in (`intro`
+    None: the game starts its first round on its own)."""
     prefab: str
     at: tuple
     intro: str
@@ -124,10 +125,12 @@ def item(prefab_name, name, *, identifier, counterpart_path, right_slot, picture
     ])
 
 
-def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music):
+def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music,
+                  controller="DragAndDropGame"):
     """The scene: the camera on the `sky` colour, the background and `scenery`, the back button, the
-    slots and items, the shelf, its intro and round intro, the `outro`, and the game that hands out
-    `rounds` (lists of item names) to the `music`."""
+    slots and items, the shelf, its intro and round intro, the `outro`, and the game (a `controller`
+    component) that hands out `rounds` (lists of item names) to the `music`."""
+    intro = {"introAnimation": "Intro"} if shelf.intro else {}
     return scene([
         obj("Main Camera", tag="MainCamera",
             components=[component("Camera", orthographicSize=5, backgroundColor=sky)]),
@@ -139,15 +142,15 @@ def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, o
         *slots,
         *items,
         copy(shelf.prefab, "Shelf", at=shelf.at),
-        obj("Intro", components=[component(shelf.intro, gameController=GAME)]),
+        *([obj("Intro", components=[component(shelf.intro, gameController=GAME)])] if shelf.intro else []),
         obj("RoundIntro", components=[component(shelf.round_intro, gameController=GAME)]),
         obj("Outro", components=[outro.component()]),
         obj(GAME, components=[component(
-            "DragAndDropGame",
+            controller,
             ShulleRounds=True,
             itemsForRounds=[{"items": list(names)} for names in rounds],
             shelf="Shelf",
-            introAnimation="Intro",
+            **intro,
             roundIntroAnimation="RoundIntro",
             outroAnimation="Outro",
             hintActualSprite="hint-finger",

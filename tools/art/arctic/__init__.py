@@ -3,7 +3,7 @@ background) and the animals' skeletons."""
 
 from common.files import assets, write, write_json
 
-from . import animals, background, items, skeletons
+from . import animals, background, items, skeletons, sort_types
 
 HEADER = ("{name}: a hungry {name} of the Arctic colour sorting game, written by "
           "tools/art (arctic) from its drawing.")
@@ -21,3 +21,4 @@ def generate(out):
     for animal in animals.ANIMALS:
         write_json(assets(out) / "skeletons" / "sort-colors" / "arctic" / f"{animal.name}.json",
                    skeletons.skeleton(animal), comment=HEADER.format(name=animal.name))
+    sort_types.generate(out)

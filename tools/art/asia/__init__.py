@@ -8,7 +8,7 @@ shape, 100 user units to one world unit. Each colour's mark is white with the pl
 from common.files import assets, write, write_json
 from common.svg import document
 
-from . import background, box, items, skeletons
+from . import background, box, items, skeletons, sort_types
 from .palette import COLOURS, ITEMS
 
 
@@ -28,3 +28,4 @@ def generate(out):
     write(art / "asia-deco-lantern.svg", skeletons.deco_lantern())
     write_json(assets(out) / "skeletons" / "sort-colors" / "asia" / "lanterns.json", skeletons.garland_skeleton(),
                120, "Paper lanterns on a sagging rope, swinging gently; written by tools/art (asia).")
+    sort_types.generate(out)

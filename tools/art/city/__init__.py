@@ -3,7 +3,7 @@
 from common.files import assets, write, write_json
 from common.marks import MARK_OF
 
-from . import background, box, skeletons, toys
+from . import background, box, skeletons, sort_types, toys
 from .palette import COLOURS, TOYS
 
 
@@ -21,3 +21,4 @@ def generate(out):
     for name, text in box.shared_parts().items():
         write(art / f"{name}.svg", text)
     write(assets(out) / "art" / "backgrounds" / "city-background.svg", background.svg())
+    sort_types.generate(out)

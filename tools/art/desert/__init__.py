@@ -4,7 +4,7 @@ the shelf and on the camel, the background) and the camels' skeletons."""
 from common.files import assets, write, write_json
 from common.svg import document
 
-from . import background, camel, loads, skeletons
+from . import background, camel, loads, skeletons, sort_types
 from .layout import LOADS
 from .palette import COLOURS
 
@@ -32,3 +32,4 @@ def generate(out):
         write_json(assets(out) / "skeletons" / "sort-colors" / "desert" / f"camel-{colour}.json",
                    skeletons.build(colour, pictures), 120, skeletons.comment(colour))
     write(assets(out) / "art" / "backgrounds" / "desert-background.svg", background.background())
+    sort_types.generate(out)

@@ -1,0 +1,27 @@
+"""The group slot template "SortTypesSlot" and a group's copy of it: the pictures of the group's
+place, and the things that stand in it from the start (listed in the slot's `items`, so they idle
+from the start and answer taps like the sorted ones)."""
+
+from scenes.documents import component, copy, obj, override, prefab
+from scenes.sort_types import items
+from scenes.sorting import title
+
+SLOT = "SortTypesSlot"
+
+
+def slot_prefab():
+    return prefab(obj(SLOT, components=[component("GameSortTypesSlot")]))
+
+
+def slot(biome, group):
+    """The group's slot at its pivot; its installed things stand inside it, placed relative to it."""
+    px, py = group.at
+    standing = [thing for thing in group.things if thing.installed]
+    return copy(SLOT, group.slot_name, at=group.at, overrides=[override("GameSortTypesSlot", {
+        "identifier": group.name,
+        "items": [f"{group.slot_name}/{title(thing.name)}" for thing in standing],
+    })], children=[
+        *group.scenery,
+        *(items.item(biome, group, thing, (round(thing.at[0] - px, 4), round(thing.at[1] - py, 4)))
+          for thing in standing),
+    ])
