@@ -19,7 +19,7 @@ from .palette import JUNGLE_BIEGE, JUNGLE_GREEN, JUNGLE_ORANGE, JUNGLE_RED, JUNG
 # grip the branch PERCH world units below that.
 LIFT = 40
 PERCH = LIFT / 100
-SCALE = 1.25  # the skeleton grows the drawing about the feet to the size a bird has on its branch
+SCALE = 1.15  # the skeleton grows the drawing about the feet to the size a bird has on its branch
 EYE = (-14, -88)
 EYE_R = 8
 HEAD = (-6, -82, 26)  # centre and radius

@@ -1,18 +1,20 @@
-"""The jungle's sort-by-type game: fruits that go into a woven basket and birds that go onto the
-branches of a tree. The fruits are the colour game's, drawn without their colour badge and a little
-smaller; the birds are skeletons (jungle/birds.py)."""
+"""The jungle's sort-by-type game: fruits that go into a woven basket on a stump and birds that go onto
+the branches of a tree. The fruits are the colour game's, drawn without their colour badge, shown a
+little smaller and rocking in the basket; the birds are skeletons of their own (jungle/birds.py)."""
 
 from common import rig
 from common.colour import mix
 from common.files import assets, write, write_json
 from common.house import PLUM, WHITE
+from common.lively import ROCK, write_things
 from common.svg import centred, document, ellipse, group, path, rect
 
-from . import birds, fruits
+from . import birds, fruits, scenery
 from .palette import COLOURS, JUNGLE_BIEGE, JUNGLE_BROWN, JUNGLE_GREEN, JUNGLE_ORANGE, JUNGLE_RED, WOOD, shades
 
 PACK = "jungle"
 FRUIT_SCALE = 0.78  # the colour game's fruits fill 180 units; here five of them share one basket
+STUMP_SCALE = 1.3   # the colour game's stump, grown to carry the basket
 MANGO = shades(JUNGLE_ORANGE, "#8a3d12")
 RIND = shades(JUNGLE_GREEN, "#0b4d2a")
 FLESH = shades(JUNGLE_RED, "#8a1230")
@@ -40,18 +42,28 @@ FRUITS = {
 
 
 def fruit(kind):
+    """The fruit's drawing in its 180 square, the way the lively things are written."""
     draw, paint = FRUITS[kind]
-    size = round(fruits.SIZE * FRUIT_SCALE)
-    return centred(size, size, [group(draw(paint), f"scale({FRUIT_SCALE})")])
+    middle = fruits.SIZE / 2
+    return [group(draw(paint), f"translate({middle} {middle})")]
 
 
-BASKET_W, BASKET_H = 420, 190
+def stump():
+    """The colour game's stump, larger. Its picture comes as a whole document: its elements are the
+    lines inside the root."""
+    elements = scenery.stump().strip().splitlines()[1:-1]
+    return centred(round(284 * STUMP_SCALE), round(100 * STUMP_SCALE), [group(elements, f"scale({STUMP_SCALE})")])
+
+
+BASKET_SCALE = 0.85
+BASKET_W, BASKET_H = 357, 162
 
 
 def basket_back():
     """The basket's inside, seen over its front rim: what the fruits lie in."""
-    return centred(BASKET_W, 120, [ellipse(0, 0, 196, 46, WOOD.shadow, PLUM, 6),
-                                   ellipse(0, 8, 176, 34, mix(WOOD.shadow, PLUM, 0.35))])
+    return centred(BASKET_W, 102, [group([ellipse(0, 0, 196, 46, WOOD.shadow, PLUM, 6),
+                                          ellipse(0, 8, 176, 34, mix(WOOD.shadow, PLUM, 0.35))],
+                                         f"scale({BASKET_SCALE})")])
 
 
 def basket_front():
@@ -62,7 +74,7 @@ def basket_front():
         reach = 196 - row * 14
         weave.append(path(f"M{-reach} {y} Q0 {y + 14} {reach} {y}", stroke=WOOD.shadow, width=6))
     weave += [path(f"M{x} -62 Q{x * 0.9} 6 {x * 0.62} 70", stroke=WOOD.shadow, width=5) for x in (-120, -40, 40, 120)]
-    return centred(BASKET_W, BASKET_H, [
+    return centred(BASKET_W, BASKET_H, [group([
         path("M-196 -84 Q-220 -40 -180 -40", stroke=PLUM, width=22), path("M-196 -84 Q-220 -40 -180 -40",
                                                                           stroke=WOOD.light, width=10),
         path("M196 -84 Q220 -40 180 -40", stroke=PLUM, width=22), path("M196 -84 Q220 -40 180 -40",
@@ -71,7 +83,7 @@ def basket_front():
         path("M-150 50 C-100 70 100 70 150 50", stroke=WOOD.shadow, width=10),
         rect(-210, -84, 420, 26, 13, WOOD.light, PLUM, 6),
         path("M-190 -76 L190 -76", stroke=mix(WOOD.light, WHITE, 0.4), width=5),
-    ])
+    ], f"scale({BASKET_SCALE})")])
 
 
 TREE_W, TREE_H = 470, 1000
@@ -111,9 +123,10 @@ PACES = {"parrot-red": 1.0, "parrot-green": 1.12, "parrot-yellow": 0.92, "toucan
 def generate(out):
     """Writes the sort-by-type pictures and the birds' skeletons under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-types"
-    pictures = {f"sort-types-{PACK}-{kind}": fruit(kind) for kind in FRUITS}
-    pictures.update({f"sort-types-{PACK}-basket-back": basket_back(), f"sort-types-{PACK}-basket-front": basket_front(),
-                     f"sort-types-{PACK}-tree": tree(), f"sort-types-{PACK}-shadow": shadow()})
+    write_things(out, PACK, {kind: (fruit(kind), ROCK) for kind in FRUITS}, FRUIT_SCALE, fruits.SIZE)
+    pictures = {f"sort-types-{PACK}-basket-back": basket_back(), f"sort-types-{PACK}-basket-front": basket_front(),
+                f"sort-types-{PACK}-stump": stump(), f"sort-types-{PACK}-tree": tree(),
+                f"sort-types-{PACK}-shadow": shadow()}
     for name, bird in birds.BIRDS.items():
         prefix = f"sort-types-{PACK}-{name}"
         parts = birds.parts(bird)

@@ -1,25 +1,27 @@
 """The sea's sort-by-type game: fish that swim into a coral garden and shells and starfish that go
-onto a sandy bed. The things are plain pictures (the game rocks them gently); the garden and the bed
-stand behind them."""
+onto a sandy bed before a flat rock. The fish are lively things that flip their tails; the shells and
+starfish are plain pictures, which the game rocks as if in the swell."""
 
 from common.colour import mix
 from common.files import assets, write
 from common.house import PLUM, WHITE
+from common.lively import SWIM, write_things
 from common.svg import centred, circle, ellipse, group, path, tube
 
 from . import creatures
 from .creatures import SAND, paint
 
 PACK = "sea"
-THING_SCALE = 0.8  # the things are drawn 200 units across; in their group they stand about 1.5 units
-THING = 170  # the canvas of every thing
+THING_SCALE = 0.8  # the things are drawn 200 units across; in their group they stand about 1.6 units
+THING = 210        # the square every thing is drawn in, about its middle
 
 
 def thing(draw):
-    return centred(THING, THING, [group(draw(), f"scale({THING_SCALE})")])
+    return [group(draw(), f"translate({THING // 2} {THING // 2})")]
 
 
-GARDEN_W, GARDEN_H = 440, 560
+GARDEN_SCALE, BED_SCALE = 0.85, 0.9  # drawn larger, shown at the size they stand in the scene
+GARDEN_W, GARDEN_H = 374, 476
 
 
 def coral(x, base, height, colour, spread):
@@ -42,8 +44,8 @@ def weed(x, base, height, colour):
 
 def garden():
     """The coral garden the fish swim into: corals, seaweed and a rock on a mound of sand."""
-    base = GARDEN_H / 2 - 40
-    return centred(GARDEN_W, GARDEN_H, [
+    base = 240
+    return centred(GARDEN_W, GARDEN_H, [group([
         *weed(-170, base, 300, mix(creatures.SEA_GREEN, WHITE, 0.2)),
         *weed(176, base, 360, creatures.SEA_GREEN),
         *coral(-110, base, 220, "#ff8fa3", 56),
@@ -53,10 +55,10 @@ def garden():
         path(f"M-220 {base + 40} C-150 {base - 6} 150 {base - 6} 220 {base + 40} Z", SAND, PLUM, 6),
         path(f"M-150 {base + 26} Q-120 {base + 18} -90 {base + 26} M90 {base + 22} Q120 {base + 14} 150 {base + 22}",
              stroke=mix(SAND, PLUM, 0.2), width=5),
-    ])
+    ], f"scale({GARDEN_SCALE})")])
 
 
-BED_W, BED_H = 460, 330
+BED_W, BED_H = 414, 297
 
 
 def bed():
@@ -64,7 +66,7 @@ def bed():
     rock, which holds the back row."""
     shade = mix(SAND, "#c9a76a", 0.5)
     rock = paint("#b9b3d6")
-    return centred(BED_W, BED_H, [
+    return centred(BED_W, BED_H, [group([
         path("M-170 60 C-190 -40 -150 -130 -40 -140 C80 -150 180 -110 190 -20 C196 30 180 60 170 60 Z", rock.base,
              PLUM, 6),
         path("M-130 -110 C-80 -132 20 -136 90 -122", stroke=rock.light, width=10),
@@ -76,13 +78,14 @@ def bed():
                                                                           (40, 74, 9))],
         *[group([path("M-8 0 Q0 -6 8 0", stroke=shade, width=4)], f"translate({x} {y})")
           for x, y in ((-80, 20), (0, 10), (90, 26))],
-    ])
+    ], f"scale({BED_SCALE})")])
 
 
 def generate(out):
     """Writes the sort-by-type pictures under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-types"
-    pictures = {f"sort-types-{PACK}-{name}": thing(draw) for name, draw in {**creatures.FISH, **creatures.SHELLS}.items()}
-    pictures.update({f"sort-types-{PACK}-garden": garden(), f"sort-types-{PACK}-bed": bed()})
+    write_things(out, PACK, {name: (thing(draw), SWIM) for name, draw in creatures.FISH.items()}, THING_SCALE, THING)
+    write_things(out, PACK, {name: (thing(draw), None) for name, draw in creatures.SHELLS.items()}, THING_SCALE, THING)
+    pictures = {f"sort-types-{PACK}-garden": garden(), f"sort-types-{PACK}-bed": bed()}
     for name, text in pictures.items():
         write(art / f"{name}.svg", text)

@@ -111,18 +111,23 @@ def _rays():
     return out
 
 
-PAD_W, PAD_H = 440, 200
+PAD_H = 200
+PADS = {"pad": 420, "small-pad": 320}  # the rockets' launch pad and the saucers' landing deck, by width
 
 
-def pad():
-    """The launch pad: a round-cornered deck on two legs, its edge lights, a ladder tower at the side."""
+def pad(width):
+    """A launch pad `width` wide: a round-cornered deck on two legs with lights along its edge and a
+    raised plate in its middle; its deck's top is 40 units above the picture's middle."""
     metal = paint("#b8b2cc")
-    return centred(PAD_W, PAD_H, [
-        rect(-170, 0, 26, 90, 8, metal.shadow, PLUM, 6), rect(144, 0, 26, 90, 8, metal.shadow, PLUM, 6),
-        rect(-210, -40, 420, 50, 22, metal.base, PLUM, 6),
-        path("M-190 -30 L190 -30", stroke=metal.light, width=6),
-        *[e for x in (-150, -75, 0, 75, 150) for e in (circle(x, -6, 9, "#fff7b8", PLUM, 4),)],
-        path("M-110 -40 L-90 -62 L90 -62 L110 -40 Z", mix(metal.base, "#ffd23f", 0.3), PLUM, 5),
+    half = width / 2
+    lights = range(-int(half) + 60, int(half) - 40, 75)
+    return centred(width + 20, PAD_H, [
+        rect(40 - half, 0, 26, 90, 8, metal.shadow, PLUM, 6), rect(half - 66, 0, 26, 90, 8, metal.shadow, PLUM, 6),
+        rect(-half, -40, width, 50, 22, metal.base, PLUM, 6),
+        path(f"M{20 - half} -30 L{half - 20} -30", stroke=metal.light, width=6),
+        *[circle(x, -6, 9, "#fff7b8", PLUM, 4) for x in lights],
+        path(f"M{100 - half} -40 L{120 - half} -62 L{half - 120} -62 L{half - 100} -40 Z",
+             mix(metal.base, "#ffd23f", 0.3), PLUM, 5),
     ])
 
 
@@ -133,7 +138,8 @@ def generate(out):
     """Writes the sort-by-type pictures and the crafts' skeletons under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-types"
     pictures = {f"sort-types-{PACK}-{name}": centred(PLANET, PLANET, draw()) for name, draw in PLANETS.items()}
-    pictures.update({f"sort-types-{PACK}-sun": sun(), f"sort-types-{PACK}-pad": pad()})
+    pictures.update({f"sort-types-{PACK}-{name}": pad(width) for name, width in PADS.items()})
+    pictures[f"sort-types-{PACK}-sun"] = sun()
     for name in PACES:
         prefix = f"sort-types-{PACK}-{name}"
         parts = crafts.parts(name)

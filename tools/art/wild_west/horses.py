@@ -27,7 +27,7 @@ LEGS = {"leg-front-far": -14, "leg-back-far": 44, "leg-front": -28, "leg-back": 
 class Coat:
     coat: Shades
     mane: str
-    spots: str = ""  # patches on the body (the pony)
+    spots: str = ""  # patches on the body (the spotted horse)
 
 
 def coat(base, mane, spots=""):
@@ -38,7 +38,7 @@ COATS = {
     "chestnut": coat("#c8763a", "#6b3414"),
     "black": coat("#5a4c6b", "#2e2340"),
     "palomino": coat("#e8b860", "#fff1cf"),
-    "pony": coat("#f4efe8", "#8f3d00", spots="#b8773a"),
+    "spotted": coat("#f4efe8", "#8f3d00", spots="#b8773a"),
 }
 
 

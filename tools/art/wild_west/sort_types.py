@@ -1,11 +1,12 @@
 """The Wild West sort-by-type game: hats that go onto the pegs of a hat stand and horses that go into
-a corral. The hats are plain pictures (the game swings them on their pegs); the horses are skeletons
+a corral. The hats are lively things that sway on their pegs; the horses are skeletons of their own
 (wild_west/horses.py)."""
 
 from common import rig
 from common.colour import mix
 from common.files import assets, write, write_json
 from common.house import PLUM, WHITE
+from common.lively import HANG, write_things
 from common.shades import Shades
 from common.svg import centred, circle, ellipse, group, path, rect
 
@@ -14,7 +15,7 @@ from .palette import BROWN, COLOURS, shades
 
 PACK = "wild-west"
 HAT_SCALE = 0.85  # the hats are drawn 190 units wide; on the stand they are about 1.6 units
-HAT_W, HAT_H = 162, 128
+HAT = 190         # the square every hat is drawn in, about its middle
 WEST_ORANGE = "#e86b0d"
 WEST_LIGHTBROWN = "#a37045"
 
@@ -102,17 +103,20 @@ def stand():
     return centred(STAND_W, STAND_H, [group(out, f"scale({STAND_SCALE})")])
 
 
-FENCE_W, FENCE_H = 480, 170
+FENCE_W = 440
+FENCES = {"fence": (150, (-38, 10)), "front-fence": (110, (-20,))}  # the corral's back and front: height, rails
 
 
-def fence():
-    """A corral fence seen from the front: round-topped posts and two rails."""
+def fence(height, rails):
+    """A corral fence seen from the front, `height` tall: round-topped posts and rails at the heights
+    `rails` (from the picture's middle, each 24 units thick)."""
     wood = shades(mix(BROWN, "#e8c89a", 0.35), BROWN)
-    posts = [path(f"M{x - 16} 80 L{x - 16} -56 Q{x} -74 {x + 16} -56 L{x + 16} 80 Z", wood.base, PLUM, 6)
-             for x in (-200, -66, 66, 200)]
-    rails = [rect(-232, y, 464, 26, 10, wood.light, PLUM, 6) for y in (-40, 14)]
-    grain = [path(f"M-200 {y + 13} L200 {y + 13}", stroke=wood.base, width=4) for y in (-40, 14)]
-    return centred(FENCE_W, FENCE_H, [*posts, *rails, *grain])
+    bottom, top = height / 2 - 6, 18 - height / 2
+    posts = [path(f"M{x - 15} {bottom} L{x - 15} {top + 14} Q{x} {top - 2} {x + 15} {top + 14} L{x + 15} {bottom} Z",
+                  wood.base, PLUM, 6) for x in (-184, -61, 61, 184)]
+    boards = [rect(-212, y, 424, 24, 10, wood.light, PLUM, 6) for y in rails]
+    grain = [path(f"M-184 {y + 12} L184 {y + 12}", stroke=wood.base, width=4) for y in rails]
+    return centred(FENCE_W, height, [*posts, *boards, *grain])
 
 
 def ground():
@@ -123,15 +127,17 @@ def ground():
                                                                                          (40, -70), (150, -20))]])
 
 
-PACES = {"chestnut": 1.0, "black": 1.1, "palomino": 0.93, "pony": 1.05}
+PACES = {"chestnut": 1.0, "black": 1.1, "palomino": 0.93, "spotted": 1.05}
 
 
 def generate(out):
     """Writes the sort-by-type pictures and the horses' skeletons under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-types"
-    pictures = {f"sort-types-{PACK}-{name}": centred(HAT_W, HAT_H, [group(draw(), f"scale({HAT_SCALE})")]) for name, draw in HATS.items()}
-    pictures.update({f"sort-types-{PACK}-hat-stand": stand(), f"sort-types-{PACK}-fence": fence(),
-                     f"sort-types-{PACK}-ground": ground(), f"sort-types-{PACK}-shadow": horses_shadow()})
+    hats = {name: ([group(draw(), f"translate({HAT // 2} {HAT // 2})")], HANG) for name, draw in HATS.items()}
+    write_things(out, PACK, hats, HAT_SCALE, HAT)
+    pictures = {f"sort-types-{PACK}-{name}": fence(*shape) for name, shape in FENCES.items()}
+    pictures.update({f"sort-types-{PACK}-hat-stand": stand(), f"sort-types-{PACK}-ground": ground(),
+                     f"sort-types-{PACK}-shadow": horses_shadow()})
     for name in horses.COATS:
         prefix = f"sort-types-{PACK}-{name}-horse"
         parts = horses.parts(name)
