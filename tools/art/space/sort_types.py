@@ -89,8 +89,9 @@ SUN = paint("#ffd23f")
 
 def sun():
     """The smiling sun the planets circle, its rays round it, its faint orbit rings round those."""
-    orbits = [ellipse(0, 0, rx, ry, "none", mix("#8d84a8", WHITE, 0.3), 4, stroke_dasharray="2 14",
-                      opacity=0.7) for rx, ry in ((150, 150), (200, 200))]
+    dot = mix("#8d84a8", WHITE, 0.3)
+    orbits = [circle(round(r * math.cos(math.radians(a)), 1), round(r * math.sin(math.radians(a)), 1), 2.5, dot,
+                     opacity=0.7) for r, step in ((150, 6), (200, 5)) for a in range(0, 360, step)]
     face = [ellipse(x, -10, 9, 11, PLUM) for x in (-24, 24)] + \
            [circle(x + 3, -14, 3.5, WHITE) for x in (-24, 24)] + \
            [path("M-22 18 Q0 38 22 18", stroke=PLUM, width=6), ellipse(-40, 14, 11, 7, "#ff8fa8", opacity=0.6),
