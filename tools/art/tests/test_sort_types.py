@@ -53,12 +53,13 @@ class SortTypesSkeletonsTest(unittest.TestCase):
                 played = document["animations"].get(animation)
                 if not played:
                     continue
-                for bone, channels in played.get("bones", {}).items():
-                    for channel, keys in channels.items():
-                        with self.subTest(skeleton=name, animation=animation, bone=bone, channel=channel):
-                            # a timeline holds its last value until the loop wraps to its first
-                            self.assertEqual(keys[0]["time"], 0)
-                            self.assertEqual(keys[-1]["value"], keys[0]["value"])
+                timelines = [(part, channel, keys) for kind in ("bones", "slots")
+                             for part, channels in played.get(kind, {}).items() for channel, keys in channels.items()]
+                for part, channel, keys in timelines:
+                    with self.subTest(skeleton=name, animation=animation, part=part, channel=channel):
+                        # a timeline holds its last value until the loop wraps to its first
+                        self.assertEqual(keys[0]["time"], 0)
+                        self.assertEqual(keys[-1]["value"], keys[0]["value"])
 
     def test_every_picture_a_slot_draws_is_written(self):
         for name, document in self.skeletons.items():
