@@ -13,7 +13,7 @@ from . import birds, fruits, scenery
 from .palette import COLOURS, JUNGLE_BIEGE, JUNGLE_BROWN, JUNGLE_GREEN, JUNGLE_ORANGE, JUNGLE_RED, WOOD, shades
 
 PACK = "jungle"
-FRUIT_SCALE = 0.78  # the colour game's fruits fill 180 units; here five of them share one basket
+FRUIT_SCALE = 0.9  # the colour game's fruits fill 180 units; here five of them share one basket
 STUMP_SCALE = 1.3   # the colour game's stump, grown to carry the basket
 MANGO = shades(JUNGLE_ORANGE, "#8a3d12")
 RIND = shades(JUNGLE_GREEN, "#0b4d2a")
@@ -55,8 +55,8 @@ def stump():
     return centred(round(284 * STUMP_SCALE), round(100 * STUMP_SCALE), [group(elements, f"scale({STUMP_SCALE})")])
 
 
-BASKET_SCALE = 0.85
-BASKET_W, BASKET_H = 357, 162
+BASKET_SCALE = 0.8
+BASKET_W, BASKET_H = 336, 152
 
 
 def basket_back():

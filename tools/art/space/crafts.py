@@ -13,7 +13,7 @@ from common.svg import circle, ellipse, outlined, path, tube
 from .palette import BULB_ON, FLAME, FLAME_CORE, GLASS, METAL
 
 BASE = 62  # how far below its middle a craft stands on the pad, as drawn
-SCALE = 0.8  # the skeleton shrinks the drawing about its base to the size it has on the pad
+SCALE = 0.9  # the skeleton shrinks the drawing about its base to the size it has on the pad
 
 
 def paint(base):

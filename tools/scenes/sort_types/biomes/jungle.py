@@ -14,7 +14,7 @@ def on_branch(x, branch):
 
 
 FRUITS = Group("fruits", (-4.5, -1.5), sound="sort-types-jungle-fruit", scenery=(
-    prop(PACK, "stump", (0, -2.05), order=0),
+    prop(PACK, "stump", (0, -1.8), order=0),
     prop(PACK, "basket-back", (0, -0.2), order=0),
     prop(PACK, "basket-front", (0, -0.95), order=20),
 ), things=(
