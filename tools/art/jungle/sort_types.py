@@ -2,11 +2,11 @@
 the branches of a tree. The fruits are the colour game's, drawn without their colour badge, shown a
 little smaller and rocking in the basket; the birds are skeletons of their own (jungle/birds.py)."""
 
-from common import rig
 from common.colour import mix
-from common.files import assets, write, write_json
+from common.files import assets, write
 from common.house import PLUM, WHITE
 from common.lively import ROCK, write_things
+from common.rigged import write_rigged
 from common.svg import centred, document, ellipse, group, path, rect
 
 from . import birds, fruits, scenery
@@ -128,11 +128,6 @@ def generate(out):
                 f"sort-types-{PACK}-stump": stump(), f"sort-types-{PACK}-tree": tree(),
                 f"sort-types-{PACK}-shadow": shadow()}
     for name, bird in birds.BIRDS.items():
-        prefix = f"sort-types-{PACK}-{name}"
-        parts = birds.parts(bird)
-        pictures.update(rig.pictures(parts, prefix))
-        write_json(assets(out) / "skeletons" / "sort-types" / PACK / f"{name}.json",
-                   rig.skeleton(parts, prefix, birds.animations(PACES[name])),
-                   comment=f"The {name.replace('-', ' ')} of the jungle sort-by-type game. Written by tools/art (jungle).")
+        write_rigged(out, PACK, name, birds.parts(bird), birds.animations(PACES[name]))
     for name, text in pictures.items():
         write(art / f"{name}.svg", text)

@@ -8,7 +8,7 @@ import math
 from common.colour import mix
 from common.house import PLUM, WHITE
 from common.marks import star_points
-from common.shades import Shades
+from common.shades import painted
 from common.svg import circle, ellipse, num1, outlined, path, polyline
 
 from .items import eye
@@ -22,16 +22,13 @@ SEA_PURPLE = "#b57be0"
 SAND = "#f3e2b4"
 
 
-def paint(base):
-    return Shades.mixed(base, (PLUM, 0.25), (WHITE, 0.45), (PLUM, 0.5), (WHITE, 0.75))
-
 
 def _fins(c, tail, top, bottom):
     return [outlined(tail, c.shadow), outlined(top, c.shadow), outlined(bottom, c.shadow)]
 
 
 def round_fish():
-    c = paint(SEA_YELLOW)
+    c = painted(SEA_YELLOW)
     body = "M62 0 C62 -40 30 -58 -6 -58 C-46 -58 -66 -30 -66 0 C-66 30 -46 58 -6 58 C30 58 62 40 62 0 Z"
     return [*_fins(c, "M-58 0 L-88 -32 Q-96 -36 -94 -24 L-86 0 L-94 24 Q-96 36 -88 32 Z",
                    "M-20 -54 Q0 -86 30 -50 Z", "M-16 54 Q0 78 24 52 Z"),
@@ -43,7 +40,7 @@ def round_fish():
 
 
 def clownfish():
-    c = paint(SEA_ORANGE)
+    c = painted(SEA_ORANGE)
     body = "M70 0 C66 -30 40 -44 0 -44 C-40 -44 -62 -24 -66 0 C-62 24 -40 44 0 44 C40 44 66 30 70 0 Z"
     stripes = [path(f"M{x - 10} {-h} Q{x + 6} 0 {x - 10} {h} L{x + 10} {h} Q{x + 26} 0 {x + 10} {-h} Z", WHITE,
                     PLUM, 4) for x, h in ((-46, 32), (-4, 43), (34, 36))]
@@ -55,7 +52,7 @@ def clownfish():
 
 
 def long_fish():
-    c = paint(SEA_BLUE)
+    c = painted(SEA_BLUE)
     body = "M84 0 C78 -22 50 -32 0 -32 C-46 -32 -74 -18 -80 0 C-74 18 -46 32 0 32 C50 32 78 22 84 0 Z"
     return [*_fins(c, "M-74 0 L-96 -28 Q-102 -30 -100 -18 L-94 0 L-100 18 Q-102 30 -96 28 Z",
                    "M-40 -28 Q-10 -56 30 -30 Z", "M-30 28 Q-6 50 20 30 Z"),
@@ -65,7 +62,7 @@ def long_fish():
 
 
 def pufferfish():
-    c = paint(SEA_GREEN)
+    c = painted(SEA_GREEN)
     spikes = []
     for k in range(14):
         a = math.radians(k * 360 / 14 + 8)
@@ -82,7 +79,7 @@ def pufferfish():
 
 
 def angelfish():
-    c = paint(SEA_PURPLE)
+    c = painted(SEA_PURPLE)
     body = "M52 0 C46 -30 20 -50 -10 -50 C-30 -30 -40 -14 -44 0 C-40 14 -30 30 -10 50 C20 50 46 30 52 0 Z"
     return [outlined("M-6 -46 C-20 -70 -40 -86 -54 -88 C-48 -60 -40 -40 -30 -26 Z", c.shadow),
             outlined("M-6 46 C-20 70 -40 86 -54 88 C-48 60 -40 40 -30 26 Z", c.shadow),
@@ -94,7 +91,7 @@ def angelfish():
 
 
 def scallop():
-    c = paint(SEA_ORANGE)
+    c = painted(SEA_ORANGE)
     cx, cy, rx, ry = 0.0, 10.0, 70.0, 64.0
     angles = [195 - 35 * n for n in range(7)]
     edge = [(cx + rx * math.cos(math.radians(a)), cy - ry * math.sin(math.radians(a))) for a in angles]
@@ -110,7 +107,7 @@ def scallop():
 
 
 def spiral_shell():
-    c = paint(SEA_YELLOW)
+    c = painted(SEA_YELLOW)
     body = "M-70 40 C-80 -10 -40 -66 16 -62 C60 -58 80 -20 70 14 C62 44 30 58 -10 56 C-40 54 -60 52 -70 40 Z"
     spiral = "M20 4 C20 -12 0 -14 -6 -2 C-12 14 8 26 24 18 C44 8 42 -24 20 -34 C-8 -46 -36 -24 -36 6"
     return [outlined(body, c.base), path("M-64 36 C-40 54 30 56 66 16 C60 40 30 56 -10 56 C-40 54 -56 48 -64 36 Z",
@@ -120,7 +117,7 @@ def spiral_shell():
 
 
 def starfish(base, outer=76, inner=34):
-    c = paint(base)
+    c = painted(base)
     tips = star_points(0, 6, outer, inner)
     outline = polyline(tips, 1) + " Z"
     dots = [circle(tip[0] * t, 6 + (tip[1] - 6) * t, 5, c.pale) for tip in tips[0::2] for t in (0.4, 0.65)]
@@ -132,7 +129,7 @@ def starfish(base, outer=76, inner=34):
 
 
 def clam():
-    c = paint("#f6a3c0")
+    c = painted("#f6a3c0")
     top = "M-74 0 C-70 -50 -34 -70 0 -70 C34 -70 70 -50 74 0 Z"
     bottom = "M-74 10 C-66 48 -34 62 0 62 C34 62 66 48 74 10 Z"
     return [outlined(bottom, c.shadow), ellipse(0, 10, 70, 16, mix(c.shadow, PLUM, 0.3)),

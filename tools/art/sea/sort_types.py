@@ -6,10 +6,11 @@ from common.colour import mix
 from common.files import assets, write
 from common.house import PLUM, WHITE
 from common.lively import SWIM, write_things
+from common.shades import painted
 from common.svg import centred, circle, ellipse, group, path, tube
 
 from . import creatures
-from .creatures import SAND, paint
+from .creatures import SAND
 
 PACK = "sea"
 THING_SCALE = 0.8  # the things are drawn 200 units across; in their group they stand about 1.6 units
@@ -26,7 +27,7 @@ GARDEN_W, GARDEN_H = 374, 476
 
 def coral(x, base, height, colour, spread):
     """A branching coral growing from (x, base): a stem with two forks ending in round tips."""
-    c = paint(colour)
+    c = painted(colour)
     top = base - height
     forks = [(x - spread, top + height * 0.25), (x + spread, top + height * 0.15), (x - spread * 0.4, top),
              (x + spread * 0.7, top + height * 0.45)]
@@ -65,7 +66,7 @@ def bed():
     """The sandy bed the shells lie on: a low mound with pebbles and a little weed before a flat
     rock, which holds the back row."""
     shade = mix(SAND, "#c9a76a", 0.5)
-    rock = paint("#b9b3d6")
+    rock = painted("#b9b3d6")
     return centred(BED_W, BED_H, [group([
         path("M-170 60 C-190 -40 -150 -130 -40 -140 C80 -150 180 -110 190 -20 C196 30 180 60 170 60 Z", rock.base,
              PLUM, 6),

@@ -7,7 +7,7 @@ origin); the craft's lowest point stands BASE below it."""
 
 from common.house import PLUM, WHITE
 from common.rig import Part, cycle, timeline, wave
-from common.shades import Shades
+from common.shades import painted
 from common.svg import circle, ellipse, outlined, path, tube
 
 from .palette import BULB_ON, FLAME, FLAME_CORE, GLASS, METAL
@@ -15,9 +15,6 @@ from .palette import BULB_ON, FLAME, FLAME_CORE, GLASS, METAL
 BASE = 62  # how far below its middle a craft stands on the pad, as drawn
 SCALE = 0.9  # the skeleton shrinks the drawing about its base to the size it has on the pad
 
-
-def paint(base):
-    return Shades.mixed(base, (PLUM, 0.25), (WHITE, 0.45), (PLUM, 0.5))
 
 
 def dot_eyes(left, right, y, r):
@@ -84,14 +81,14 @@ def rocket_parts(name):
     return [
         Part("craft", pivot=(0, BASE), extra={"scale": SCALE}),
         Part("flame", flame(), (-20, 42, 40, 56), pivot=(0, 48), parent="craft"),
-        Part("body", rocket_body(paint(colour), slim), (-70, -82, 140, 138), pivot=(0, 40), parent="craft"),
+        Part("body", rocket_body(painted(colour), slim), (-70, -82, 140, 138), pivot=(0, 40), parent="craft"),
     ]
 
 
 def saucer_parts(name):
     return [
         Part("craft", pivot=(0, BASE), extra={"scale": SCALE}),
-        Part("body", saucer_body(paint(SAUCERS[name])), (-90, -66, 180, 130), pivot=(0, 40), parent="craft"),
+        Part("body", saucer_body(painted(SAUCERS[name])), (-90, -66, 180, 130), pivot=(0, 40), parent="craft"),
         Part("lights-a", bulbs((0, 2)), (-72, 0, 104, 36), parent="body"),
         Part("lights-b", bulbs((1, 3)), (-34, 0, 106, 36), parent="body"),
     ]

@@ -4,11 +4,11 @@ skeletons (space/crafts.py)."""
 
 import math
 
-from common import rig
 from common.colour import mix
-from common.files import assets, write, write_json
+from common.files import assets, write
+from common.rigged import write_rigged
 from common.house import PLUM, WHITE
-from common.shades import Shades
+from common.shades import painted
 from common.svg import centred, circle, ellipse, ellipse_path, path, rect, shaded
 
 from . import crafts
@@ -23,9 +23,6 @@ SPACE_ORANGE = "#ff940d"
 SPACE_RED = "#ff2140"
 
 
-def paint(base):
-    return Shades.mixed(base, (PLUM, 0.3), (WHITE, 0.45), (PLUM, 0.5), (WHITE, 0.7))
-
 
 def ball(r, c, details=()):
     """A planet's disc: its shadow towards the lower right, the details on it, a glint and the outline."""
@@ -35,7 +32,7 @@ def ball(r, c, details=()):
 
 
 def ringed():
-    c, ring = paint(SPACE_PURPLE), paint(SPACE_ORANGE)
+    c, ring = painted(SPACE_PURPLE), painted(SPACE_ORANGE)
     back = "M-78 6 C-78 -14 78 -14 78 6"
     front = "M-78 6 C-78 30 78 30 78 6"
     return [path(back, stroke=PLUM, width=20), path(back, stroke=ring.base, width=8),
@@ -44,7 +41,7 @@ def ringed():
 
 
 def earth():
-    c, land = paint(SPACE_BLUE), paint("#54c23c")
+    c, land = painted(SPACE_BLUE), painted("#54c23c")
     continents = [path("M-40 -30 C-20 -50 10 -40 4 -18 C0 0 -30 -4 -44 -10 Z", land.base, PLUM, 4),
                   path("M10 10 C30 0 50 14 40 34 C30 48 10 40 8 26 Z", land.base, PLUM, 4),
                   path("M-30 24 C-20 18 -10 26 -16 36 Z", land.base, PLUM, 4)]
@@ -54,7 +51,7 @@ def earth():
 
 
 def red_planet():
-    c = paint(SPACE_RED)
+    c = painted(SPACE_RED)
     craters = [e for x, y, r in ((-22, -20, 13), (20, 8, 16), (-14, 30, 9), (30, -30, 7))
                for e in (ellipse(x, y, r, r * 0.85, c.shadow, PLUM, 4), ellipse(x - r * 0.2, y - r * 0.25, r * 0.4,
                                                                                   r * 0.3, c.light))]
@@ -62,7 +59,7 @@ def red_planet():
 
 
 def striped():
-    c = paint("#ffc24d")
+    c = painted("#ffc24d")
     r = 68
     bands = []
     for y, colour, width in ((-34, c.shadow, 10), (-6, SPACE_ORANGE, 14), (22, c.shadow, 10), (44, SPACE_ORANGE, 8)):
@@ -73,7 +70,7 @@ def striped():
 
 
 def moon():
-    c = paint(SPACE_CIAN)
+    c = painted(SPACE_CIAN)
     craters = [e for x, y, r in ((-14, -12, 10), (16, 14, 12), (18, -22, 6), (-18, 22, 7))
                for e in (circle(x, y, r, c.shadow), path(f"M{x - r * 0.7} {y + r * 0.5} Q{x} {y + r * 1.1} {x + r * 0.7} "
                                                          f"{y + r * 0.5}", stroke=c.light, width=3))]
@@ -84,7 +81,7 @@ PLANETS = {"ringed-planet": ringed, "earth": earth, "red-planet": red_planet, "s
            "moon": moon}
 
 SUN_W, SUN_H = 420, 420
-SUN = paint("#ffd23f")
+SUN = painted("#ffd23f")
 
 
 def sun():
@@ -119,7 +116,7 @@ PADS = {"pad": 420, "small-pad": 320}  # the rockets' launch pad and the saucers
 def pad(width):
     """A launch pad `width` wide: a round-cornered deck on two legs with lights along its edge and a
     raised plate in its middle; its deck's top is 40 units above the picture's middle."""
-    metal = paint("#b8b2cc")
+    metal = painted("#b8b2cc")
     half = width / 2
     lights = range(-int(half) + 60, int(half) - 40, 75)
     return centred(width + 20, PAD_H, [
@@ -141,12 +138,7 @@ def generate(out):
     pictures = {f"sort-types-{PACK}-{name}": centred(PLANET, PLANET, draw()) for name, draw in PLANETS.items()}
     pictures.update({f"sort-types-{PACK}-{name}": pad(width) for name, width in PADS.items()})
     pictures[f"sort-types-{PACK}-sun"] = sun()
-    for name in PACES:
-        prefix = f"sort-types-{PACK}-{name}"
-        parts = crafts.parts(name)
-        pictures.update(rig.pictures(parts, prefix))
-        write_json(assets(out) / "skeletons" / "sort-types" / PACK / f"{name}.json",
-                   rig.skeleton(parts, prefix, crafts.animations(name, PACES[name])),
-                   comment=f"The {name.replace('-', ' ')} of the space sort-by-type game. Written by tools/art (space).")
+    for name, pace in PACES.items():
+        write_rigged(out, PACK, name, crafts.parts(name), crafts.animations(name, pace))
     for name, text in pictures.items():
         write(art / f"{name}.svg", text)

@@ -2,12 +2,12 @@
 a corral. The hats are lively things that sway on their pegs; the horses are skeletons of their own
 (wild_west/horses.py)."""
 
-from common import rig
 from common.colour import mix
-from common.files import assets, write, write_json
+from common.files import assets, write
 from common.house import PLUM, WHITE
 from common.lively import HANG, write_things
-from common.shades import Shades
+from common.rigged import write_rigged
+from common.shades import painted
 from common.svg import centred, circle, ellipse, group, path, rect
 
 from . import horses
@@ -65,16 +65,13 @@ def straw_hat(c, ribbon):
             path("M-26 -40 C-32 -30 -34 -22 -34 -16", stroke=c.light, width=7)]
 
 
-def paint(base):
-    return Shades.mixed(base, (PLUM, 0.3), (WHITE, 0.4), deep=(PLUM, 0.55))
-
 
 HATS = {
     "cowboy-hat": lambda: cowboy(shades("#b8773a", BROWN)),
     "red-cowboy-hat": lambda: cowboy(COLOURS["red"]),
     "sombrero": lambda: sombrero(COLOURS["yellow"], WEST_ORANGE),
-    "top-hat": lambda: top_hat(paint("#5a4c6b"), COLOURS["red"].base),
-    "straw-hat": lambda: straw_hat(paint("#f0d48a"), COLOURS["blue"].base),
+    "top-hat": lambda: top_hat(painted("#5a4c6b"), COLOURS["red"].base),
+    "straw-hat": lambda: straw_hat(painted("#f0d48a"), COLOURS["blue"].base),
 }
 
 STAND_SCALE = 0.85
@@ -138,13 +135,8 @@ def generate(out):
     pictures = {f"sort-types-{PACK}-{name}": fence(*shape) for name, shape in FENCES.items()}
     pictures.update({f"sort-types-{PACK}-hat-stand": stand(), f"sort-types-{PACK}-ground": ground(),
                      f"sort-types-{PACK}-shadow": horses_shadow()})
-    for name in horses.COATS:
-        prefix = f"sort-types-{PACK}-{name}-horse"
-        parts = horses.parts(name)
-        pictures.update(rig.pictures(parts, prefix))
-        write_json(assets(out) / "skeletons" / "sort-types" / PACK / f"{name}-horse.json",
-                   rig.skeleton(parts, prefix, horses.animations(PACES[name])),
-                   comment=f"The {name} horse of the Wild West sort-by-type game. Written by tools/art (wild_west).")
+    for coat, pace in PACES.items():
+        write_rigged(out, PACK, f"{coat}-horse", horses.parts(coat), horses.animations(pace))
     for name, text in pictures.items():
         write(art / f"{name}.svg", text)
 
