@@ -6,6 +6,8 @@
 #include "engine/document/document_type.h"
 #include "framework/framework_types.h"
 #include "games/sort/colors/sort_colors_types.h"
+#include "games/sort/shapes/sort_shapes_types.h"
+#include "games/sort/types/sort_types_types.h"
 #include "parents/gate/gate_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
@@ -22,6 +24,8 @@ using GameTypes =
     qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
                  StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                  StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
+                 QuilloryApp::GameSortTypes::SortTypesTypes,
+                 QuilloryApp::GameSortShapes::SortShapesTypes,
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
                  WidgetTypes, QuilloryApp::MenuTypes>;
 

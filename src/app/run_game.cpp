@@ -67,6 +67,10 @@ std::optional<int> Autoplay(qe::Engine& engine, const quillory::Options& options
                             const std::function<void()>& afterFrame) {
   const auto outcome = quillory::RunAutoplay(engine, options.frames > 0 ? options.frames : kAutoplayFrames, afterFrame);
   if (engine.QuitRequested()) return std::nullopt;
+  if (!outcome.failure.empty()) {
+    std::fprintf(stderr, "%s\n", outcome.failure.c_str());
+    return kAutoplayFailed;
+  }
   if (!outcome.rewarded) {
     std::fprintf(stderr, "autoplay: no reward after %lld frames\n", static_cast<long long>(engine.Time().frameCount));
     return kAutoplayFailed;

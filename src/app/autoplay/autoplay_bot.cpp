@@ -1,6 +1,7 @@
 #include "app/autoplay/autoplay_bot.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
@@ -9,6 +10,7 @@
 #include "framework/item_tags.h"
 #include "framework/reward/end_popup_prefab.h"
 #include "framework/shelf/base_shelf.h"
+#include "games/sort/types/game_sort_types_item.h"
 
 namespace quillory {
 
@@ -19,20 +21,39 @@ constexpr int kHoldFrames = 18;   // the item follows the finger with a lag of 0
 constexpr int kSettleFrames = 6;  // frames an item must stand still before it is taken
 constexpr float kStillDistance = 1e-4f;
 
+// Where the item belongs: its home place in its group for a sort-by-type item, else its right slot.
+qe::Vec3 Destination(const qe::GameObject& item) {
+  if (const auto* typeItem = item.GetComponent<QuilloryApp::GameSortTypes::GameSortTypesItem>())
+    return typeItem->positionOnScene;
+  return item.GetComponent<QuilloryApp::BaseDragableObject>()->rightSlot.Get()->GetTransform().Position();
+}
+
 }  // namespace
 
 void AutoplayBot::Step() {
+  if (!failure_.empty()) return;
   if (!finger_.Playing()) {
+    CheckTakenOnRelease();
+    if (!failure_.empty()) return;
     qe::GameObject* item = FindFreeItem();
     if (!item || !HasSettled(*item)) return;
-    const auto* dragable = item->GetComponent<QuilloryApp::BaseDragableObject>();
     const qe::Camera& camera = qe::Camera::Main(engine_);
     finger_.Play(DragTouches(camera.WorldToScreenPoint(item->GetTransform().Position()),
-                             camera.WorldToScreenPoint(dragable->rightSlot.Get()->GetTransform().Position()),
-                             kMoveFrames, kHoldFrames));
+                             camera.WorldToScreenPoint(Destination(*item)), kMoveFrames, kHoldFrames));
+    if (item->GetComponent<QuilloryApp::GameSortTypes::GameSortTypesItem>()) releasedAtHome_ = item;
     watched_ = nullptr;
   }
   finger_.Step(engine_.System<qe::InputSystem>());
+}
+
+void AutoplayBot::CheckTakenOnRelease() {
+  const qe::GameObject* item = releasedAtHome_.Get();
+  releasedAtHome_ = nullptr;
+  if (!item || !item->CompareTag(QuilloryApp::ItemTags::kFree)) return;
+  const qe::Vec3 home = Destination(*item);
+  char at[64];
+  std::snprintf(at, sizeof at, "(%.2f, %.2f)", home.x, home.y);
+  failure_ = "autoplay: " + item->Name() + " was let go at its home place " + at + " and not taken";
 }
 
 bool AutoplayBot::RewardShown() const { return engine_.FindObjectOfType<QuilloryApp::EndPopupPrefab>() != nullptr; }

@@ -1,8 +1,14 @@
 // A player for the drag-and-drop scenes that uses the screen as a child does: it waits until a free
-// item stands still on the shelf, presses on it, drags it over several frames to its right slot,
+// item stands still on the shelf, presses on it, drags it over several frames to where it belongs,
 // holds there a moment and lets go; then it waits for the shelf again. Every touch goes through the
 // input system's injected pointer events at screen pixels, so the game sees nothing else.
+//
+// An item belongs at its right slot's position, where the games take it while it is still held; a
+// sort-by-type item, which is never taken while held, belongs at its home place in its group
+// (`positionOnScene`) and must be taken when it is let go there. One that is not is a failure.
 #pragma once
+
+#include <string>
 
 #include "app/autoplay/touch_gesture.h"
 #include "engine/core/lifetime.h"
@@ -19,18 +25,24 @@ class AutoplayBot {
   void Step();
   // True once the scene shows its reward popup.
   bool RewardShown() const;
+  // Why the play cannot go on, or empty.
+  const std::string& Failure() const { return failure_; }
 
  private:
   // The first free item of the shelf that has a right slot, or null.
   qe::GameObject* FindFreeItem() const;
   // True when `item` stood still for enough frames in a row (the shelf has stopped sliding).
   bool HasSettled(qe::GameObject& item);
+  // Fails the play when the item let go at its home place went back to the shelf.
+  void CheckTakenOnRelease();
 
   qe::Engine& engine_;
   TouchPlayer finger_;
   qe::Weak<qe::GameObject> watched_;
   qe::Vec3 lastPosition_{};
   int stillFrames_ = 0;
+  qe::Weak<qe::GameObject> releasedAtHome_;
+  std::string failure_;
 };
 
 }  // namespace quillory

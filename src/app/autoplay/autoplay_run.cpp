@@ -10,7 +10,8 @@ AutoplayOutcome RunAutoplay(qe::Engine& engine, int frames, const std::function<
     bot.Step();
     engine.RunFrame();
     if (afterFrame) afterFrame();
-    if (bot.RewardShown()) return {true, engine.Time().time};
+    if (bot.RewardShown()) return {true, engine.Time().time, {}};
+    if (!bot.Failure().empty()) return {false, 0, bot.Failure()};
     if (engine.QuitRequested()) break;
   }
   return {};
