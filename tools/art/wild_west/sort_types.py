@@ -75,7 +75,7 @@ HATS = {
 }
 
 STAND_SCALE = 0.85
-STAND_W, STAND_H = 374, 612
+STAND_W, STAND_H = 374, 640
 PEGS = ((0, -300), (-130, -170), (130, -170), (-150, 0), (150, 0))  # the pegs as drawn, from the stand's middle
 
 

@@ -1,4 +1,4 @@
-"""Sea: fish swimming over a coral garden on the left, shells and starfish on a sandy bed before a flat
+"""Sea: fish swimming over a coral garden on the left (clear of the back button's corner), shells and starfish on a sandy bed before a flat
 rock on the right."""
 
 from scenes.sort_types.biome import ROCK, Biome, Group, Thing, prop
@@ -9,11 +9,11 @@ ON_THE_SAND, ON_THE_ROCK = -2.55, -0.9
 FISH = Group("fish", (-4.45, 0.8), sound="sort-types-sea-fish", scenery=(
     prop(PACK, "garden", (0, -3.1), order=0),
 ), things=(
-    Thing("round-fish", (-5.3, 3.0), installed=True),
-    Thing("clownfish", (-3.5, 2.6)),
-    Thing("long-fish", (-5.2, 1.2)),
-    Thing("pufferfish", (-3.4, 0.9)),
-    Thing("angelfish", (-4.5, -0.6)),
+    Thing("round-fish", (-5.2, 2.1), installed=True),
+    Thing("clownfish", (-3.5, 3.0)),
+    Thing("pufferfish", (-3.3, 1.5)),
+    Thing("long-fish", (-5.3, 0.3)),
+    Thing("angelfish", (-3.7, -0.3)),
 ))
 
 SHELLS = Group("shells", (4.45, -1.8), sound="sort-types-sea-shell", scenery=(
