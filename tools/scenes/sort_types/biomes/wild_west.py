@@ -34,8 +34,8 @@ HATS = Group("hats", STAND, sound="sort-types-wild-west-hat", scenery=(
 ))
 
 HORSES = Group("horses", (4.45, -1.8), sound="sort-types-wild-west-horse", scenery=(
-    prop(PACK, "ground", (0, -0.4), order=0),
-    prop(PACK, "fence", (0, 1.28), order=0),
+    prop(PACK, "ground", (0, -0.25), order=0),
+    prop(PACK, "fence", (0, 1.55), order=0),
     prop(PACK, "front-fence", (0, -1.5), order=20),
 ), things=(
     Thing("chestnut-horse", in_corral(3.45, UPPER), installed=True, shadow=SHADOW),
