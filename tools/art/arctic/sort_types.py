@@ -1,5 +1,5 @@
-"""The Arctic sort-by-type game: four fish that flip by the ice hole, two bobble hats and two pairs of
-mittens that sway on the washing line, the hole and the line, the shadow under a thing on the snow,
+"""The Arctic sort-by-type game: five fish that flip by the ice hole, three bobble hats and two pairs of
+mittens that sway on the washing lines, the hole and the line, the shadow under a thing on the snow,
 and the things' skeletons.
 
 The things are drawn 180 x 180 like the colour game's items and shown at 0.6 of that in their groups
@@ -8,16 +8,16 @@ The things are drawn 180 x 180 like the colour game's items and shown at 0.6 of 
 from common.files import assets, write
 from common.house import PLUM, WHITE
 from common.lively import HANG, SWIM, write_things
-from common.posts import rope_on_posts
+from common.posts import TOP, ropes_on_posts
 from common.svg import circle, document, ellipse, path, outlined, rect, shaded_outlined, tube
 
 from .palette import SNOW_SHADE, shades
 
 SIZE = 180
-SCALE = 0.6
+SCALE = 0.7
 FISH = {"orange": ("#f59a2f", "stripes"), "blue": ("#4fa3e0", "spots"), "pink": ("#ff8fb8", "belly"),
-        "green": ("#5cc97a", "stripes")}
-HATS = {"red": "#f53861", "blue": "#5b7fe8"}
+        "green": ("#5cc97a", "stripes"), "yellow": ("#f7d61c", "spots")}
+HATS = {"red": "#f53861", "blue": "#5b7fe8", "green": "#5cc97a"}
 MITTENS = {"yellow": "#f7d61c", "purple": "#a87aff"}
 WOOD, WOOD_SHADE = "#b98352", "#8f5f36"
 ROPE = "#e9dcc2"
@@ -107,12 +107,9 @@ def ice_hole():
 
 
 def washing_line():
-    """Two posts in the snow and the rope between them, 3.8 x 4.7 units."""
-    return rope_on_posts(380, 470, (14, 366), WOOD, WOOD_SHADE, ROPE, SNOW_SHADE)
+    """Two posts in the snow and two ropes between them, 1.8 units apart, 3.8 x 4.7 units."""
+    return ropes_on_posts(380, 470, (14, 366), WOOD, WOOD_SHADE, ROPE, SNOW_SHADE, ropes=(TOP, TOP + 180))
 
-
-def shadow():
-    return document(140, 40, [ellipse(70, 20, 66, 16, PLUM, fill_opacity=0.18)])
 
 
 def things():
@@ -126,6 +123,6 @@ def things():
 def generate(out):
     """Writes the pictures and skeletons under the output root `out`."""
     art = assets(out) / "art" / "arctic" / "sort-types"
-    for name, text in (("ice-hole", ice_hole()), ("washing-line", washing_line()), ("shadow", shadow())):
+    for name, text in (("ice-hole", ice_hole()), ("washing-line", washing_line())):
         write(art / f"sort-types-arctic-{name}.svg", text)
     write_things(out, "arctic", things(), SCALE)

@@ -1,18 +1,18 @@
-"""The Asia sort-by-type game: teapots and teacups that rock on a low tea table, paper lanterns that
-sway on a string between two poles (the colour game's lanterns and teacups, in colours of their own),
-the table, the string, the shadow under a thing on the table, and the things' skeletons."""
+"""The Asia sort-by-type game: teapots and teacups that rock on the shelves of a tea cabinet, paper lanterns that
+sway on strings between two poles (the colour game's lanterns and teacups, in colours of their own),
+the cabinet, the strings, the shadow under a thing on a shelf, and the things' skeletons."""
 
 from common.files import assets, write
 from common.house import OUTLINE, PLUM, WHITE
 from common.lively import HANG, ROCK, write_things
-from common.posts import rope_on_posts
+from common.posts import TOP, ropes_on_posts
 from common.shades import Shades
 from common.svg import circle, document, ellipse, outlined, path, rect, shaded_outlined, tube
 
 from .items import lantern, teacup
 from .palette import BEIGE, BEIGE_SHADOW, BROWN, BROWN_DARK, BROWN_LIGHT
 
-SCALE = 0.55
+SCALE = 0.7
 
 
 def paint(base):
@@ -22,9 +22,9 @@ def paint(base):
 # Each thing's colour, and the mark the borrowed drawings wear on it (named as the marks' table names
 # them; here it only decorates).
 TEAPOTS = {"blue": "#3f8fd6", "orange": "#f08a3c"}
-TEACUPS = {"purple": ("#a87aff", "purple"), "green": ("#5fbf6a", "green")}
+TEACUPS = {"purple": ("#a87aff", "purple"), "green": ("#5fbf6a", "green"), "red": ("#e0524f", "red")}
 LANTERNS = {"green": ("#5fbf6a", "green"), "purple": ("#a87aff", "purple"), "pink": ("#f06aa0", "red"),
-            "orange": ("#f08a3c", "yellow")}
+            "orange": ("#f08a3c", "yellow"), "blue": ("#3f8fd6", "blue")}
 
 
 def teapot(base):
@@ -45,28 +45,27 @@ def teapot(base):
     ]
 
 
-def table():
-    """A low tea table, 3.7 x 1.2 units: the top the things stand on, and two short legs."""
-    w, h = 370, 120
-    body = [ellipse(w / 2, h - 10, w / 2 - 16, 9, PLUM, fill_opacity=0.18)]
-    for lx in (40, w - 90):
-        body.append(outlined(f"M{lx} 40 H{lx + 50} L{lx + 44} {h - 14} Q{lx + 42} {h - 6} {lx + 34} {h - 6} "
-                             f"H{lx + 16} Q{lx + 8} {h - 6} {lx + 6} {h - 14} Z", BROWN))
-    body += [
-        rect(22, 36, w - 44, 22, 8, BROWN_DARK, PLUM, OUTLINE),
-        rect(6, 8, w - 12, 38, 14, BROWN, PLUM, OUTLINE),
-        path(f"M24 20 H{w - 24}", stroke=BROWN_LIGHT, width=8),
-    ]
-    return document(w, h, body)
+def tea_shelf():
+    """An open tea cabinet on short legs, 3.8 x 4.4 units, with two shelves whose tops lie 1.65 and
+    3.45 units below its top (the things stand on them)."""
+    w, h = 380, 440
+    return document(w, h, [
+        ellipse(w / 2, h - 8, w / 2 - 20, 8, PLUM, fill_opacity=0.18),
+        rect(34, 380, 28, 54, 8, BROWN_DARK, PLUM, OUTLINE), rect(w - 62, 380, 28, 54, 8, BROWN_DARK, PLUM, OUTLINE),
+        rect(6, 10, w - 12, 380, 18, BROWN, PLUM, OUTLINE),
+        rect(24, 28, w - 48, 344, 10, BEIGE_SHADOW),
+        path(f"M40 44 H{w - 40}", stroke=BEIGE, width=8),
+        path(f"M40 200 H{w - 40}", stroke=BEIGE, width=8),
+        rect(12, 165, w - 24, 18, 6, BROWN_LIGHT, PLUM, OUTLINE),
+        rect(12, 345, w - 24, 20, 6, BROWN_LIGHT, PLUM, OUTLINE),
+        path("M0 14 Q190 -4 380 14", stroke=BROWN_DARK, width=10),
+    ])
 
 
 def lantern_string():
-    """Two lacquered poles and the string between them, 3.8 x 4 units."""
-    return rope_on_posts(380, 400, (14, 366), "#c94a3c", "#9c3330", BEIGE, BEIGE_SHADOW)
+    """Two lacquered poles and two strings between them, 1.6 units apart, 3.8 x 4 units."""
+    return ropes_on_posts(380, 400, (14, 366), "#c94a3c", "#9c3330", BEIGE, BEIGE_SHADOW, ropes=(TOP, TOP + 160))
 
-
-def shadow():
-    return document(140, 40, [ellipse(70, 20, 66, 16, PLUM, fill_opacity=0.2)])
 
 
 def things():
@@ -80,6 +79,6 @@ def things():
 def generate(out):
     """Writes the pictures and skeletons under the output root `out`."""
     art = assets(out) / "art" / "asia" / "sort-types"
-    for name, text in (("table", table()), ("lantern-string", lantern_string()), ("shadow", shadow())):
+    for name, text in (("tea-shelf", tea_shelf()), ("lantern-string", lantern_string())):
         write(art / f"sort-types-asia-{name}.svg", text)
     write_things(out, "asia", things(), SCALE)

@@ -10,9 +10,9 @@ bone turns where the motion needs it (the peg at the top, the foot at the bottom
 from dataclasses import dataclass
 
 from .files import assets, write, write_json
-from .house import UNITS
-from .rig import timeline, wave
-from .svg import document, group, num
+from .house import PLUM, UNITS
+from .rig import timeline
+from .svg import document, ellipse, group, num
 
 HANG, HOP, ROCK, SWIM, DRIVE = "hang", "hop", "rock", "swim", "drive"
 PIVOT_AT_TOP = {HANG}
@@ -31,6 +31,29 @@ class Lively:
     @property
     def half_height(self):
         return self.size[1] / 2 / UNITS * self.scale
+
+
+def _swing(duration, amplitude, turns=1, rest=0.0, from_peak=False):
+    """Keys of a sine swing of ±`amplitude` around `rest` (numbers, or lists of one per channel),
+    `turns` times in `duration` seconds, exact between its few keys: a quarter of a sine is an in- or
+    out-sine ease and half a swing an in-out one. It starts at rest going up, or `from_peak`."""
+    def at(share):
+        if isinstance(amplitude, (list, tuple)):
+            return [round(rest + a * share, 4) for a in amplitude]
+        return round(rest + amplitude * share, 4)
+
+    period = duration / turns
+    keys = []
+    for turn in range(turns):
+        start = turn * period
+        if from_peak:
+            keys += [(start, 1, "inOutSine"), (start + period / 2, -1, "inOutSine")]
+        else:
+            keys += [(start, 0, "outSine"), (start + period / 4, 1, "inOutSine"),
+                     (start + period * 3 / 4, -1, "inSine")]
+    keys.append((duration, 1 if from_peak else 0, None))
+    return [{"time": round(t, 4), "value": at(share), **({"curve": curve} if curve else {})}
+            for t, share, curve in keys]
 
 
 def _body(rotate=None, translate=None, scale=None):
@@ -68,37 +91,38 @@ def animations(thing):
     p = thing.pace
     if thing.motion == HANG:
         return {
-            "idle": _animation(2.6 * p, rotate=wave(2.6 * p, 3.5)),
+            "idle": _animation(2.6 * p, rotate=_swing(2.6 * p, 3.5)),
             "put": _animation(1.4, rotate=_settle([18, -13, 8, -4], 1.4)),
-            "out": _animation(1.2 * p, rotate=wave(1.2 * p, 12)),
+            "out": _animation(1.2 * p, rotate=_swing(1.2 * p, 12)),
         }
     if thing.motion == HOP:
         return {
-            "idle": _animation(2.2 * p, scale=wave(2.2 * p, [0.025, -0.03], rest=1)),
+            "idle": _animation(2.2 * p, scale=_swing(2.2 * p, [0.025, -0.03], rest=1)),
             "put": _animation(0.9, **_hop(0.9, 0.38)),
             "out": _animation(0.8 * p, **_hop(0.8 * p, 0.3)),
         }
     if thing.motion == ROCK:
         return {
-            "idle": _animation(2.4 * p, rotate=wave(2.4 * p, 2.5)),
+            "idle": _animation(2.4 * p, rotate=_swing(2.4 * p, 2.5)),
             "put": _animation(1.0, rotate=_settle([10, -8, 5, -2], 1.0),
                               scale=timeline([(0, 1), (0.12, [1.1, 0.9]), (0.3, 1), (1.0, 1)])),
-            "out": _animation(0.9 * p, rotate=wave(0.9 * p, 8)),
+            "out": _animation(0.9 * p, rotate=_swing(0.9 * p, 8)),
         }
     if thing.motion == SWIM:
         return {
-            "idle": _animation(1.6 * p, rotate=wave(1.6 * p, 4, turns=2),
-                               scale=wave(1.6 * p, [0.03, -0.02], rest=1)),
+            "idle": _animation(1.6 * p, rotate=_swing(1.6 * p, 4, turns=2),
+                               scale=_swing(1.6 * p, [0.03, -0.02], rest=1)),
             "put": _animation(1.0, **_hop(1.0, 0.5, lean=22)),
             "out": _animation(0.9 * p, **_hop(0.9 * p, 0.35, lean=16)),
         }
     if thing.motion == DRIVE:
         return {
-            "idle": _animation(0.8 * p, translate=wave(0.8 * p, [0, 0.025], turns=2)),
+            "idle": _animation(0.8 * p, translate=_swing(0.8 * p, [0, 0.025], turns=2)),
             "put": _animation(1.1, translate=timeline([(0, [0, 0]), (0.3, [-0.18, 0]), (0.7, [0.22, 0.04]),
                                                        (1.1, [0, 0])]),
                               rotate=timeline([(0, 0), (0.3, 3), (0.7, -4), (0.9, 1.5), (1.1, 0)])),
-            "out": _animation(1.0 * p, translate=wave(1.0 * p, [0.18, 0.03]), rotate=wave(1.0 * p, 3, phase=0.25)),
+            "out": _animation(1.0 * p, translate=_swing(1.0 * p, [0.18, 0.03]),
+                              rotate=_swing(1.0 * p, 3, from_peak=True)),
         }
     raise ValueError(f"{thing.image}: no motion named '{thing.motion}'")
 
@@ -119,8 +143,10 @@ def write_things(out, pack, things, scale, size=180):
     """Writes the pictures and skeletons of a biome's things under the output root `out`: `things`
     maps each thing's name to its drawing (elements in a `size` square) and its motion. A thing
     without a motion is a plain picture, drawn at the size it stands in its group (the game may
-    turn it); the others are drawn whole and shown at `scale` by their skeletons."""
+    turn it); the others are drawn whole and shown at `scale` by their skeletons. The biome's
+    "sort-types-<pack>-shadow" goes with them: the soft shadow under a thing standing on the ground."""
     art = assets(out) / "art" / pack / "sort-types"
+    write(art / f"sort-types-{pack}-shadow.svg", document(110, 30, [ellipse(55, 15, 52, 12, PLUM, fill_opacity=0.2)]))
     for index, (name, (elements, motion)) in enumerate(things.items()):
         picture = f"sort-types-{pack}-{name}"
         if motion is None:
@@ -130,4 +156,4 @@ def write_things(out, pack, things, scale, size=180):
         write(art / f"{picture}.svg", document(size, size, elements))
         thing = Lively(picture, (size, size), scale, motion, pace=1 + 0.07 * (index % 4))
         write_json(assets(out) / "skeletons" / "sort-types" / pack / f"{name}.json", skeleton(thing), 120,
-                   f"The {name.replace('-', ' ')} of the {pack} sort-by-type game; written by tools/art.")
+                   f'"{name}", a thing of the {pack} sort-by-type game on one bone ({motion}); written by tools/art.')

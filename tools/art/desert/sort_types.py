@@ -1,4 +1,4 @@
-"""The Desert sort-by-type game: four cacti that rock in a bed of sand, two lizards and two snakes
+"""The Desert sort-by-type game: five cacti that rock in a round bed of sand, two lizards and two snakes
 that wriggle and hop on a warm rock, the sand bed, the rock, the shadow under a thing on the sand,
 and the things' skeletons."""
 
@@ -9,7 +9,7 @@ from common.svg import circle, document, ellipse, outlined, path, shaded_outline
 
 from .palette import shades
 
-SCALE = 0.6
+SCALE = 0.7
 SAND_BED, SAND_SHADE = "#e8c98e", "#d3ae70"
 ROCK_BASE = "#d9875a"
 PINK, YELLOW = "#ff7fb0", "#ffe14d"
@@ -25,8 +25,8 @@ def flower(x, y, colour, r=9):
             circle(x, y, r * 0.7, YELLOW, PLUM, 3)]
 
 
-def saguaro(base):
-    """The tall cactus with two arms held up."""
+def saguaro(base, bloom=PINK):
+    """The tall cactus with two arms held up, a flower of `bloom` on its top."""
     s = shades(base)
     trunk = "M68 168 V50 C68 20 112 20 112 50 V168 Z"
     return [
@@ -37,7 +37,7 @@ def saguaro(base):
             path("M76 52 Q78 36 90 32", stroke=s.light, width=6),
             *spines([(74, 70), (106, 88), (74, 118), (106, 140), (90, 100)]),
         ]),
-        *flower(90, 26, PINK, 7),
+        *flower(90, 26, bloom, 7),
     ]
 
 
@@ -127,11 +127,13 @@ def snake(base, stripe):
 
 
 def sand_bed():
-    """A low mound of darker sand with pebbles, 3.8 x 1.2 units."""
-    return document(380, 120, [
-        path("M8 104 C30 40 110 24 190 24 C270 24 350 40 372 104 Q190 124 8 104 Z", SAND_BED, PLUM, 5),
-        path("M40 92 C80 60 150 48 200 48", stroke="#f3dcae", width=8),
-        *(ellipse(x, y, rx, rx * 0.7, SAND_SHADE, PLUM, 3) for x, y, rx in ((70, 98, 9), (300, 94, 11), (210, 104, 7))),
+    """A round bed of darker sand with a rim of pebbles, 3.9 x 2.2 units, seen a little from above."""
+    pebbles = [(40, 110, 10), (90, 52, 9), (190, 30, 10), (290, 52, 9), (350, 110, 10), (300, 178, 11),
+               (190, 196, 10), (80, 178, 11)]
+    return document(390, 220, [
+        ellipse(195, 114, 186, 98, SAND_BED, PLUM, 5),
+        ellipse(195, 110, 150, 72, "#eed6a4"),
+        *(ellipse(x, y, r, r * 0.7, SAND_SHADE, PLUM, 3) for x, y, r in pebbles),
     ])
 
 
@@ -145,14 +147,12 @@ def warm_rock():
     ]))
 
 
-def shadow():
-    return document(140, 40, [ellipse(70, 20, 66, 16, PLUM, fill_opacity=0.2)])
-
 
 def things():
     """Each thing's name with its drawing and its motion."""
     return {
         "saguaro": (saguaro("#4caf50"), ROCK),
+        "saguaro-light": (saguaro("#7cc25a", YELLOW), ROCK),
         "barrel-cactus": (barrel("#6cc24a"), ROCK),
         "prickly-pear": (prickly_pear("#3fae8a"), ROCK),
         "cactus-cluster": (cluster("#8bc34a"), ROCK),
@@ -160,12 +160,13 @@ def things():
         "snake-yellow": (snake("#f2c230", "#ff8a3c"), HOP),
         "lizard-orange": (lizard("#ff8a3c", "#ffd27a"), SWIM),
         "snake-purple": (snake("#a87aff", "#f5d6ff"), HOP),
+        "lizard-blue": (lizard("#4fa3e0", "#d4f0ff"), SWIM),
     }
 
 
 def generate(out):
     """Writes the pictures and skeletons under the output root `out`."""
     art = assets(out) / "art" / "desert" / "sort-types"
-    for name, text in (("sand-bed", sand_bed()), ("warm-rock", warm_rock()), ("shadow", shadow())):
+    for name, text in (("sand-bed", sand_bed()), ("warm-rock", warm_rock())):
         write(art / f"sort-types-desert-{name}.svg", text)
     write_things(out, "desert", things(), SCALE)

@@ -74,7 +74,7 @@ class Biome:
     sky: str
     groups: tuple
     rounds: tuple
-    init_scale: float = 1.6
+    init_scale: float = 1.4
     scenery: tuple = ()
 
     @property
@@ -101,8 +101,10 @@ class Biome:
         return f"sort-types-{self.pack}-shadow"
 
 
-def prop(pack, name, at, order=0, layer="Default"):
+def prop(pack, name, at, order=0, layer="Default", *, scale=None, copy=None):
     """A picture of a group's place, "sort-types-<pack>-<name>", at `at` relative to the group's
-    pivot (or to the world, for the biome's own scenery); `order` against the things' pictures
-    (`items.PICTURE_ORDER`): below it the place's back, above it its front."""
-    return obj(title(name), at=at, components=[sprite(f"sort-types-{pack}-{name}", layer=layer, order=order)])
+    pivot (or to the world, for the biome's own scenery), drawn `scale` times its size; `order`
+    against the things' pictures (`items.PICTURE_ORDER`): below it the place's back, above it its
+    front. A second copy of one picture in a group is told apart by its `copy` name."""
+    return obj(copy or title(name), at=at, scale=scale,
+               components=[sprite(f"sort-types-{pack}-{name}", layer=layer, order=order)])

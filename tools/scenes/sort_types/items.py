@@ -22,15 +22,21 @@ def item_prefab():
 
 def picture(biome, thing):
     """The item's "item-1": on the shelf's layer until it is sorted, then among its group's pictures;
-    a skeleton idles from the start."""
+    a skeleton idles from the start. The shadow under it shows once it lands; a thing standing in its
+    group from the start has its shadow from the group instead (see `slots.slot`), as every item
+    hides its own shadow when the game starts."""
     layer = "Default" if thing.installed else "Shelf"
     if thing.motion == SKELETON:
         renderer = skeleton(biome.skeleton(thing.name), layer=layer, order=PICTURE_ORDER, idle="idle")
     else:
         renderer = sprite(biome.picture(thing.name), layer=layer, order=PICTURE_ORDER)
-    shadows = [obj("shadow", at=thing.shadow, components=[sprite(biome.shadow, order=PICTURE_ORDER - 1)])
-               ] if thing.shadow else []
+    shadows = [shadow(biome, "shadow", thing.shadow)] if thing.shadow and not thing.installed else []
     return obj("item-1", components=[renderer], children=shadows)
+
+
+def shadow(biome, name, at):
+    """The biome's shadow at `at`, drawn just under the things' pictures."""
+    return obj(name, at=at, components=[sprite(biome.shadow, order=PICTURE_ORDER - 1)])
 
 
 def item(biome, group, thing, at):

@@ -44,13 +44,13 @@ def check(biome):
 
 def scene(biome):
     check(biome)
-    handed_out = {thing.name: (group, thing) for group in biome.groups for thing in group.things}
+    by_name = {thing.name: (group, thing) for group in biome.groups for thing in group.things}
     return sorting.sorting_scene(
         sky=biome.sky,
         scenery=biome.scenery,
         slots=[slots.slot(biome, group) for group in biome.groups],
         items=[items.item(biome, group, thing, thing.at)
-               for group, thing in (handed_out[name] for names in biome.rounds for name in names)],
+               for group, thing in (by_name[name] for names in biome.rounds for name in names)],
         rounds=[[title(name) for name in names] for names in biome.rounds],
         shelf=MIDDLE_SHELF,
         outro=sorting.Outro("MiddleShelfOutro", slots=[group.slot_name for group in biome.groups],
