@@ -18,6 +18,7 @@
 #include "framework/item_tags.h"
 #include "framework/reward/balloons.h"
 #include "framework/reward/end_popup_prefab.h"
+#include "games/sort/types/game_sort_types_item.h"
 
 namespace quillory {
 namespace {
@@ -113,6 +114,50 @@ TEST_F(AutoplaySceneTest, PlaysTheFixtureSceneToItsReward) {
     EXPECT_NEAR(at.x, place.x, 0.01f) << object.Name();
     EXPECT_NEAR(at.y, place.y, 0.01f) << object.Name();
   }
+}
+
+// Sort-by-type items are let go at their home places, shape pieces taken at their holes.
+TEST_F(AutoplaySceneTest, PlaysTheSortByTypeAndByShapeFixturesToTheirRewards) {
+  for (const char* scene : {"FixtureSortTypes", "FixtureSortShapes"}) {
+    SCOPED_TRACE(scene);
+    Load(scene);
+    const std::vector<QuilloryApp::BaseDragableObject*> items =
+        engine.FindObjectsOfType<QuilloryApp::BaseDragableObject>();
+    ASSERT_GE(items.size(), 3u);
+    std::vector<qe::Vec3> places;  // a type item's home, where one that stands there from the start is
+    for (const auto* item : items) {
+      const auto* typeItem = item->GetGameObject().GetComponent<QuilloryApp::GameSortTypes::GameSortTypesItem>();
+      const bool standing = item->GetGameObject().CompareTag(QuilloryApp::ItemTags::kInstalled);
+      places.push_back(!typeItem   ? item->rightSlot.Get()->GetTransform().Position()
+                       : standing ? item->GetTransform().Position()
+                                  : typeItem->positionOnScene);
+    }
+
+    const AutoplayOutcome outcome = RunAutoplay(engine, 3000);
+
+    ASSERT_TRUE(outcome.rewarded) << outcome.failure;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const qe::GameObject& object = items[i]->GetGameObject();
+      EXPECT_TRUE(object.CompareTag(QuilloryApp::ItemTags::kInstalled)) << object.Name();
+      const qe::Vec3 place = places[i];
+      EXPECT_NEAR(object.GetTransform().Position().x, place.x, 0.01f) << object.Name();
+      EXPECT_NEAR(object.GetTransform().Position().y, place.y, 0.01f) << object.Name();
+    }
+  }
+}
+
+TEST_F(AutoplaySceneTest, StopsAndSaysSoWhenASortByTypeItemLetGoAtItsHomeIsNotTaken) {
+  Load("FixtureSortTypes");
+  qe::GameObject* ball = engine.Find("BallA");
+  ASSERT_NE(ball, nullptr);
+  // A home among the stars: the ball is let go there, shakes and goes back.
+  ball->GetComponent<QuilloryApp::GameSortTypes::GameSortTypesItem>()->positionOnScene = {-5, 0, 0};
+
+  const AutoplayOutcome outcome = RunAutoplay(engine, 3000);
+
+  EXPECT_FALSE(outcome.rewarded);
+  EXPECT_EQ(outcome.failure, "autoplay: BallA was let go at its home place (-5.00, 0.00) and not taken");
+  EXPECT_LT(engine.Time().frameCount, 3000);
 }
 
 TEST_F(AutoplaySceneTest, RunsOutOfFramesWithoutAGameAndTouchesNothing) {
