@@ -17,7 +17,6 @@ from menu.draw import eye, eye_box
 from .palette import BROWN
 
 HOOVES = 66  # as drawn
-SCALE = 0.95  # the skeleton shrinks the drawing about the hooves to the size it has in the corral
 EYE = (-58, -60)
 EYE_R = 5.5
 LEGS = {"leg-front-far": -14, "leg-back-far": 44, "leg-front": -28, "leg-back": 30}  # x of each leg's top
@@ -87,7 +86,7 @@ def parts(name):
     legs = [Part(part, leg(x, c, far="far" in part), (x - 14, 0, 28, 70), pivot=(x, 10), parent="horse")
             for part, x in LEGS.items()]
     return [
-        Part("horse", pivot=(0, HOOVES), extra={"scale": SCALE}),
+        Part("horse", pivot=(0, HOOVES)),
         *legs[:2],
         Part("tail", tail(c), (38, -22, 44, 72), pivot=(48, -10), parent="horse"),
         Part("body", body(c), (-48, -38, 112, 76), pivot=(0, 20), parent="horse"),
