@@ -16,7 +16,7 @@ from menu.draw import eye, eye_box
 
 from .palette import BROWN
 
-HOOVES = 66  # as drawn
+HOOVES = 66  # how far below its middle the horse's hooves stand
 EYE = (-58, -60)
 EYE_R = 5.5
 LEGS = {"leg-front-far": -14, "leg-back-far": 44, "leg-front": -28, "leg-back": 30}  # x of each leg's top
