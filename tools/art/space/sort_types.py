@@ -6,8 +6,8 @@ import math
 
 from common.colour import mix
 from common.files import assets, write
-from common.rigged import write_rigged
 from common.house import PLUM, WHITE
+from common.rigged import write_rigged
 from common.shades import painted
 from common.svg import centred, circle, ellipse, ellipse_path, path, rect, shaded
 
@@ -15,13 +15,12 @@ from . import crafts
 from .palette import FLAME, FLAME_CORE
 
 PACK = "space"
-PLANET = 170  # the canvas of every planet
+PLANET = 180  # the canvas of every planet (the ringed one's ring reaches 88 from its middle)
 SPACE_BLUE = "#3d87ff"
 SPACE_CIAN = "#9cf5fa"
 SPACE_PURPLE = "#a87dfa"
 SPACE_ORANGE = "#ff940d"
 SPACE_RED = "#ff2140"
-
 
 
 def ball(r, c, details=()):

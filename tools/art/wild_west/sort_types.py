@@ -65,7 +65,6 @@ def straw_hat(c, ribbon):
             path("M-26 -40 C-32 -30 -34 -22 -34 -16", stroke=c.light, width=7)]
 
 
-
 HATS = {
     "cowboy-hat": lambda: cowboy(shades("#b8773a", BROWN)),
     "red-cowboy-hat": lambda: cowboy(COLOURS["red"]),
