@@ -77,8 +77,7 @@ const bool kRegistered = [] {
         ->Repetitions(7)
         ->ReportAggregatesOnly(true);
   for (const std::string& scene : scenes)
-    benchmark::RegisterBenchmark(("BM_GameFrame/" + scene).c_str(), BM_GameFrame, scene)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_GameFrame/" + scene).c_str(), BM_GameFrame, scene)->Unit(benchmark::kMillisecond);
   return true;
 }();
 

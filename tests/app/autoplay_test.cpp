@@ -128,7 +128,7 @@ TEST_F(AutoplaySceneTest, PlaysTheSortByTypeAndByShapeFixturesToTheirRewards) {
     for (const auto* item : items) {
       const auto* typeItem = item->GetGameObject().GetComponent<QuilloryApp::GameSortTypes::GameSortTypesItem>();
       const bool standing = item->GetGameObject().CompareTag(QuilloryApp::ItemTags::kInstalled);
-      places.push_back(!typeItem   ? item->rightSlot.Get()->GetTransform().Position()
+      places.push_back(!typeItem  ? item->rightSlot.Get()->GetTransform().Position()
                        : standing ? item->GetTransform().Position()
                                   : typeItem->positionOnScene);
     }

@@ -61,6 +61,7 @@ std::optional<AppAutoplayEnd> AppAutoplay::Step() {
     TapWhenStill(next);
   } else {
     bot_->Step();
+    if (!bot_->Failure().empty()) return AppAutoplayEnd{3, bot_->Failure()};
   }
   if (finger_.Playing()) finger_.Step(engine_.System<qe::InputSystem>());
   return std::nullopt;

@@ -19,8 +19,9 @@ inline qe::SkeletonDataRef SkeletonWith(const std::vector<std::string>& animatio
   for (std::size_t i = 0; i < animations.size(); ++i)
     json += (i ? ", \"" : "\"") + animations[i] + R"(": {"duration": 0.5})";
   json += "}}";
-  auto data = qe::ReadSkeletonData(json, "picture", "picture.json",
-                                   [](std::string_view name) { return qe::MakeSprite(std::string(name), {1, 1}); });
+  auto data = qe::ReadSkeletonData(json, "picture", "picture.json", [](std::string_view name) {
+    return qe::MakeSprite(std::string(name), {1, 1});
+  });
   EXPECT_TRUE(data) << data.Message();
   return data ? *data : nullptr;
 }

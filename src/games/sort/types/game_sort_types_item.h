@@ -25,7 +25,7 @@ class GameSortTypesItem : public BaseDragableObject {
         .Field("isAnimating", &GameSortTypesItem::isAnimating);
   }
 
-  float initScale = 2;        // of the picture while it waits on the shelf
+  float initScale = 2;         // of the picture while it waits on the shelf
   qe::Vec3 positionOnScene{};  // the home place in the group
   bool isAnimating = false;    // a tap animation runs
 

@@ -1,13 +1,12 @@
 // A hole of the sort-by-shape game: the piece's way in, on time with the frame that opens and closes
 // around it, and the pieces that cannot go in as meant.
-#include "games/sort/shapes/game_sort_shapes_slot.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/log.h"
 #include "framework/base_slot_animation.h"
+#include "games/sort/shapes/game_sort_shapes_slot.h"
 #include "games/sort/slot_fixture.h"
 
 namespace QuilloryApp::GameSortShapes::testing {

@@ -41,8 +41,7 @@ class ShapeOutroTest : public QuilloryApp::testing::FrameworkTest {
     return *outro;
   }
   // An actor with a skeleton that has the animations named, at `at`.
-  qe::SkeletonAnimation& Actor(const std::string& name, const std::vector<std::string>& animations,
-                               qe::Vec3 at = {}) {
+  qe::SkeletonAnimation& Actor(const std::string& name, const std::vector<std::string>& animations, qe::Vec3 at = {}) {
     qe::GameObject* actor = engine.CreateObject(name);
     actor->GetTransform().SetPosition(at);
     auto* skeleton = actor->AddComponent<qe::SkeletonAnimation>();
@@ -87,13 +86,14 @@ TEST_P(EveryShapeOutroTest, HidesTheShelfSoundsTheFanfareAfterPointTwoAndReports
   EXPECT_NEAR(controller.outroFinished[0], start + 1.6, 0.011);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Biomes, EveryShapeOutroTest,
-    ::testing::Values(Case<GameSortShapesArcticOutro>("Arctic"), Case<GameSortShapesAsiaOutro>("Asia"),
-                      Case<GameSortShapesCityOutro>("City"), Case<GameSortShapesDesertOutro>("Desert"),
-                      Case<GameSortShapesJungleOutro>("Jungle"), Case<GameSortShapesSeaOutro>("Sea"),
-                      Case<GameSortShapesSpaceOutro>("Space")),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Biomes, EveryShapeOutroTest,
+                         ::testing::Values(Case<GameSortShapesArcticOutro>("Arctic"),
+                                           Case<GameSortShapesAsiaOutro>("Asia"), Case<GameSortShapesCityOutro>("City"),
+                                           Case<GameSortShapesDesertOutro>("Desert"),
+                                           Case<GameSortShapesJungleOutro>("Jungle"),
+                                           Case<GameSortShapesSeaOutro>("Sea"),
+                                           Case<GameSortShapesSpaceOutro>("Space")),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShapeOutroTest, ArcticTheHiddenAnimalsPopUpTogetherAfterPointFour) {
   auto& outro = AddOutro<GameSortShapesArcticOutro>();

@@ -6,6 +6,7 @@
 #include "games/sort/types/game_sort_types_item_animation.h"
 #include "games/sort/types/types_game_fixture.h"
 #include "session/sorting_layer_names.h"
+#include "utils/game_object_extension.h"
 
 namespace QuilloryApp::GameSortTypes::testing {
 namespace {
@@ -30,6 +31,9 @@ TEST_F(TypesReportsTest, ASortedItemFliesHomeShrinkingAndPopsBackAsItIsReported)
   qe::GameObject& picture = PictureOf(item);
   item.GetTransform().SetPosition({-3, -1, 0});
   item.GetGameObject().SetTag(ItemTags::kDragging);
+  qe::GameObject& shadow = item.GetTransform().Find("item-1/shadow")->GetGameObject();
+  StageUtils::CustomGameObjectExtension::GameObjectExtension::SetSortingLayer(
+      item.GetGameObject(), QuilloryHelpers::SortingLayerNames::Drag, true);  // as a drag leaves it
   const double start = Now();
 
   left.InstallItem(item.GetGameObject());
@@ -49,6 +53,8 @@ TEST_F(TypesReportsTest, ASortedItemFliesHomeShrinkingAndPopsBackAsItIsReported)
   EXPECT_TRUE(Sounding("right-Shell"));
   EXPECT_FLOAT_EQ(ShadowAlpha(item), 1);
   EXPECT_EQ(picture.GetComponent<qe::SpriteRenderer>()->LayerName(), QuilloryHelpers::SortingLayerNames::Default);
+  // the shadow too: left on the drag layer it would be drawn over its picture
+  EXPECT_EQ(shadow.GetComponent<qe::SpriteRenderer>()->LayerName(), QuilloryHelpers::SortingLayerNames::Default);
   ASSERT_EQ(left.items.size(), 1u);
   EXPECT_EQ(left.items[0].Get(), &item.GetGameObject());
 

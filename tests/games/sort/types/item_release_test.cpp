@@ -21,14 +21,14 @@ TEST_P(TypeReleaseTest, AnswersByTheNearestGroupOutsideTheMiddleShelf) {
   EXPECT_EQ(item.CheckOnRelease(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, TypeReleaseTest,
-    ::testing::Values(TypeReleaseCase{"OverTheShelfOnTheLeft", {-2.5f, 3, 0}, CheckResult::None},
-                      TypeReleaseCase{"OverTheShelfOnTheRight", {2.5f, -3, 0}, CheckResult::None},
-                      TypeReleaseCase{"JustPastTheShelfOnItsOwnSide", {-2.51f, 0, 0}, CheckResult::Rigth},
-                      TypeReleaseCase{"FarOutOnItsOwnSide", {-8, 4, 0}, CheckResult::Rigth},
-                      TypeReleaseCase{"OnTheOtherSide", {3, 0, 0}, CheckResult::Wrong}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, TypeReleaseTest,
+                         ::testing::Values(TypeReleaseCase{"OverTheShelfOnTheLeft", {-2.5f, 3, 0}, CheckResult::None},
+                                           TypeReleaseCase{"OverTheShelfOnTheRight", {2.5f, -3, 0}, CheckResult::None},
+                                           TypeReleaseCase{
+                                               "JustPastTheShelfOnItsOwnSide", {-2.51f, 0, 0}, CheckResult::Rigth},
+                                           TypeReleaseCase{"FarOutOnItsOwnSide", {-8, 4, 0}, CheckResult::Rigth},
+                                           TypeReleaseCase{"OnTheOtherSide", {3, 0, 0}, CheckResult::Wrong}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TypesGameTest, OnEqualDistanceTheEarlierSlotWins) {
   GameSortTypesSlot& above = Group("Above", {3, 4, 0});
