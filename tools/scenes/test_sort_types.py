@@ -134,15 +134,12 @@ class DocumentsTest(unittest.TestCase):
                 handed_out = [name for entry in game["itemsForRounds"] for name in entry["items"]]
                 self.assertEqual(sorted(handed_out), sorted(path for path in items if path not in installed))
 
-    def test_names_that_paths_look_up_are_unique_among_their_siblings(self):
+    def test_every_object_path_names_one_object(self):
         for biome, document, _ in scenes():
             with self.subTest(scene=biome.scene_name):
-                def check(siblings):
-                    names = [s["name"] for s in siblings]
-                    self.assertEqual(len(names), len(set(names)), names)
-                    for sibling in siblings:
-                        check(sibling["children"])
-                check([expanded(o) for o in document["objects"]])
+                paths = [path for path, _, _ in walk(expanded(o) for o in document["objects"])]
+                repeated = sorted({path for path in paths if paths.count(path) > 1})
+                self.assertEqual(repeated, [])
 
     def test_every_override_names_a_component_its_prefab_has(self):
         for biome, document, _ in scenes():

@@ -3,7 +3,8 @@ background) and the animals' skeletons."""
 
 from common.files import assets, write, write_json
 
-from . import animals, background, items, skeletons, sort_types
+from . import animals, background, items, skeletons
+from . import sort_types
 
 HEADER = ("{name}: a hungry {name} of the Arctic colour sorting game, written by "
           "tools/art (arctic) from its drawing.")

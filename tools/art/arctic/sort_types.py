@@ -7,7 +7,7 @@ The things are drawn 180 x 180 like the colour game's items and shown at 0.6 of 
 
 from common.files import assets, write
 from common.house import PLUM, WHITE
-from common.lively import HANG, SWIM, write_things
+from common.lively import HANG, SWIM, Drawing, write_things
 from common.posts import TOP, ropes_on_posts
 from common.svg import circle, document, ellipse, path, outlined, rect, shaded_outlined, tube
 
@@ -22,6 +22,7 @@ MITTENS = {"yellow": "#f7d61c", "purple": "#a87aff"}
 WOOD, WOOD_SHADE = "#b98352", "#8f5f36"
 ROPE = "#e9dcc2"
 WATER, WATER_DEEP = "#6fb5d3", "#3f86ab"
+FISH_EYE = (46, 82, 12)
 
 
 def fish(base, pattern):
@@ -42,7 +43,7 @@ def fish(base, pattern):
             *marks,
             path("M48 58 Q64 50 82 50", stroke=s.light, width=8),
             path("M22 100 Q28 106 36 102", stroke=PLUM, width=4),
-            ellipse(46, 82, 12, 12, WHITE, PLUM, 5), ellipse(43, 83, 6, 6, PLUM), ellipse(45, 80, 2.2, 2.2, WHITE),
+            ellipse(*FISH_EYE[:2], FISH_EYE[2], FISH_EYE[2], WHITE, PLUM, 5), ellipse(43, 83, 6, 6, PLUM), ellipse(45, 80, 2.2, 2.2, WHITE),
             ellipse(60, 104, 8, 5, "#ff9db5", fill_opacity=0.7),
         ]),
     ]
@@ -114,9 +115,10 @@ def washing_line():
 
 def things():
     """Each thing's name with its drawing and its motion."""
-    made = {f"fish-{colour}": (fish(base, pattern), SWIM) for colour, (base, pattern) in FISH.items()}
-    made.update({f"hat-{colour}": (hat(base), HANG) for colour, base in HATS.items()})
-    made.update({f"mittens-{colour}": (mittens(base), HANG) for colour, base in MITTENS.items()})
+    made = {f"fish-{colour}": Drawing(fish(base, pattern), SWIM, (FISH_EYE,), base)
+            for colour, (base, pattern) in FISH.items()}
+    made.update({f"hat-{colour}": Drawing(hat(base), HANG) for colour, base in HATS.items()})
+    made.update({f"mittens-{colour}": Drawing(mittens(base), HANG) for colour, base in MITTENS.items()})
     return made
 
 

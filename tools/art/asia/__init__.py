@@ -8,7 +8,8 @@ shape, 100 user units to one world unit. Each colour's mark is white with the pl
 from common.files import assets, write, write_json
 from common.svg import document
 
-from . import background, box, items, skeletons, sort_types
+from . import background, box, items, skeletons
+from . import sort_types
 from .palette import COLOURS, ITEMS
 
 

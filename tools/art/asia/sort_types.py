@@ -4,7 +4,7 @@ the cabinet, the strings, the shadow under a thing on a shelf, and the things' s
 
 from common.files import assets, write
 from common.house import OUTLINE, PLUM, WHITE
-from common.lively import HANG, ROCK, write_things
+from common.lively import HANG, ROCK, Drawing, write_things
 from common.posts import TOP, ropes_on_posts
 from common.shades import Shades
 from common.svg import circle, document, ellipse, outlined, path, rect, shaded_outlined, tube
@@ -70,9 +70,10 @@ def lantern_string():
 
 def things():
     """Each thing's name with its drawing and its motion."""
-    made = {f"teapot-{name}": (teapot(base), ROCK) for name, base in TEAPOTS.items()}
-    made.update({f"teacup-{name}": (teacup(paint(base), mark), ROCK) for name, (base, mark) in TEACUPS.items()})
-    made.update({f"lantern-{name}": (lantern(paint(base), mark), HANG) for name, (base, mark) in LANTERNS.items()})
+    made = {f"teapot-{name}": Drawing(teapot(base), ROCK) for name, base in TEAPOTS.items()}
+    made.update({f"teacup-{name}": Drawing(teacup(paint(base), mark), ROCK) for name, (base, mark) in TEACUPS.items()})
+    made.update({f"lantern-{name}": Drawing(lantern(paint(base), mark), HANG)
+                 for name, (base, mark) in LANTERNS.items()})
     return made
 
 

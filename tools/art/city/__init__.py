@@ -3,7 +3,8 @@
 from common.files import assets, write, write_json
 from common.marks import MARK_OF
 
-from . import background, box, skeletons, sort_types, toys
+from . import background, box, skeletons, toys
+from . import sort_types
 from .palette import COLOURS, TOYS
 
 

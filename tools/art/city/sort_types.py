@@ -4,10 +4,10 @@ the car park, the toy box, the shadow under a vehicle, and the skeletons."""
 
 from common.files import assets, write
 from common.house import OUTLINE, PLUM, WHITE
-from common.lively import DRIVE, HOP, write_things
+from common.lively import DRIVE, HOP, Drawing, write_things
 from common.svg import circle, document, ellipse, outlined, path, rect
 
-from .palette import shades
+from .palette import GLASS, shades
 from .toys import TOYS
 
 SCALE = 0.7
@@ -25,6 +25,8 @@ THINGS = {
     "block-green": ("block", "green", "#47ba2b", "dots", HOP),
     "teddy-pink": ("teddy", "pink", "#f08cb4", "star", HOP),
 }
+# Where the vehicles' eyes look out of their windscreens (as the colour game draws them).
+EYES = {"car": ((84, 65, 9), (105, 65, 9)), "bus": ((133, 68, 8), (151, 68, 8))}
 ASPHALT, ASPHALT_SHADE = "#8f8ca0", "#7c7990"
 WOOD, WOOD_SHADE, WOOD_LIGHT, INSIDE = "#e0a35a", "#b97c3c", "#f2c88e", "#7a4a35"
 
@@ -64,7 +66,7 @@ def toy_box_front():
 
 def things():
     """Each thing's name with its drawing and its motion."""
-    return {name: (TOYS[kind](shades(colour, base), mark), motion)
+    return {name: Drawing(TOYS[kind](shades(colour, base), mark), motion, EYES.get(kind, ()), GLASS)
             for name, (kind, colour, base, mark, motion) in THINGS.items()}
 
 

@@ -5,17 +5,31 @@ when the thing lands in its group and when it is tapped; it ends in the idle pos
 the happy dance at the end).
 
 The skeleton's origin is the picture's centre, so the shelf lines it up like a plain picture; the
-bone turns where the motion needs it (the peg at the top, the foot at the bottom)."""
+bone turns where the motion needs it (the peg at the top, the foot at the bottom). A thing with eyes
+blinks once in every idle loop: a lid of its face's colour covers each eye for a moment."""
 
 from dataclasses import dataclass
 
 from .files import assets, write, write_json
 from .house import PLUM, UNITS
 from .rig import timeline
-from .svg import document, ellipse, group, num
+from .svg import document, ellipse, group, num, path
 
 HANG, HOP, ROCK, SWIM, DRIVE = "hang", "hop", "rock", "swim", "drive"
 PIVOT_AT_TOP = {HANG}
+
+
+BLINK = 0.14  # how long the lids stay shut
+
+
+@dataclass(frozen=True)
+class Drawing:
+    """A thing as its biome draws it: its `elements` (in a square of the biome's size), its `motion`
+    (None: a plain picture) and its `eyes` ((x, y, radius) in the drawing), shut by lids of `lid`."""
+    elements: list
+    motion: str = None
+    eyes: tuple = ()
+    lid: str = None
 
 
 @dataclass(frozen=True)
@@ -27,10 +41,16 @@ class Lively:
     scale: float
     motion: str
     pace: float = 1.0
+    eyes: tuple = ()
+    lid_image: str = None
 
     @property
     def half_height(self):
         return self.size[1] / 2 / UNITS * self.scale
+
+    def at(self, x, y):
+        """A point of the drawing in skeleton units, from the picture's centre."""
+        return ((x - self.size[0] / 2) / UNITS * self.scale, (self.size[1] / 2 - y) / UNITS * self.scale)
 
 
 def _swing(duration, amplitude, turns=1, rest=0.0, from_peak=False):
@@ -63,6 +83,13 @@ def _body(rotate=None, translate=None, scale=None):
 
 def _animation(duration, **channels):
     return {"duration": round(duration, 4), **_body(**channels)}
+
+
+def _blink(duration):
+    """Alpha keys of a lid that shuts once, past the middle of a loop of `duration` seconds."""
+    shut = round(duration * 0.55, 4)
+    return {"alpha": [{"time": 0, "value": 0, "curve": "stepped"}, {"time": shut, "value": 1, "curve": "stepped"},
+                      {"time": round(shut + BLINK, 4), "value": 0}]}
 
 
 def _settle(amplitudes, duration):
@@ -110,14 +137,14 @@ def animations(thing):
         }
     if thing.motion == SWIM:
         return {
-            "idle": _animation(1.6 * p, rotate=_swing(1.6 * p, 4, turns=2),
-                               scale=_swing(1.6 * p, [0.03, -0.02], rest=1)),
+            "idle": _animation(3.2 * p, rotate=_swing(3.2 * p, 4, turns=4),
+                               scale=_swing(3.2 * p, [0.03, -0.02], rest=1, turns=2)),
             "put": _animation(1.0, **_hop(1.0, 0.5, lean=22)),
             "out": _animation(0.9 * p, **_hop(0.9 * p, 0.35, lean=16)),
         }
     if thing.motion == DRIVE:
         return {
-            "idle": _animation(0.8 * p, translate=_swing(0.8 * p, [0, 0.025], turns=2)),
+            "idle": _animation(3.2 * p, translate=_swing(3.2 * p, [0, 0.025], turns=8)),
             "put": _animation(1.1, translate=timeline([(0, [0, 0]), (0.3, [-0.18, 0]), (0.7, [0.22, 0.04]),
                                                        (1.1, [0, 0])]),
                               rotate=timeline([(0, 0), (0.3, 3), (0.7, -4), (0.9, 1.5), (1.1, 0)])),
@@ -128,32 +155,52 @@ def animations(thing):
 
 
 def skeleton(thing):
-    """The skeleton document: the root at the picture's centre, the bone "body" at its pivot."""
+    """The skeleton document: the root at the picture's centre, the bone "body" at its pivot, the
+    picture on it and a lid over each eye (shut only while "idle" blinks)."""
     pivot = thing.half_height if thing.motion in PIVOT_AT_TOP else -thing.half_height
-    return {
-        "format": 1,
-        "bones": [{"name": "root"}, {"name": "body", "parent": "root", "position": [0, round(pivot, 4)]}],
-        "slots": [{"name": "body", "bone": "body", "image": thing.image, "offset": [0, round(-pivot, 4)],
-                   "scale": thing.scale}],
-        "animations": animations(thing),
-    }
+    lids = [f"lid-{n}" for n in range(1, len(thing.eyes) + 1)]
+    slots = [{"name": "body", "bone": "body", "image": thing.image, "offset": [0, round(-pivot, 4)],
+              "scale": thing.scale}]
+    for lid, (x, y, _) in zip(lids, thing.eyes):
+        dx, dy = thing.at(x, y)
+        slots.append({"name": lid, "bone": "body", "image": thing.lid_image,
+                      "offset": [round(dx, 4), round(dy - pivot, 4)], "scale": thing.scale, "color": "#ffffff00"})
+    made = animations(thing)
+    if lids:
+        made["idle"]["slots"] = {lid: _blink(made["idle"]["duration"]) for lid in lids}
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "position": [0, round(pivot, 4)]}]
+    return {"format": 1, "bones": bones, "slots": slots, "animations": made}
+
+
+def lid_picture(radius, colour):
+    """A shut eye: a lid of `colour` a little larger than the eye, its lashes' line across it."""
+    r = radius + 2
+    return document(2 * r + 8, 2 * r + 8, [
+        ellipse(r + 4, r + 4, r, r, colour, PLUM, 4),
+        path(f"M{num(r + 4 - radius * 0.7)} {num(r + 4)} Q{num(r + 4)} {num(r + 4 + radius * 0.6)} "
+             f"{num(r + 4 + radius * 0.7)} {num(r + 4)}", stroke=PLUM, width=4),
+    ])
 
 
 def write_things(out, pack, things, scale, size=180):
     """Writes the pictures and skeletons of a biome's things under the output root `out`: `things`
-    maps each thing's name to its drawing (elements in a `size` square) and its motion. A thing
+    maps each thing's name to its `Drawing` (elements in a `size` square). A thing
     without a motion is a plain picture, drawn at the size it stands in its group (the game may
     turn it); the others are drawn whole and shown at `scale` by their skeletons. The biome's
     "sort-types-<pack>-shadow" goes with them: the soft shadow under a thing standing on the ground."""
     art = assets(out) / "art" / pack / "sort-types"
     write(art / f"sort-types-{pack}-shadow.svg", document(110, 30, [ellipse(55, 15, 52, 12, PLUM, fill_opacity=0.2)]))
-    for index, (name, (elements, motion)) in enumerate(things.items()):
+    for index, (name, drawing) in enumerate(things.items()):
         picture = f"sort-types-{pack}-{name}"
-        if motion is None:
+        if drawing.motion is None:
             small = size * scale
-            write(art / f"{picture}.svg", document(small, small, [group(elements, f"scale({num(scale)})")]))
+            write(art / f"{picture}.svg", document(small, small, [group(drawing.elements, f"scale({num(scale)})")]))
             continue
-        write(art / f"{picture}.svg", document(size, size, elements))
-        thing = Lively(picture, (size, size), scale, motion, pace=1 + 0.07 * (index % 4))
+        write(art / f"{picture}.svg", document(size, size, drawing.elements))
+        lid = f"{picture}-lid" if drawing.eyes else None
+        if lid:
+            write(art / f"{lid}.svg", lid_picture(drawing.eyes[0][2], drawing.lid))
+        thing = Lively(picture, (size, size), scale, drawing.motion, 1 + 0.07 * (index % 4), drawing.eyes, lid)
         write_json(assets(out) / "skeletons" / "sort-types" / pack / f"{name}.json", skeleton(thing), 120,
-                   f'"{name}", a thing of the {pack} sort-by-type game on one bone ({motion}); written by tools/art.')
+                   f'"{name}", a thing of the {pack} sort-by-type game on one bone ({drawing.motion}); '
+                   "written by tools/art.")

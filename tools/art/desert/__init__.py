@@ -4,7 +4,8 @@ the shelf and on the camel, the background) and the camels' skeletons."""
 from common.files import assets, write, write_json
 from common.svg import document
 
-from . import background, camel, loads, skeletons, sort_types
+from . import background, camel, loads, skeletons
+from . import sort_types
 from .layout import LOADS
 from .palette import COLOURS
 

@@ -4,7 +4,7 @@ and the things' skeletons."""
 
 from common.files import assets, write
 from common.house import OUTLINE, PLUM, WHITE
-from common.lively import HOP, ROCK, SWIM, write_things
+from common.lively import HOP, ROCK, SWIM, Drawing, write_things
 from common.svg import circle, document, ellipse, outlined, path, shaded_outlined, tube
 
 from .palette import shades
@@ -13,6 +13,9 @@ SCALE = 0.7
 SAND_BED, SAND_SHADE = "#e8c98e", "#d3ae70"
 ROCK_BASE = "#d9875a"
 PINK, YELLOW = "#ff7fb0", "#ffe14d"
+LIZARDS = {"green": ("#7ccf3c", "#f7e35a"), "orange": ("#ff8a3c", "#ffd27a"), "blue": ("#4fa3e0", "#d4f0ff")}
+SNAKES = {"yellow": ("#f2c230", "#ff8a3c"), "purple": ("#a87aff", "#f5d6ff")}
+LIZARD_EYE, SNAKE_EYE = (32, 96, 11), (60, 68, 10)
 
 
 def spines(points):
@@ -104,7 +107,7 @@ def lizard(base, spots):
                          [*(circle(x, y, 6, spots) for x, y in ((72, 104), (96, 100), (118, 108)))]),
         ellipse(34, 104, 28, 20, s.base, PLUM, OUTLINE),
         path("M12 110 Q22 116 32 112", stroke=PLUM, width=4),
-        *eye(32, 96),
+        *eye(*LIZARD_EYE),
         *(ellipse(x, 150, 10, 14, s.base, PLUM, OUTLINE, angle=a) for x, a in ((48, 30), (130, -30))),
     ]
 
@@ -119,7 +122,7 @@ def snake(base, stripe):
         path("M40 76 L26 70 M40 76 L28 84", stroke="#e8455a", width=4),
         *shaded_outlined("M38 78 C38 58 56 48 76 52 C96 56 100 74 92 88 C84 100 48 98 38 78 Z", s.base, s.shadow,
                          (56, 60), 0.88),
-        *eye(60, 68, 10),
+        *eye(*SNAKE_EYE),
         ellipse(82, 82, 6, 4, "#ff9db5", fill_opacity=0.7),
         circle(150, 152, 16, s.base),
         *tube("M136 90 C128 78 118 84 124 92", s.base, 22),
@@ -151,16 +154,15 @@ def warm_rock():
 def things():
     """Each thing's name with its drawing and its motion."""
     return {
-        "saguaro": (saguaro("#4caf50"), ROCK),
-        "saguaro-light": (saguaro("#7cc25a", YELLOW), ROCK),
-        "barrel-cactus": (barrel("#6cc24a"), ROCK),
-        "prickly-pear": (prickly_pear("#3fae8a"), ROCK),
-        "cactus-cluster": (cluster("#8bc34a"), ROCK),
-        "lizard-green": (lizard("#7ccf3c", "#f7e35a"), SWIM),
-        "snake-yellow": (snake("#f2c230", "#ff8a3c"), HOP),
-        "lizard-orange": (lizard("#ff8a3c", "#ffd27a"), SWIM),
-        "snake-purple": (snake("#a87aff", "#f5d6ff"), HOP),
-        "lizard-blue": (lizard("#4fa3e0", "#d4f0ff"), SWIM),
+        "saguaro": Drawing(saguaro("#4caf50"), ROCK),
+        "saguaro-light": Drawing(saguaro("#7cc25a", YELLOW), ROCK),
+        "barrel-cactus": Drawing(barrel("#6cc24a"), ROCK),
+        "prickly-pear": Drawing(prickly_pear("#3fae8a"), ROCK),
+        "cactus-cluster": Drawing(cluster("#8bc34a"), ROCK),
+        **{f"lizard-{name}": Drawing(lizard(base, spots), SWIM, (LIZARD_EYE,), base)
+           for name, (base, spots) in LIZARDS.items()},
+        **{f"snake-{name}": Drawing(snake(base, stripe), HOP, (SNAKE_EYE,), base)
+           for name, (base, stripe) in SNAKES.items()},
     }
 
 
