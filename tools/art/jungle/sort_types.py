@@ -5,7 +5,7 @@ little smaller and rocking in the basket; the birds are skeletons of their own (
 from common.colour import mix
 from common.files import assets, write
 from common.house import PLUM, WHITE
-from common.lively import ROCK, write_things
+from common.lively import ROCK, Drawing, write_things
 from common.rigged import write_rigged
 from common.svg import centred, document, ellipse, group, path, rect
 
@@ -113,20 +113,15 @@ def tree():
     return document(TREE_W, TREE_H, out)
 
 
-def shadow():
-    return fruits.shadow()
-
-
 PACES = {"parrot-red": 1.0, "parrot-green": 1.12, "parrot-yellow": 0.92, "toucan": 1.06, "toucan-green": 0.96}
 
 
 def generate(out):
     """Writes the sort-by-type pictures and the birds' skeletons under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-types"
-    write_things(out, PACK, {kind: (fruit(kind), ROCK) for kind in FRUITS}, FRUIT_SCALE, fruits.SIZE)
+    write_things(out, PACK, {kind: Drawing(fruit(kind), ROCK) for kind in FRUITS}, FRUIT_SCALE, fruits.SIZE)
     pictures = {f"sort-types-{PACK}-basket-back": basket_back(), f"sort-types-{PACK}-basket-front": basket_front(),
-                f"sort-types-{PACK}-stump": stump(), f"sort-types-{PACK}-tree": tree(),
-                f"sort-types-{PACK}-shadow": shadow()}
+                f"sort-types-{PACK}-stump": stump(), f"sort-types-{PACK}-tree": tree()}
     for name, bird in birds.BIRDS.items():
         write_rigged(out, PACK, name, birds.parts(bird), birds.animations(PACES[name]))
     for name, text in pictures.items():

@@ -139,6 +139,11 @@ def clam():
             path("M-56 -24 Q-44 -50 -16 -60", stroke=c.light, width=7)]
 
 
+# Each fish's eye (its middle and radius, from the fish's middle) and the colour of the lid that
+# shuts it when the fish blinks.
+FISH_EYES = {"round-fish": ((36, -10, 13), SEA_YELLOW), "clownfish": ((50, -10, 11), SEA_ORANGE),
+             "long-fish": ((58, -8, 10), SEA_BLUE), "pufferfish": ((26, -14, 14), SEA_GREEN),
+             "angelfish": ((28, -10, 10), SEA_PURPLE)}
 FISH = {"round-fish": round_fish, "clownfish": clownfish, "long-fish": long_fish, "pufferfish": pufferfish,
         "angelfish": angelfish}
 SHELLS = {"scallop": scallop, "spiral-shell": spiral_shell, "starfish": lambda: starfish(SEA_RED),

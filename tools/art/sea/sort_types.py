@@ -5,7 +5,7 @@ starfish are plain pictures, which the game rocks as if in the swell."""
 from common.colour import mix
 from common.files import assets, write
 from common.house import PLUM, WHITE
-from common.lively import SWIM, write_things
+from common.lively import SWIM, Drawing, write_things
 from common.shades import painted
 from common.svg import centred, circle, ellipse, group, path, tube
 
@@ -19,6 +19,12 @@ THING = 210        # the square every thing is drawn in, about its middle
 
 def thing(draw):
     return [group(draw(), f"translate({THING // 2} {THING // 2})")]
+
+
+def fish(name, draw):
+    """A fish that swims, and blinks its eye with a lid of its own colour."""
+    (x, y, r), colour = creatures.FISH_EYES[name]
+    return Drawing(thing(draw), SWIM, ((x + THING // 2, y + THING // 2, r),), colour)
 
 
 GARDEN_SCALE, BED_SCALE = 0.85, 0.9  # drawn larger, shown at the size they stand in the scene
@@ -85,8 +91,8 @@ def bed():
 def generate(out):
     """Writes the sort-by-type pictures under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-types"
-    write_things(out, PACK, {name: (thing(draw), SWIM) for name, draw in creatures.FISH.items()}, THING_SCALE, THING)
-    write_things(out, PACK, {name: (thing(draw), None) for name, draw in creatures.SHELLS.items()}, THING_SCALE, THING)
+    write_things(out, PACK, {name: fish(name, draw) for name, draw in creatures.FISH.items()}, THING_SCALE, THING)
+    write_things(out, PACK, {name: Drawing(thing(draw)) for name, draw in creatures.SHELLS.items()}, THING_SCALE, THING)
     pictures = {f"sort-types-{PACK}-garden": garden(), f"sort-types-{PACK}-bed": bed()}
     for name, text in pictures.items():
         write(art / f"{name}.svg", text)

@@ -5,7 +5,7 @@ a corral. The hats are lively things that sway on their pegs; the horses are ske
 from common.colour import mix
 from common.files import assets, write
 from common.house import PLUM, WHITE
-from common.lively import HANG, write_things
+from common.lively import HANG, Drawing, write_things
 from common.rigged import write_rigged
 from common.shades import painted
 from common.svg import centred, circle, ellipse, group, path, rect
@@ -129,16 +129,11 @@ PACES = {"chestnut": 1.0, "black": 1.1, "palomino": 0.93, "spotted": 1.05}
 def generate(out):
     """Writes the sort-by-type pictures and the horses' skeletons under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-types"
-    hats = {name: ([group(draw(), f"translate({HAT // 2} {HAT // 2})")], HANG) for name, draw in HATS.items()}
+    hats = {name: Drawing([group(draw(), f"translate({HAT // 2} {HAT // 2})")], HANG) for name, draw in HATS.items()}
     write_things(out, PACK, hats, HAT_SCALE, HAT)
     pictures = {f"sort-types-{PACK}-{name}": fence(*shape) for name, shape in FENCES.items()}
-    pictures.update({f"sort-types-{PACK}-hat-stand": stand(), f"sort-types-{PACK}-ground": ground(),
-                     f"sort-types-{PACK}-shadow": horses_shadow()})
+    pictures.update({f"sort-types-{PACK}-hat-stand": stand(), f"sort-types-{PACK}-ground": ground()})
     for coat, pace in PACES.items():
         write_rigged(out, PACK, f"{coat}-horse", horses.parts(coat), horses.animations(pace))
     for name, text in pictures.items():
         write(art / f"{name}.svg", text)
-
-
-def horses_shadow():
-    return centred(150, 40, [ellipse(0, 0, 66, 14, PLUM, fill_opacity=0.22)])
