@@ -104,7 +104,7 @@ def _hop(duration, height, lean=0):
     back to rest, in `duration` seconds."""
     at = lambda share: share * duration
     return {
-        "translate": timeline([(0, [0, 0]), (at(0.18), [0, 0], ), (at(0.45), [0, height]), (at(0.72), [0, 0]),
+        "translate": timeline([(0, [0, 0]), (at(0.18), [0, 0]), (at(0.45), [0, height]), (at(0.72), [0, 0]),
                                (duration, [0, 0])]),
         "scale": timeline([(0, 1), (at(0.18), [1.14, 0.86]), (at(0.36), [0.92, 1.1]), (at(0.6), 1),
                            (at(0.76), [1.1, 0.9]), (duration, 1)]),
