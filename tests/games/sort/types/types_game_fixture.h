@@ -37,7 +37,7 @@ class TypesGameTest : public QuilloryApp::testing::FrameworkTest {
   }
   // An item standing at `home`, belonging to `group`; `installed` when it stands there from the start.
   GameSortTypesItem& Item(const std::string& name, qe::Vec3 home, GameSortTypesSlot& group, bool installed = false,
-                          qe::SkeletonDataRef skeleton = nullptr) {
+                          const qe::SkeletonDataRef& skeleton = nullptr) {
     qe::GameObject& item = Box(name, home, {1.8f, 1.8f});
     if (installed) item.SetTag(ItemTags::kInstalled);
     qe::GameObject* picture = engine.CreateObject("item-1", &item.GetTransform());
