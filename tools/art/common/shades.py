@@ -3,6 +3,7 @@
 from dataclasses import dataclass
 
 from .colour import mix
+from .house import PLUM, WHITE
 
 
 @dataclass(frozen=True)
@@ -23,3 +24,9 @@ class Shades:
         def toward(recipe):
             return mix(base, *recipe) if recipe else ""
         return cls(base, toward(shadow), toward(light), toward(deep), toward(pale))
+
+
+def painted(base):
+    """The shades of a colour that no palette names: the shadow leaning towards the plum outline, the
+    highlight and the pale tint towards white, the deep shade between base and plum."""
+    return Shades.mixed(base, (PLUM, 0.28), (WHITE, 0.45), (PLUM, 0.52), (WHITE, 0.72))

@@ -6,6 +6,7 @@ from common.marks import MARK_OF
 
 from . import frog, fruits, scenery, skeletons
 from . import sort_shapes
+from . import sort_types
 from .palette import COLOURS
 
 # The big tree of the background stands behind the top frog (world x -1.25).
@@ -24,3 +25,4 @@ def generate(out):
         write(assets(out) / "skeletons" / "sort-colors" / "jungle" / f"frog-{name}.json",
               skeletons.document(name, MARK_OF[name]))
     sort_shapes.generate(out)
+    sort_types.generate(out)

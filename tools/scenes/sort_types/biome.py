@@ -8,9 +8,11 @@ from scenes.documents import obj, sprite
 from scenes.sorting import title
 
 # How a thing's picture moves. A skeleton has "idle", "put" or "action", and "out"; a spinning
-# picture turns slowly; a still picture does neither.
+# picture turns slowly; a rocking picture tilts to and fro as if in the swell; a still picture does
+# none of these.
 SKELETON = "skeleton"
 SPIN = "spin"
+ROCK = "rock"
 STILL = "still"
 
 
@@ -19,13 +21,17 @@ class Thing:
     """One item: `name` is its picture's and skeleton's name within the biome ("fish-stripes"), and
     its object is `title(name)`; `at` is its home place in the world; `installed` things stand there
     from the start. `shadow` is where the biome's shadow lies under the picture (picture units), if
-    it has one; `collider` the size of the box it is taken by, if not the biome's."""
+    it has one; `collider` the size of the box it is taken by, if not the biome's. A spinning or
+    rocking picture turns `clockwise` or the other way, so neighbours don't move alike; `sound` is
+    the thing's own clip, if not its group's."""
     name: str
     at: tuple
     motion: str = SKELETON
     installed: bool = False
     shadow: tuple = None
     collider: tuple = None
+    clockwise: bool = True
+    sound: str = None
 
 
 @dataclass(frozen=True)

@@ -4,12 +4,13 @@ the middle shelf. Its picture "item-1" (a skeleton or a sprite, with the biome's
 is given by each copy, since things differ in what draws them."""
 
 from scenes.documents import box, component, copy, obj, override, prefab, skeleton, sprite
-from scenes.sort_types.biome import SKELETON, SPIN
+from scenes.sort_types.biome import ROCK, SKELETON, SPIN
 from scenes.sorting import title
 
 ITEM = "SortTypesItem"
 COLLIDER = (1.8, 1.8)  # four of them fit the middle shelf's column
 PICTURE_ORDER = 10     # at home, above the back of its group's place and below its front
+TURNS = {SPIN: "GameSortTypesItemAnimation", ROCK: "GameSortTypesSeaItemAnimation"}  # what turns a picture
 
 
 def item_prefab():
@@ -40,11 +41,12 @@ def shadow(biome, name, at):
 
 def item(biome, group, thing, at):
     """A copy of the template for `thing` of `group`, standing at `at` (in its parent's space)."""
-    fields = {"identifier": group.name, "rightSlot": group.slot_name, "soundRight": group.sound,
+    fields = {"identifier": group.name, "rightSlot": group.slot_name, "soundRight": thing.sound or group.sound,
               "initScale": biome.init_scale}
     overrides = [override("GameSortTypesItem", fields)]
     if thing.collider:
         overrides.append(override("BoxCollider2D", {"size": list(thing.collider)}))
-    spin = [component("GameSortTypesItemAnimation")] if thing.motion == SPIN else []
+    direction = {} if thing.clockwise else {"clockwiseDirection": False}
+    turn = [component(TURNS[thing.motion], **direction)] if thing.motion in TURNS else []
     return copy(ITEM, title(thing.name), tag="installed" if thing.installed else None, at=at, overrides=overrides,
-                components=spin, children=[picture(biome, thing)])
+                components=turn, children=[picture(biome, thing)])
