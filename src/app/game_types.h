@@ -25,8 +25,7 @@ using GameTypes =
     qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
                  StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                  StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
-                 QuilloryApp::GameSortTypes::SortTypesTypes,
-                 QuilloryApp::GameSortShapes::SortShapesTypes,
+                 QuilloryApp::GameSortTypes::SortTypesTypes, QuilloryApp::GameSortShapes::SortShapesTypes,
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
                  WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes>;
 
