@@ -3,7 +3,7 @@ the marks and of the white badge that carries one.
 
 A mark lets a child who can't tell the colours apart match an item with its slot, or tell two paint
 pots apart, so every picture of a colour shows the same mark: white with the plum outline where it
-sits on the colour itself, in the colour (or plum) on a white badge."""
+sits on the colour itself or on a plum disc (the paint pots'), in the colour on a white badge."""
 
 import math
 from functools import partial
