@@ -37,15 +37,15 @@ class PotTemplateTest : public ColoringTest {
  protected:
   // Replaces the fixture's pot (this folder is searched first) with one whose children are `children`.
   void UsePot(const std::string& children) {
-    std::ofstream(root.Path() / "prefabs" / "FixtureColoringPot.json")
-        << R"({"format": 1, "root": {"name": "pot",
-          "components": [{"type": "SpriteRenderer", "sprite": "fixture-coloring-pot", "sortingLayerName": "Shelf"},
-                         {"type": "BoxCollider2D", "size": [1.2, 1.2]}, {"type": "ImageColorList"},
-                         {"type": "GameColoringPalette", "marks": ["coloring-mark-SeaBlue", "coloring-mark-SeaRed"]}],
-          "children": [{"name": "coloredSprite", "components": [{"type": "SpriteRenderer",
-                        "sprite": "fixture-coloring-paint"}]},
-                       {"name": "selectedSprite", "active": false}, )"
-        << children << "]}}";
+    const std::string pot = R"({"format": 1, "root": {"name": "pot",
+        "components": [{"type": "SpriteRenderer", "sprite": "fixture-coloring-pot", "sortingLayerName": "Shelf"},
+                       {"type": "BoxCollider2D", "size": [1.2, 1.2]}, {"type": "ImageColorList"},
+                       {"type": "GameColoringPalette", "marks": ["coloring-mark-SeaBlue", "coloring-mark-SeaRed"]}],
+        "children": [{"name": "coloredSprite", "components": [{"type": "SpriteRenderer",
+                      "sprite": "fixture-coloring-paint"}]},
+                     {"name": "selectedSprite", "active": false}, )" +
+                            children + "]}}";
+    std::ofstream(root.Path() / "prefabs" / "FixtureColoringPot.json") << pot;
   }
 };
 
