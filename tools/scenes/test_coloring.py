@@ -178,6 +178,17 @@ class PartsTest(unittest.TestCase):
                     self.assertIn(f'd="{d}" fill="{paint}"', slots[drawing[0]])
 
 
+class PotTest(unittest.TestCase):
+    def test_the_pot_lists_a_drawn_mark_for_every_colour_a_part_takes(self):
+        pot = DOCUMENTS["prefabs/GameColoringPalette.json"]["root"]
+        marks = component(pot, "GameColoringPalette")["marks"]
+        wanted = {f"coloring-mark-{colour_of(part)}" for picture in art.pictures() for part in parts(picture.pack)}
+        self.assertEqual(set(marks), wanted)
+        for name in marks:
+            self.assertTrue((ART / "marks" / f"{name}.svg").exists(), name)
+        self.assertIn("mark", [child["name"] for child in pot["children"]])
+
+
 class LayoutTest(unittest.TestCase):
     def rects(self, aspect):
         """The preview's box, the back button's and the pot column's left edge on one screen shape."""

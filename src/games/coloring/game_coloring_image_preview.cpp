@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "games/coloring/game_coloring_main_image_prefab.h"
+#include "games/coloring/sprite_by_name.h"
 #include "session/game_manager.h"
 #include "session/sorting_layer_names.h"
 #include "utils/game_object_extension.h"
@@ -52,11 +53,7 @@ void GameColoringImagePreview::InitPreview(GameColoringMainImagePrefab& model) {
   const std::string name = QuilloryHelpers::GameManager::GetCurrentPackString() + "-coloring-outline-preview";
   if (qe::GameObject* frame = outline.Get())
     if (auto* renderer = frame->GetComponent<qe::SpriteRenderer>())
-      for (const auto& sprite : outlinePreviews)
-        if (sprite && sprite->name == name) {
-          renderer->sprite = sprite;
-          break;
-        }
+      if (qe::SpriteRef sprite = SpriteByName(name, outlinePreviews)) renderer->sprite = sprite;
   ShowCornerLook();
 }
 

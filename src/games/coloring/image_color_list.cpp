@@ -118,4 +118,10 @@ qe::EnumDescription<ImageColorList::Colors> DescribeEnum(ImageColorList::Colors)
            {"None", Colors::None}}};
 }
 
+std::string_view ColorName(ImageColorList::Colors colour) {
+  for (const auto& [name, value] : DescribeEnum(colour).values)
+    if (value == colour) return name;
+  return {};
+}
+
 }  // namespace QuilloryApp::ColoringGame

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/document/component_registry.h"
@@ -74,5 +75,8 @@ class ImageColorList : public qe::Component {
 
 // Documents write the colours by their member names ("AsiaBlue", "None").
 qe::EnumDescription<ImageColorList::Colors> DescribeEnum(ImageColorList::Colors);
+// The name documents give `colour` ("AsiaBlue", "None"), which asset names carry too; empty for a
+// value outside `Colors`.
+std::string_view ColorName(ImageColorList::Colors colour);
 
 }  // namespace QuilloryApp::ColoringGame

@@ -1,9 +1,9 @@
 // The colouring fixture scene ("FixtureColoring", tests/fixtures/assets) on the virtual clock: a
 // picture of three parts (two squares of SeaBlue, an L-shaped SeaRed part between them), the pot
-// template, the pot column, the corner preview, and the game's own reward templates. Its pictures are
-// the fixture's and the game's files; every clip is a short tone. Each part's colour child lies
-// inside the part, where the hint points. The session plays the pack `None`,
-// whose picture only the fixtures have.
+// template (which lists the SeaBlue mark only), the pot column, the corner preview, and the game's
+// own reward templates. Its pictures are the fixture's and the game's files; every clip is a short
+// tone. Each part's colour child lies inside the part, where the hint points. The session plays the
+// pack `None`, whose picture only the fixtures have.
 #pragma once
 
 #include <gtest/gtest.h>

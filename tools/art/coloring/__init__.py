@@ -1,10 +1,11 @@
 """The colouring game's pictures: for every pack a picture in parts to colour (white parts, their line
 art, the small line art of the preview's corner, the picture's background) and the skeleton of the
-finished picture; and the pictures every pack shares (the paint pot, the shelf, the preview's frame)."""
+finished picture; and the pictures every pack shares (the paint pot, the shelf, the preview's frame)
+and the pots' marks, one for each colour the pictures use."""
 
 from common.files import assets, write, write_json
 
-from . import arctic, asia, city, desert, drawing, jungle, pot, sea, space, wild_west
+from . import arctic, asia, city, desert, drawing, jungle, pot, pot_marks, sea, space, wild_west
 
 PICTURES = [arctic.PICTURE, asia.PICTURE, city.PICTURE, desert.PICTURE, jungle.PICTURE, sea.PICTURE, space.PICTURE, wild_west.PICTURE]
 
@@ -19,3 +20,5 @@ def generate(out):
                    comment=f"The finished {picture.pack} colouring picture coming alive. Written by tools/art (coloring).")
     for name, text in pot.pictures().items():
         write(assets(out) / "art" / "coloring" / f"{name}.svg", text)
+    for name, text in pot_marks.pictures(PICTURES).items():
+        write(assets(out) / "art" / "coloring" / "marks" / f"{name}.svg", text)

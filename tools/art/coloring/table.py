@@ -1,6 +1,9 @@
 """The colouring game's colours as the game paints them: each colour name the pictures give their
-parts, with its red, green and blue, and the biome each belongs to. A picture names only colours of
-its own biome, so its pots never meet a part of another biome's equal colour."""
+parts, with its red, green and blue, the biome each belongs to and the family of colours it is one
+of. A picture names only colours of its own biome, so its pots never meet a part of another biome's
+equal colour."""
+
+import re
 
 COLOURS = {
     "ArcticWhite": (0.73, 0.98, 1), "ArcticGreen": (0.26, 0.74, 0.11), "ArcticRed": (0.96, 0.22, 0.38),
@@ -24,6 +27,16 @@ COLOURS = {
 # The first word of a pack's colour names.
 PREFIX = {"arctic": "Arctic", "asia": "Asia", "city": "City", "desert": "Desert", "jungle": "Jungle",
           "sea": "Sea", "space": "Space", "wild-west": "West"}
+
+# The family of a colour whose word after the pack's is not the family's own name.
+FAMILY_OF_WORD = {"Salad": "lightgreen", "Biege": "beige", "Cian": "cyan", "Lightbrown": "lightbrown"}
+
+
+def family(name):
+    """The colour's family, as the mark table names it ("DesertSalad": "lightgreen", "SeaRed": "red"),
+    so the same kind of colour wears the same mark in every pack."""
+    word = re.sub(r"^[A-Z][a-z]+", "", name)
+    return FAMILY_OF_WORD.get(word, word.lower())
 
 
 def of_pack(pack):

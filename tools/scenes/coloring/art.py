@@ -35,3 +35,14 @@ def parts(picture):
 def pot():
     """The art package's pot module: the sizes of the pot, the shelf and the preview's frame."""
     return _package().pot
+
+
+def pot_marks():
+    """The art package's module of the pots' marks: their names, the colours that have one, their place
+    on the pot."""
+    return _package().pot_marks
+
+
+def world(x, y):
+    """A point of a drawing frame in world units (y up)."""
+    return _package().picture.world(x, y)
