@@ -37,7 +37,7 @@ std::filesystem::path GameFolder(const char* variable, const char* installed, co
   if (char* base = SDL_GetBasePath()) {
     const std::filesystem::path binary(base);
     SDL_free(base);
-    const std::filesystem::path folder = binary.parent_path().parent_path() / "share" / "quillory" / installed;
+    std::filesystem::path folder = binary.parent_path().parent_path() / "share" / "quillory" / installed;
     if (binary.parent_path().filename() == "bin" && std::filesystem::is_directory(folder)) return folder;
   }
   return built;
