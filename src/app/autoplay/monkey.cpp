@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/video/sdl_input.h"
+#include "shell/back/quit_game_popup.h"
 
 namespace quillory {
 namespace {
@@ -16,6 +17,8 @@ enum class Event { Tap, LongPress, FastDrag, DragOffScreen, DragCutByFocusLoss, 
 // How often each comes, in that order: touches mostly, the back key seldom (it leaves a game, so a
 // run would spend itself in the menus).
 constexpr int kWeights[] = {30, 8, 20, 8, 6, 4, 1};
+// Long enough for the quit popup to slide in or out (and the escape handler to count a press again).
+constexpr int kPopupSlideFrames = 60;
 
 }  // namespace
 
@@ -43,6 +46,14 @@ void Monkey::Step() {
 void Monkey::StartEvent() {
   --left_;
   waitFrames_ = Between(0, 20);
+  // The monkey doesn't want to leave: the quit question is answered with the back key (a run that
+  // quits would explore nothing more), and after any back key it waits until such a popup is up.
+  using Zarvino::stage_utils::QuitGameScreen::QuitGamePopup;
+  if (const QuitGamePopup* quit = QuitGamePopup::Instance(); quit && quit->IsPopupShowed()) {
+    engine_.System<qe::InputSystem>().InjectBackKey();
+    waitFrames_ = kPopupSlideFrames;
+    return;
+  }
   std::discrete_distribution<int> kinds(std::begin(kWeights), std::end(kWeights));
   switch (static_cast<Event>(kinds(random_))) {
     case Event::Tap:
@@ -69,6 +80,7 @@ void Monkey::StartEvent() {
     }
     case Event::BackKey:
       engine_.System<qe::InputSystem>().InjectBackKey();
+      waitFrames_ = kPopupSlideFrames;
       break;
     case Event::PauseAndResume:
       Pause(true);

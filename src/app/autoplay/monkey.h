@@ -1,7 +1,8 @@
 // A monkey for any scene: seeded random input for a number of events on the virtual clock, as a
 // restless child and a careless phone give it: taps, long presses, fast drags, drags let go off the
 // screen, drags cut off when the app loses focus, the back key, and the app paused and resumed. Half
-// of the presses land on something that can be touched (a collider's object), the rest anywhere.
+// of the presses land on something that can be touched (a collider's object), the rest anywhere. It
+// answers the quit question with the back key: a run that quits the game explores nothing more.
 // Everything goes through the input system's injected events and the front end's pause, so the game
 // sees nothing a device couldn't send.
 #pragma once
