@@ -98,9 +98,9 @@ TEST(WavTest, AFrameSizeThatDoesntFitTheSamplesIsRefused) {
 }
 
 TEST(WavTest, SamplesCutShortAreRefusedNotPlayedInPart) {
-  Bytes wav = EncodeWav(Tone(0.01, 440, 8000));  // 80 frames: 160 bytes of samples after a 44-byte header
-  wav.resize(wav.size() - 10);
-  const auto decoded = DecodeWav(wav);
+  const Bytes wav = EncodeWav(Tone(0.01, 440, 8000));  // 80 frames: 160 bytes of samples after a 44-byte header
+  const Bytes cut(wav.begin(), wav.end() - 10);
+  const auto decoded = DecodeWav(cut);
   EXPECT_FALSE(decoded);
   EXPECT_EQ(decoded.Message(), "the file is cut short: its samples should take 160 bytes, it holds 150");
 }
