@@ -41,22 +41,6 @@ class DragAndDropTest : public FrameworkTest {
   RecordingSlot& Slot(const char* name, qe::Vec3 at, qe::Vec2 size) {
     return *Box(name, at, size).AddComponent<RecordingSlot>();
   }
-  void Press(qe::Vec3 world) {
-    Input().InjectPointerDown(ScreenOf(world));
-    engine.RunFrame();
-  }
-  // Drags the finger to `world` and keeps it there for `seconds`.
-  void DragTo(qe::Vec3 world, double seconds = 0.4) {
-    const double start = Now();
-    while (Now() < start + seconds) {
-      Input().InjectPointerMove(ScreenOf(world));
-      engine.RunFrame();
-    }
-  }
-  void Release(qe::Vec3 world) {
-    Input().InjectPointerUp(ScreenOf(world));
-    engine.RunFrame();
-  }
 
   DragAndDropGame& game = *engine.CreateObject("Controller")->AddComponent<DragAndDropGame>();
   RecordingShelf& shelf = *engine.CreateObject("Shelf")->AddComponent<RecordingShelf>();

@@ -97,6 +97,23 @@ class FrameworkTest : public ::testing::Test, protected qe::testing::FrameSteppi
   }
   qe::Vec2 ScreenOf(qe::Vec3 world) { return qe::Camera::Main(engine).WorldToScreenPoint(world); }
   qe::InputSystem& Input() { return engine.System<qe::InputSystem>(); }
+  // The finger at world points, each step followed by a frame.
+  void Press(qe::Vec3 world) {
+    Input().InjectPointerDown(ScreenOf(world));
+    engine.RunFrame();
+  }
+  // Drags the finger to `world` and keeps it there for `seconds`.
+  void DragTo(qe::Vec3 world, double seconds = 0.4) {
+    const double start = Now();
+    while (Now() < start + seconds) {
+      Input().InjectPointerMove(ScreenOf(world));
+      engine.RunFrame();
+    }
+  }
+  void Release(qe::Vec3 world) {
+    Input().InjectPointerUp(ScreenOf(world));
+    engine.RunFrame();
+  }
 
   audio::testing::CleanAudioStatics clean;
   qe::testing::TempFolder root;

@@ -65,26 +65,10 @@ class TypesGameTest : public QuilloryApp::testing::FrameworkTest {
     return item.GetTransform().Find("item-1/shadow")->GetGameObject().GetComponent<qe::SpriteRenderer>()->color.a;
   }
 
-  void Press(qe::Vec3 world) {
-    Input().InjectPointerDown(ScreenOf(world));
-    engine.RunFrame();
-  }
-  // Drags the finger to `world` and keeps it there for `seconds`.
-  void DragTo(qe::Vec3 world, double seconds = 0.5) {
-    const double start = Now();
-    while (Now() < start + seconds) {
-      Input().InjectPointerMove(ScreenOf(world));
-      engine.RunFrame();
-    }
-  }
-  void Release(qe::Vec3 world) {
-    Input().InjectPointerUp(ScreenOf(world));
-    engine.RunFrame();
-  }
   // Presses the item where it stands, drags it to `to` and lets go there.
   void DragAndRelease(const GameSortTypesItem& item, qe::Vec3 to) {
     Press(item.GetTransform().Position());
-    DragTo(to);
+    DragTo(to, 0.5);
     Release(to);
   }
 
