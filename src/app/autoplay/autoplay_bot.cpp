@@ -36,6 +36,10 @@ void AutoplayBot::Step() {
     coloring_.Step(*coloring);
     return;
   }
+  if (auto* memory = engine_.FindObjectOfType<QuilloryApp::MemoryGame::GameMemory>()) {
+    memory_.Step(*memory);
+    return;
+  }
   if (!finger_.Playing()) {
     CheckTakenOnRelease();
     if (!failure_.empty()) return;

@@ -2,7 +2,8 @@
 // item stands still on the shelf, presses on it, drags it over several frames to where it belongs,
 // holds there a moment and lets go; then it waits for the shelf again. Every touch goes through the
 // input system's injected pointer events at screen pixels, so the game sees nothing else. In a
-// colouring scene it plays through the `ColoringBot` instead.
+// colouring scene it plays through the `ColoringBot` instead, in a memory scene through the
+// `MemoryBot`.
 //
 // An item belongs at its right slot's position, where the games take it while it is still held; a
 // sort-by-type item, which is never taken while held, belongs at its home place in its group
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/autoplay/coloring_bot.h"
+#include "app/autoplay/memory_bot.h"
 #include "app/autoplay/touch_gesture.h"
 #include "engine/core/lifetime.h"
 #include "engine/scene/engine.h"
@@ -21,7 +23,7 @@ namespace quillory {
 
 class AutoplayBot {
  public:
-  explicit AutoplayBot(qe::Engine& engine) : engine_(engine), coloring_(engine) {}
+  explicit AutoplayBot(qe::Engine& engine) : engine_(engine), coloring_(engine), memory_(engine) {}
 
   // Injects this frame's touch, if any. Call once before each engine frame.
   void Step();
@@ -40,6 +42,7 @@ class AutoplayBot {
 
   qe::Engine& engine_;
   ColoringBot coloring_;
+  MemoryBot memory_;
   TouchPlayer finger_;
   qe::Weak<qe::GameObject> watched_;
   qe::Vec3 lastPosition_{};
