@@ -37,8 +37,8 @@ TEST_F(MemoryTest, FoundItemsPopUpAndFlyIntoTheNextFreeSlot) {
   for (std::size_t n = 0; n < 2; ++n) {
     GameMemoryItemPrefab& cell = *hidden[n];
     qe::GameObject& item = *cell.item.Get();
+    const double tapped = Now() + kFrame;  // the frame that takes the press
     Tap(cell);
-    const double tapped = Now();
     EXPECT_FALSE(cell.isFilled);
     // The pop-up (0.3 s, out-back) first, then 0.5 s into the slot.
     const double taken = TimeWhen([&] { return Slot(n).insertedItem.Get() == &item; }, 2);

@@ -46,14 +46,15 @@ class MemoryTest : public QuilloryApp::testing::FrameworkTest {
     EmptyPrefab("FixtureBalloons");
   }
 
-  // Writes and loads the scene in `pack`, and runs its first frame (every Start).
+  // Writes and loads the scene in `pack`, and runs its first two frames (the game's Start makes the
+  // cells, which start in the next).
   void Open(QuilloryHelpers::Pack pack = QuilloryHelpers::Pack::Space, const SceneOptions& options = {}) {
     QuilloryHelpers::GameManager::SetCurrentPack(pack);
     WriteScene(options);
     const qe::Status loaded = engine.LoadScene("FixtureMemory");
     ASSERT_TRUE(loaded) << loaded.Message();
     start = Now();
-    Frames(1);
+    Frames(2);
     game = engine.FindObjectOfType<GameMemory>();
     ASSERT_NE(game, nullptr);
     grid = game->grid.Get()->GetComponent<GameMemoryGrid>();

@@ -61,7 +61,7 @@ def slot(paint):
     return document(SLOT, SLOT, [
         path(_rounded(SLOT, edge, CORNER + 4), fill=mix(paint.light, WHITE, 0.5)),
         path(_rounded(SLOT, edge + 12, CORNER - 6), fill=mix(paint.base, WHITE, 0.55)),
-        path(_rounded(SLOT, edge + 12, CORNER - 6), stroke=paint.shadow, width=3, stroke_dasharray="8 7"),
+        path(_rounded(SLOT, edge + 12, CORNER - 6), stroke=paint.shadow, width=3, stroke_opacity=0.6),
         path(_rounded(SLOT, edge, CORNER + 4), stroke=PLUM, width=OUTLINE - 1),
     ])
 
