@@ -99,8 +99,11 @@ class ShellStandIns final : public qe::SceneSource {
 
   // False: the menu always centres the first card, whatever the session's pack.
   bool centreTheCurrentPack = true;
+  // A game scene that is not there, though the checkout has it.
+  std::string missing;
 
   bool Has(std::string_view name) const override {
+    if (name == missing) return false;
     return name == "StartUp" || name == "MainMenu" || name == "Gallery" || documents_.Has(name);
   }
 
@@ -183,6 +186,7 @@ TEST_F(AppAutoplayTest, FailsWhenTheMenuComesBackWithoutTheNextPackCentred) {
 TEST_F(AppAutoplayTest, EndsNamingTheSceneOfTheNextGameWhenItIsMissing) {
   GameManager::SetCurrentPack(QuilloryHelpers::Pack::Space);
   GameManager::SetCurrentLevel(Level::Coloring);  // the fixture stands in for it; next comes the memory game
+  standIns.missing = "GameMemory";
   ASSERT_TRUE(engine.LoadScene("FixtureDragAndDrop"));
 
   const AppAutoplayEnd end = RunAppAutoplay(engine, 60 * 60 * 5);
