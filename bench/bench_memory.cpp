@@ -44,7 +44,8 @@ void BM_GameFrameMemory(benchmark::State& state) {
     return;
   }
   // A finger opens the last cover; the other 44 stay.
-  const qe::Vec2 at = qe::Camera::Main(game.engine).WorldToScreenPoint(grid->items.back().Get()->GetTransform().Position());
+  const qe::Vec2 at =
+      qe::Camera::Main(game.engine).WorldToScreenPoint(grid->items.back().Get()->GetTransform().Position());
   auto& input = game.engine.System<qe::InputSystem>();
   input.InjectPointerDown(at);
   game.RunAndDraw();

@@ -17,7 +17,8 @@ constexpr int kFramesBetweenTaps = 8;  // about 0.13 s: a quick child, not a mac
 bool ItemsLeft(const GameMemory& game) {
   const auto* grid = game.grid.Get();
   const auto* cells = grid ? grid->GetComponent<QuilloryApp::MemoryGame::GameMemoryGrid>() : nullptr;
-  return cells && std::ranges::any_of(cells->items, [](const auto& cell) { return cell.Get() && cell.Get()->isFilled; });
+  return cells &&
+         std::ranges::any_of(cells->items, [](const auto& cell) { return cell.Get() && cell.Get()->isFilled; });
 }
 
 // The first covered cell that takes a tap, row by row, or null.

@@ -82,8 +82,8 @@ qe::Routine GameMemoryGrid::playAppearSound(float delay) {
 
 qe::Routine GameMemoryGrid::ShowCover() {
   co_await qe::Seconds(kCoversAfter);
-  SoundEffect::PlaySound(
-      GameAudio(), ClipAtPath(CoversAppearPath(QuilloryHelpers::GameManager::GetCurrentPack()), coverSounds), 1);
+  SoundEffect::PlaySound(GameAudio(),
+                         ClipAtPath(CoversAppearPath(QuilloryHelpers::GameManager::GetCurrentPack()), coverSounds), 1);
   for (std::size_t n = 0; n < items.size(); ++n)
     if (GameMemoryItemPrefab* cell = items[n].Get()) {
       const auto i = static_cast<float>(n / columns);

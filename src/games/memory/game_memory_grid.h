@@ -33,12 +33,12 @@ class GameMemoryGrid : public qe::Component {
   static constexpr int columns = 9;  // NOLINT(readability-identifier-naming): the game's own names
   static constexpr int rows = 5;     // NOLINT(readability-identifier-naming)
   static constexpr int kHiddenItems = 10;
-  static constexpr float kGap = 0.01f;         // of the shorter screen side
-  static constexpr float kTopRow = 0.7f;       // of the screen height, from the bottom
-  static constexpr float kFirstItem = 0.5f;    // seconds
-  static constexpr float kNextItem = 0.1f;     // seconds
-  static constexpr float kCoversAfter = 3;     // seconds
-  static constexpr float kWaveStep = 0.05f;    // seconds per row and per column
+  static constexpr float kGap = 0.01f;       // of the shorter screen side
+  static constexpr float kTopRow = 0.7f;     // of the screen height, from the bottom
+  static constexpr float kFirstItem = 0.5f;  // seconds
+  static constexpr float kNextItem = 0.1f;   // seconds
+  static constexpr float kCoversAfter = 3;   // seconds
+  static constexpr float kWaveStep = 0.05f;  // seconds per row and per column
 
   qe::PrefabRef itemPrefab;
   qe::AudioClipRef soundItemAppear;

@@ -61,7 +61,8 @@ void GameMemoryItemPrefab::ShowCover(float delay) {
       if (GameMemoryItemPrefab* ready = cell.Get()) AddSpriteSizedBox(ready->GetGameObject());
     });
   }
-  if (qe::GameObject* hidden = item.Get()) TweenExtension::DoScale2D(*hidden, 0, kCoverSeconds, qe::Ease::OutSine, delay);
+  if (qe::GameObject* hidden = item.Get())
+    TweenExtension::DoScale2D(*hidden, 0, kCoverSeconds, qe::Ease::OutSine, delay);
 }
 
 bool GameMemoryItemPrefab::IsTappable() const {

@@ -55,15 +55,16 @@ TEST_P(FindClipTest, ThePacksFindClipOrTheScenesOwn) {
   EXPECT_EQ(game->soundItemFind->Name(), GetParam().played);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Packs, FindClipTest,
-    ::testing::Values(FindClip{Pack::City, {"game-memory-item-find", "game-memory-item-find-city"},
-                               "game-memory-item-find-city"},
-                      FindClip{Pack::Sea, {"game-memory-item-find-sea"}, "game-memory-item-find-sea"},
-                      FindClip{Pack::Arctic, {"game-memory-item-find-sea"}, "scene-item-find"},
-                      FindClip{Pack::Sea, {"game-memory-item-find"}, "scene-item-find"},
-                      FindClip{Pack::WildWest, {}, "scene-item-find"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Packs, FindClipTest,
+                         ::testing::Values(FindClip{Pack::City,
+                                                    {"game-memory-item-find", "game-memory-item-find-city"},
+                                                    "game-memory-item-find-city"},
+                                           FindClip{
+                                               Pack::Sea, {"game-memory-item-find-sea"}, "game-memory-item-find-sea"},
+                                           FindClip{Pack::Arctic, {"game-memory-item-find-sea"}, "scene-item-find"},
+                                           FindClip{Pack::Sea, {"game-memory-item-find"}, "scene-item-find"},
+                                           FindClip{Pack::WildWest, {}, "scene-item-find"}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace QuilloryApp::MemoryGame::testing

@@ -107,7 +107,8 @@ class MemoryTest : public QuilloryApp::testing::FrameworkTest {
       const std::string name = "slot-" + std::to_string(n);
       slots += (n > 1 ? "," : "") + std::string(R"({"name": ")") + name + R"(", "transform": {"position": [)" +
                std::to_string(n - 6) + R"(, -4.25]}, "components": [{"type": "GameMemorySlot",
-                 "slotSprite": "Slots/)" + name + R"(/sprite", "gameController": "Game",
+                 "slotSprite": "Slots/)" +
+               name + R"(/sprite", "gameController": "Game",
                  "slots": ["game-memory-space-slot", "game-memory-asia-slot"]}],
                "children": [{"name": "sprite", "components": [{"type": "SpriteRenderer"}]}]})";
       paths += (n > 1 ? "," : "") + std::string("\"Slots/") + name + "\"";
@@ -125,7 +126,8 @@ class MemoryTest : public QuilloryApp::testing::FrameworkTest {
         "fanFarsShort": "fanfare", "endPopUpPrefab": "FixturePopup", "endBalloonsPrefab": "FixtureBalloons",
         "soundInsert": "game-memory-insert", "soundItemFind": "scene-item-find",
         "gameMemoryParticles": ["game-memory-space-particle", "game-memory-asia-particle"],
-        "gameMemorySounds": [)" << finds << R"(], "slots": [)" << paths << R"(]}]}]})";
+        "gameMemorySounds": [)" << finds << R"(], "slots": [)" << paths
+                                                                 << R"(]}]}]})";
   }
 };
 
