@@ -17,6 +17,11 @@ using StageUtils::SoundManager::Audio::SoundEffect;
 
 void GameMemory::Start() {
   const QuilloryHelpers::Pack pack = QuilloryHelpers::GameManager::GetCurrentPack();
+  // A slot that names no controller reports to this one (a slot that names one keeps it).
+  for (const auto& object : slots)
+    if (auto* slot = object.Get() ? object.Get()->GetComponent<GameMemorySlot>() : nullptr;
+        slot && !slot->gameController)
+      slot->gameController = this;
   if (GameMemoryGrid* cells = Grid()) cells->InitGrid(*this);
   SoundEffect::PlayMusic(GameAudio(), PackMusic(backgrounds), 1);
   if (qe::ParticleBurst* burst = particle.Get()) {

@@ -1,7 +1,8 @@
 // A memory scene written for each test on the virtual clock: the shipped cell template (its picture is
 // 1.1 world units square) and pictures, a grid, a row of slots (ten unless a test asks for another
-// number), the burst and the game with its own reward templates. Clips are short tones named as the
-// scene names them, so the silent back end tells which one played. The session plays `pack`.
+// number, and naming no controller: the game takes them), the burst and the game with its own reward
+// templates. Clips are short tones named as the scene names them, so the silent back end tells which
+// one played. The session plays `pack`.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ class MemoryTest : public QuilloryApp::testing::FrameworkTest {
       slots += (n > 1 ? "," : "") + std::string(R"({"name": ")") + name + R"(", "transform": {"position": [)" +
                std::to_string(n - 6) + R"(, -4.25]}, "components": [{"type": "GameMemorySlot",
                  "slotSprite": "Slots/)" +
-               name + R"(/sprite", "gameController": "Game",
+               name + R"(/sprite",
                  "slots": ["game-memory-space-slot", "game-memory-asia-slot"]}],
                "children": [{"name": "sprite", "components": [{"type": "SpriteRenderer"}]}]})";
       paths += (n > 1 ? "," : "") + std::string("\"Slots/") + name + "\"";

@@ -28,7 +28,7 @@ def slots():
     def slot(n):
         x = (n - 1 - (SLOT_COUNT - 1) / 2) * SLOT_STEP
         return obj(f"slot-{n}", at=(round(x, 2), SLOT_ROW_Y), components=[component(
-            "GameMemorySlot", slotSprite=f"{slot_path(n)}/sprite", gameController=GAME,
+            "GameMemorySlot", slotSprite=f"{slot_path(n)}/sprite",
             slots=[f"game-memory-{pack}-slot" for pack in packs.PACKS],
         )], children=[obj("sprite", components=[sprite(order=-1)])])
     return obj(SLOTS, children=[slot(n) for n in range(1, SLOT_COUNT + 1)])
