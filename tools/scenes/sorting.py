@@ -126,12 +126,14 @@ def item(prefab_name, name, *, identifier, counterpart_path=None, right_slot, pi
 
 
 def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music,
-                  controller="DragAndDropGame", intro=None, round_intro=None, round_outro=None):
+                  controller="DragAndDropGame", intro=None, round_intro=None, round_outro=None,
+                  shuffle_rounds=True):
     """The scene: the camera on the `sky` colour, the background and `scenery`, the back button, the
     slots and items, the shelf, its intro and round intro, the `outro`, and the game (a `controller`
     component) that hands out `rounds` (lists of item names) to the `music`. A game with animations
     of its own gives their components: `intro` and `round_intro` in place of the shelf's, and a
-    `round_outro` (none by default)."""
+    `round_outro` (none by default). A game whose rounds build on each other keeps their order
+    (`shuffle_rounds` False); the items of a round are shuffled in any case."""
     intro = intro or (component(shelf.intro, gameController=GAME) if shelf.intro else None)
     round_intro = round_intro or component(shelf.round_intro, gameController=GAME)
     animations = {"introAnimation": "Intro"} if intro else {}
@@ -155,7 +157,7 @@ def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, o
         obj("Outro", components=[outro.component()]),
         obj(GAME, components=[component(
             controller,
-            ShulleRounds=True,
+            ShulleRounds=shuffle_rounds,
             itemsForRounds=[{"items": list(names)} for names in rounds],
             shelf="Shelf",
             **animations,

@@ -20,7 +20,9 @@ The shape of a biome's table (see biome.py): each module exports one `Biome`, ma
   `intro`, `round_intro`, `round_outro` (components, or None for the shelf's own or none) and
   `outro` (an object with `component()`, like `sorting.Outro` or `Animation` in biome.py);
 - `item_sound` (the right sound of the biome's items), `picture_order` (the drawing order of a
-  thing in its slot), `identifier` (what the items' `identifier` is: "thing" unless given).
+  thing in its slot), `identifier` (what the items' `identifier` is: "thing" unless given),
+  `shuffle_rounds` (False where the things of each round stand on those of the one before, so the
+  rows fill from the first one).
 
 The generator refuses an entry that breaks the game's content rules (scene.py, `check`): every
 item goes to a slot of its count, the rounds hand out each item once, every round fits on the

@@ -78,6 +78,7 @@ class Biome:
     round_intro: dict = None
     round_outro: dict = None
     identifier: str = "thing"
+    shuffle_rounds: bool = True
 
     @property
     def name(self):

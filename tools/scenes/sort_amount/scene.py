@@ -102,4 +102,5 @@ def scene(biome):
         intro=biome.intro,
         round_intro=biome.round_intro,
         round_outro=biome.round_outro,
+        shuffle_rounds=biome.shuffle_rounds,
     )

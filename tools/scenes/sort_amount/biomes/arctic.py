@@ -52,6 +52,7 @@ ARCTIC = Biome(
             (("fish-green", 1), ("fish-yellow", 2), ("fish-blue", 3)),
             (("fish-orange", 1), ("fish-pink", 2), ("fish-green", 3))),
     item_sound=sound(PACK, "fish"),
+    shuffle_rounds=False,
     outro=Animation("GameSortAmountArcticOutro", {
         "slots": [slot.name for slot in LEAVING],
         "particles": [f"{slot.name}/Snow" for slot in LEAVING],
