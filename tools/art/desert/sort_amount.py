@@ -23,7 +23,7 @@ SCALE = 0.62  # the skeletons show their 180-unit drawing at this scale
 
 
 def rock_width(count):
-    return HOLLOW_SPACING * count + 100
+    return HOLLOW_SPACING * count + 70
 
 
 def rock(count):

@@ -19,7 +19,7 @@ CREATURES = ("lizard-green", "lizard-orange", "lizard-blue", "snake-yellow", "sn
 def rock(count, at):
     xs = [round((i - (count - 1) / 2) * SPACING, 3) for i in range(count)]
     return Slot(count, at, (tuple((x, BASK_Y) for x in xs),), looks=(
-        Look(None, "BoxCollider2D", "size", [count * SPACING + 1.0, HEIGHT]),
+        Look(None, "BoxCollider2D", "size", [count * SPACING + 0.7, HEIGHT]),
         Look(BODY, "SpriteRenderer", "sprite", f"sort-amount-desert-rock-{count}"),
     ))
 
