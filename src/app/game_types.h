@@ -7,6 +7,7 @@
 #include "framework/framework_types.h"
 #include "games/coloring/coloring_types.h"
 #include "games/memory/memory_types.h"
+#include "games/sort/amount/sort_amount_types.h"
 #include "games/sort/colors/sort_colors_types.h"
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/types/sort_types_types.h"
@@ -29,6 +30,7 @@ using GameTypes =
                  QuilloryApp::GameSortTypes::SortTypesTypes, QuilloryApp::GameSortShapes::SortShapesTypes,
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
                  WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes,
-                 QuilloryApp::MemoryGame::MemoryTypes>;
+                 QuilloryApp::MemoryGame::MemoryTypes,
+                 QuilloryApp::GameSortAmount::SortAmountTypes>;
 
 }  // namespace quillory
