@@ -6,6 +6,7 @@
 #include "engine/document/document_type.h"
 #include "framework/framework_types.h"
 #include "games/coloring/coloring_types.h"
+#include "games/puzzles/puzzles_types.h"
 #include "games/sort/colors/sort_colors_types.h"
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/types/sort_types_types.h"
@@ -27,6 +28,7 @@ using GameTypes =
                  StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
                  QuilloryApp::GameSortTypes::SortTypesTypes, QuilloryApp::GameSortShapes::SortShapesTypes,
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
-                 WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes>;
+                 WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes,
+                 QuilloryApp::PuzzlesGame::PuzzlesTypes>;
 
 }  // namespace quillory

@@ -14,6 +14,7 @@ TOOLS = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(TOOLS))
 
 from scenes import coloring  # noqa: E402
+from scenes import puzzles  # noqa: E402
 from scenes import popups  # noqa: E402
 from scenes import sort_colors  # noqa: E402
 from scenes import sort_types  # noqa: E402
@@ -30,6 +31,7 @@ KINDS = (
     startup,
     menus,
     coloring,
+    puzzles,
 )
 
 

@@ -36,6 +36,10 @@ void AutoplayBot::Step() {
     coloring_.Step(*coloring);
     return;
   }
+  if (auto* puzzles = engine_.FindObjectOfType<QuilloryApp::PuzzlesGame::GamePuzzles>()) {
+    puzzles_.Step(*puzzles);
+    return;
+  }
   if (!finger_.Playing()) {
     CheckTakenOnRelease();
     if (!failure_.empty()) return;

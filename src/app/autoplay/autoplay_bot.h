@@ -3,6 +3,7 @@
 // holds there a moment and lets go; then it waits for the shelf again. Every touch goes through the
 // input system's injected pointer events at screen pixels, so the game sees nothing else. In a
 // colouring scene it plays through the `ColoringBot` instead.
+// In a puzzles scene it plays through the `PuzzlesBot`.
 //
 // An item belongs at its right slot's position, where the games take it while it is still held; a
 // sort-by-type item, which is never taken while held, belongs at its home place in its group
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/autoplay/coloring_bot.h"
+#include "app/autoplay/puzzles_bot.h"
 #include "app/autoplay/touch_gesture.h"
 #include "engine/core/lifetime.h"
 #include "engine/scene/engine.h"
@@ -21,7 +23,7 @@ namespace quillory {
 
 class AutoplayBot {
  public:
-  explicit AutoplayBot(qe::Engine& engine) : engine_(engine), coloring_(engine) {}
+  explicit AutoplayBot(qe::Engine& engine) : engine_(engine), coloring_(engine), puzzles_(engine) {}
 
   // Injects this frame's touch, if any. Call once before each engine frame.
   void Step();
@@ -40,6 +42,7 @@ class AutoplayBot {
 
   qe::Engine& engine_;
   ColoringBot coloring_;
+  PuzzlesBot puzzles_;
   TouchPlayer finger_;
   qe::Weak<qe::GameObject> watched_;
   qe::Vec3 lastPosition_{};
