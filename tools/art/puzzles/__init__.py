@@ -1,12 +1,11 @@
 """The puzzles game's pictures: for every pack three pictures, each the whole picture (the game's
 faint guide), its four quarters and the skeleton of the living picture that takes over when they are
-assembled, all drawn from the same parts (picture.py), and the tune each picture plays when it comes
-alive (sounds.py). One module a pack lists its pictures: the biome's menu card, then two of the card's
-window with the biome's things as actors (actors.py)."""
+assembled, all drawn from the same parts (picture.py). One module a pack lists its pictures: the
+biome's menu card, then two of the card's window with the biome's things as actors (actors.py)."""
 
 from common.files import assets, write, write_json
 
-from . import arctic, asia, city, desert, jungle, picture, sea, sounds, space, wild_west
+from . import arctic, asia, city, desert, jungle, picture, sea, space, wild_west
 
 PACKS = [arctic, asia, city, desert, jungle, sea, space, wild_west]
 
@@ -24,5 +23,3 @@ def generate(out):
         write_json(assets(out) / "skeletons" / f"{made.skeleton_name}.json", picture.skeleton(made),
                    comment=f"Puzzle picture {made.number} of the {made.pack} pack coming alive. "
                            "Written by tools/art (puzzles).")
-    for name, made in sounds.recipes([pack.PACK for pack in PACKS]).items():
-        write_json(assets(out) / "sounds" / f"{name}.json", made)

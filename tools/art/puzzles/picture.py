@@ -53,28 +53,6 @@ def card_parts(pack):
     return [replace(part, image=rig.picture_name(part, menu.prefix(CARDS[pack]))) for part in CARDS[pack].parts()]
 
 
-def without(parts, bone):
-    """The parts without the bone `bone` and everything that hangs on it."""
-    by_name = {part.name: part for part in parts}
-
-    def on(part):
-        while True:
-            if part.name == bone:
-                return True
-            if part.parent == "root":
-                return False
-            part = by_name[part.parent]
-
-    return [part for part in parts if not on(part)]
-
-
-def keys_of(animation, parts):
-    """`animation` keeping only the keys of bones and slots among `parts`."""
-    names = {part.name for part in parts}
-    return {**animation, "bones": {n: k for n, k in animation.get("bones", {}).items() if n in names},
-            "slots": {n: k for n, k in animation.get("slots", {}).items() if n in names}}
-
-
 def _setup_turn(part):
     """The bone's own setup turn and scale about its pivot as an SVG transform, or None."""
     turn, scale = part.extra.get("rotation", 0), part.extra.get("scale", 1)
@@ -134,11 +112,11 @@ def card_picture(pack):
 
 
 def actors_picture(pack, number, cast):
-    """A picture of the card's window without its hero, with the actors of `cast` in it."""
-    card = CARDS[pack]
-    scenery = without(card_parts(pack), card.HERO)
-    idle = keys_of(card.idle(), scenery)
+    """A picture of the card's window alone (its plate and scenery, without the hero and the card's
+    other figures, so nothing stands in the actors' way) with the actors of `cast` in it."""
+    window = [part for part in card_parts(pack) if part.name == "plate"]
+    duration = CARDS[pack].idle()["duration"]
     names = [f"actor-{n}-{actor.kind}" for n, actor in enumerate(cast, start=1)]  # apart from the card's parts
-    bones = {**idle["bones"], **{name: keys(actor, idle["duration"]) for name, actor in zip(names, cast)}}
-    return Picture(pack, number, [*scenery, *[part(pack, actor, name) for name, actor in zip(names, cast)]],
-                   {**idle, "bones": bones})
+    return Picture(pack, number, [*window, *[part(pack, actor, name) for name, actor in zip(names, cast)]],
+                   {"duration": duration, "bones": {name: keys(actor, duration) for name, actor in zip(names, cast)},
+                    "slots": {}})

@@ -11,5 +11,5 @@ PICTURES = [
                              Actor("hat", "yellow", 165, 300, 150, "hop", 0.66)]),
     actors_picture(PACK, 3, [Actor("boot", "red", -140, 305, 180, "rock"),
                              Actor("horseshoe", "yellow", 140, 80, 150, "hang"),
-                             Actor("lasso", "blue", 130, 305, 150, "rock", 0.5)]),
+                             Actor("lasso", "blue", 150, 305, 150, "rock", 0.5)]),
 ]
