@@ -15,6 +15,7 @@
 #include "games/puzzles/game_puzzles.h"
 #include "offscreen_scene.h"
 #include "session/game_manager.h"
+#include "session/pack_helper.h"
 
 namespace {
 

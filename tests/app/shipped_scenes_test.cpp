@@ -50,7 +50,7 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 bool IsTrace(const std::string& line) {
   return line.starts_with("shelf HideShelf ") || line.starts_with("device language: ") || line == "AUDIO NOT FOUND" ||
          line == "1Sec" || line == "0.1Sec" ||
-         (line.ends_with("-skeleton_SkeletonData") && !line.contains(' '));
+         (line.ends_with("-skeleton_SkeletonData") && line.find(' ') == std::string::npos);
 }
 
 std::vector<std::string> Complaints(const qe::LogCapture& log) {
