@@ -64,20 +64,9 @@ qe::Vec3 PushedOut(qe::Vec3 position, float by) {
 
 void GamePuzzles::Start() {
   GetEngine().System<qe::InputSystem>().ListenToPointer(*this, [this](const qe::PointerEventData& eventData) {
-    switch (eventData.type) {
-      case qe::PointerEventType::Down:
-        OnPointerDown(eventData);
-        break;
-      case qe::PointerEventType::Drag:
-        OnDrag(eventData);
-        break;
-      case qe::PointerEventType::Up:
-        OnPointerUp(eventData);
-        break;
-      case qe::PointerEventType::Move:
-      case qe::PointerEventType::Click:
-        break;
-    }
+    if (eventData.type == qe::PointerEventType::Down) OnPointerDown(eventData);
+    if (eventData.type == qe::PointerEventType::Drag) OnDrag(eventData);
+    if (eventData.type == qe::PointerEventType::Up) OnPointerUp(eventData);
   });
   SoundEffect::PlayMusic(GameAudio(), PackMusic(backgroundClips), 1);
   currentRound = 0;
