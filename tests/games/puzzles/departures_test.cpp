@@ -16,14 +16,17 @@
 namespace QuilloryApp::PuzzlesGame::testing {
 namespace {
 
-// A press on the guide (no collider there: the board itself), on a quarter already placed, or on an
-// object of the scene that is no quarter picks nothing up: no sound, nothing follows the finger.
+// A press on the guide (no collider there: the board itself), on a quarter already placed, or on a
+// draggable piece of the scene that is no quarter of the board picks nothing up: no sound, nothing
+// follows the finger.
 TEST_F(PuzzlesTest, APressOnAnythingButAQuarterLeftIsIgnoredWithTheDragAndReleaseAfterIt) {
   PlayToFirstBoard();
   DragableObject& placed = Quarter("top-right");
   PutInPlace(placed);
   RunUntil(Now(), 0.6);  // settled, its sound over
+  // A draggable piece that is no quarter of this board.
   qe::GameObject& other = Box("other", {0, -4.3f, 0}, {1, 1});
+  other.AddComponent<DragableObject>();
   struct Case {
     const char* name;
     qe::Vec3 at;
@@ -31,7 +34,7 @@ TEST_F(PuzzlesTest, APressOnAnythingButAQuarterLeftIsIgnoredWithTheDragAndReleas
   const Case cases[] = {
       {"the guide, where a quarter is still missing", {-1.4f, 1.5f, 0}},
       {"a placed quarter", End(placed)},
-      {"another object's collider", other.GetTransform().Position()},
+      {"a piece that is no quarter of the board", other.GetTransform().Position()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
