@@ -12,15 +12,16 @@ using QuilloryApp::PuzzlesGame::GamePuzzles;
 
 namespace {
 
-constexpr int kMoveFrames = 24;     // about 0.4 s: a child's drag, not a jump
-constexpr int kHoldFrames = 24;     // the quarter trails the finger by 0.2 s and snaps within 0.5
-constexpr float kAtPlace = 0.01f;   // world units from its start place that count as arrived
+constexpr int kMoveFrames = 24;    // about 0.4 s: a child's drag, not a jump
+constexpr int kHoldFrames = 24;    // the quarter trails the finger by 0.2 s and snaps within 0.5
+constexpr float kAtPlace = 0.01f;  // world units from its start place that count as arrived
 
 qe::Vec2 ScreenOf(qe::Engine& engine, qe::Vec3 world) { return qe::Camera::Main(engine).WorldToScreenPoint(world); }
 
 bool AtStartPlace(const DragableObject& quarter) {
   const qe::GameObject* place = quarter.initObject.Get();
-  return place && qe::Distance(quarter.GetTransform().Position().Xy(), place->GetTransform().Position().Xy()) < kAtPlace;
+  return place &&
+         qe::Distance(quarter.GetTransform().Position().Xy(), place->GetTransform().Position().Xy()) < kAtPlace;
 }
 
 }  // namespace

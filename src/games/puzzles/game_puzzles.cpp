@@ -144,7 +144,8 @@ qe::Routine GamePuzzles::ShowItems() {
 DragableObject* GamePuzzles::RemainingQuarter(qe::GameObject* object) const {
   if (!object) return nullptr;
   auto* quarter = object->GetComponent<DragableObject>();
-  const bool left = std::ranges::any_of(items, [quarter](const auto& item) { return quarter && item.Get() == quarter; });
+  const bool left =
+      std::ranges::any_of(items, [quarter](const auto& item) { return quarter && item.Get() == quarter; });
   return left ? quarter : nullptr;
 }
 
@@ -233,8 +234,8 @@ qe::Routine GamePuzzles::ShowSkeleton(float delay) {
   // StartNextRound has counted on already: the picture just completed is currentRound - 1.
   const int picture = currentRound - 1;
   SoundEffect::PlaySound(GameAudio(), soundFinal, 1);
-  const std::string end = "game-puzzles-" + QuilloryHelpers::GameManager::GetCurrentPackString() + "-end-" +
-                          std::to_string(picture);
+  const std::string end =
+      "game-puzzles-" + QuilloryHelpers::GameManager::GetCurrentPackString() + "-end-" + std::to_string(picture);
   SoundEffect::PlaySound(GameAudio(), ReturnAudio(end, puzzlesAudioClipEnds), 1);
   GamePuzzlesPrefab* board = mainImage.Get();
   qe::SkeletonAnimation* living = board ? board->Skeleton() : nullptr;

@@ -46,7 +46,8 @@ void GamePuzzlesPrefab::Init(int round) {
     auto* renderer = object.GetComponent<qe::SpriteRenderer>();
     if (renderer) renderer->sprite = picture;
     object.SetName(corner);
-    quarter->endPosition = QuarterEndPosition(corner, renderer ? SpriteRendererExtension::GetSize(*renderer) : qe::Vec2{});
+    quarter->endPosition =
+        QuarterEndPosition(corner, renderer ? SpriteRendererExtension::GetSize(*renderer) : qe::Vec2{});
     GameObjectExtension::SetOpacity(object, 1, false);
     object.AddComponent<qe::PolygonCollider2D>()->points = SpriteOutline(picture);
     parts.emplace_back(quarter);

@@ -23,8 +23,8 @@ struct CornerCase {
   const char* corner;
   float sx, sy;  // the way to its corner
 };
-constexpr CornerCase kCorners[] = {{"top-left", -1, 1}, {"top-right", 1, 1}, {"bottom-left", -1, -1},
-                                   {"bottom-right", 1, -1}};
+constexpr CornerCase kCorners[] = {
+    {"top-left", -1, 1}, {"top-right", 1, 1}, {"bottom-left", -1, -1}, {"bottom-right", 1, -1}};
 
 TEST_F(PuzzlesTest, TheFirstBoardComesHalfASecondAfterTheStartAsThePacksFirstPicture) {
   qe::LogCapture log;
@@ -120,7 +120,8 @@ TEST_F(PuzzlesTest, AQuarterSnapsWithinHalfAUnitWhileDraggedAndWithinOnePointFou
     const qe::Vec3 held = End(quarter) + qe::Vec3{0, -c.below, 0};
     Press(At(quarter));
     EXPECT_TRUE(Sounding("get"));
-    EXPECT_EQ(quarter.GetGameObject().GetComponent<qe::SpriteRenderer>()->LayerName(), QuilloryHelpers::SortingLayerNames::Drag);
+    EXPECT_EQ(quarter.GetGameObject().GetComponent<qe::SpriteRenderer>()->LayerName(),
+              QuilloryHelpers::SortingLayerNames::Drag);
     DragTo(End(quarter) + qe::Vec3{0, -3, 0}, 0.6);
     DragTo(held, 0.5);
     EXPECT_EQ(!Left(quarter), c.snapsWhileHeld);
@@ -184,7 +185,8 @@ TEST_F(PuzzlesTest, AnAssembledPictureJumpsComesAliveAndGivesWayToTheNextBoard) 
   EXPECT_FLOAT_EQ(Living().GetSkeleton().color.a, 1);
   EXPECT_TRUE(Sounding("final"));
   EXPECT_TRUE(Sounding("game-puzzles-space-end-1"));
-  for (const auto& part : first.parts) EXPECT_FLOAT_EQ(part.Get()->GetGameObject().GetComponent<qe::SpriteRenderer>()->color.a, 0);
+  for (const auto& part : first.parts)
+    EXPECT_FLOAT_EQ(part.Get()->GetGameObject().GetComponent<qe::SpriteRenderer>()->color.a, 0);
   const qe::TrackEntry* out = Living().State().GetCurrent(1);
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->GetAnimation().name, "out");

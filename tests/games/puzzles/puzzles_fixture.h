@@ -58,13 +58,16 @@ class PuzzlesTest : public QuilloryApp::testing::FrameworkTest {
       const std::string place = "place-" + std::to_string(n);
       children += R"({"name": ")" + place + R"(", "transform": {"position": )" + places[n - 1] + "}},";
       children += R"({"name": "part-)" + std::to_string(n) + R"(", "components": [{"type": "SpriteRenderer"},
-                   {"type": "DragableObject", "initObject": ")" + name + "/" + place + R"("}]},)";
+                   {"type": "DragableObject", "initObject": ")" +
+                  name + "/" + place + R"("}]},)";
     }
-    std::ofstream(root.Path() / "prefabs" / (name + ".json"))
-        << R"({"format": 1, "root": {"name": ")" << name << R"(", "components": [
+    std::ofstream(root.Path() / "prefabs" / (name + ".json")) << R"({"format": 1, "root": {"name": ")" << name
+                                                              << R"(", "components": [
              {"type": "SpriteRenderer", "color": "#FFFFFF00"},
-             {"type": "GamePuzzlesPrefab", "puzzlesImages": [)" << images << R"(],
-              "skeletons": [)" << (withSkeleton ? R"("space-final-1-skeleton_SkeletonData")" : "") << R"(]}],
+             {"type": "GamePuzzlesPrefab", "puzzlesImages": [)"
+                                                              << images << R"(],
+              "skeletons": [)" << (withSkeleton ? R"("space-final-1-skeleton_SkeletonData")" : "")
+                                                              << R"(]}],
              "children": [)" << children << R"({"name": "skeleton", "components": [{"type": "SkeletonAnimation"}]}]}})";
     auto prefab = documents.LoadPrefab(name);
     EXPECT_TRUE(prefab) << prefab.Message();
@@ -79,7 +82,8 @@ class PuzzlesTest : public QuilloryApp::testing::FrameworkTest {
     game->soundGet = AddClip("get");
     game->soundRight = AddClip("right");
     game->soundFinal = AddClip("final");
-    for (int n = 1; n <= 3; ++n) game->puzzlesAudioClipEnds.push_back(AddClip("game-puzzles-space-end-" + std::to_string(n)));
+    for (int n = 1; n <= 3; ++n)
+      game->puzzlesAudioClipEnds.push_back(AddClip("game-puzzles-space-end-" + std::to_string(n)));
     game->backgroundClips = {AddClip("game-bg-space", 2)};
     game->fanFarsShort = AddClip("fanfare");
     game->hintActualSprite = qe::MakeSprite("finger", {1, 1});
