@@ -88,15 +88,15 @@ TEST_F(PuzzlesTest, TheShuffleDrawsAmongTheQuartersTheBoardHas) {
       qe::Random::Seed(seed);
       PlayToFirstBoard(board);
       ASSERT_EQ(game->items.size(), c.parts.size());
-      std::vector<std::pair<float, float>> taken, template_places;
+      std::vector<std::pair<float, float>> taken, placesOfTemplate;
       for (const auto& part : Board().parts) taken.emplace_back(Place(*part.Get()).x, Place(*part.Get()).y);
       for (const int n : c.parts) {
         const qe::Vec3 p = Board().GetTransform().Find("place-" + std::to_string(n))->Position();
-        template_places.emplace_back(p.x, p.y);
+        placesOfTemplate.emplace_back(p.x, p.y);
       }
       std::ranges::sort(taken);
-      std::ranges::sort(template_places);
-      EXPECT_EQ(taken, template_places);
+      std::ranges::sort(placesOfTemplate);
+      EXPECT_EQ(taken, placesOfTemplate);
       if (seed == 1) {
         const double last = PlaceAll();
         RunUntil(last, 0.5 + 0.72);

@@ -75,7 +75,7 @@ class PuzzlesTest : public QuilloryApp::testing::FrameworkTest {
   }
 
   // Makes the game with `board` (the shipped one when null); it starts in the next frame.
-  void Play(qe::PrefabRef board = {}) {
+  void Play(const qe::PrefabRef& board = {}) {
     game = engine.CreateObject("Game")->AddComponent<GamePuzzles>();
     game->mainImagePrefab = board ? board : ShippedBoard();
     game->soundAppearItem = AddClip("appear");
@@ -92,7 +92,7 @@ class PuzzlesTest : public QuilloryApp::testing::FrameworkTest {
     started = Now();
   }
   // Plays and runs until the first board's quarters stand at their start places (0.5 + 0.4 + 0.5 s).
-  void PlayToFirstBoard(qe::PrefabRef board = {}) {
+  void PlayToFirstBoard(const qe::PrefabRef& board = {}) {
     Play(board);
     RunUntil(started, 1.42);
   }
