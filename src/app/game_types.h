@@ -8,6 +8,7 @@
 #include "games/coloring/coloring_types.h"
 #include "games/memory/memory_types.h"
 #include "games/sort/amount/sort_amount_types.h"
+#include "games/puzzles/puzzles_types.h"
 #include "games/sort/colors/sort_colors_types.h"
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/types/sort_types_types.h"
@@ -31,6 +32,7 @@ using GameTypes =
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
                  WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes,
                  QuilloryApp::MemoryGame::MemoryTypes,
-                 QuilloryApp::GameSortAmount::SortAmountTypes>;
+                 QuilloryApp::GameSortAmount::SortAmountTypes,
+                 QuilloryApp::PuzzlesGame::PuzzlesTypes>;
 
 }  // namespace quillory

@@ -14,6 +14,7 @@ TOOLS = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(TOOLS))
 
 from scenes import coloring  # noqa: E402
+from scenes import puzzles  # noqa: E402
 from scenes import popups  # noqa: E402
 from scenes import sort_colors  # noqa: E402
 from scenes import sort_types  # noqa: E402
@@ -34,6 +35,7 @@ KINDS = (
     menus,
     coloring,
     memory,
+    puzzles,
 )
 
 

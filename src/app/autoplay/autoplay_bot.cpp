@@ -40,6 +40,10 @@ void AutoplayBot::Step() {
     memory_.Step(*memory);
     return;
   }
+  if (auto* puzzles = engine_.FindObjectOfType<QuilloryApp::PuzzlesGame::GamePuzzles>()) {
+    puzzles_.Step(*puzzles);
+    return;
+  }
   if (!finger_.Playing()) {
     CheckTakenOnRelease();
     if (!failure_.empty()) return;

@@ -3,7 +3,7 @@
 // holds there a moment and lets go; then it waits for the shelf again. Every touch goes through the
 // input system's injected pointer events at screen pixels, so the game sees nothing else. In a
 // colouring scene it plays through the `ColoringBot` instead, in a memory scene through the
-// `MemoryBot`.
+// `MemoryBot`, in a puzzles scene through the `PuzzlesBot`.
 //
 // An item belongs at its right slot's position, where the games take it while it is still held; a
 // sort-by-type item, which is never taken while held, belongs at its home place in its group
@@ -14,6 +14,7 @@
 
 #include "app/autoplay/coloring_bot.h"
 #include "app/autoplay/memory_bot.h"
+#include "app/autoplay/puzzles_bot.h"
 #include "app/autoplay/touch_gesture.h"
 #include "engine/core/lifetime.h"
 #include "engine/scene/engine.h"
@@ -23,7 +24,8 @@ namespace quillory {
 
 class AutoplayBot {
  public:
-  explicit AutoplayBot(qe::Engine& engine) : engine_(engine), coloring_(engine), memory_(engine) {}
+  explicit AutoplayBot(qe::Engine& engine)
+      : engine_(engine), coloring_(engine), memory_(engine), puzzles_(engine) {}
 
   // Injects this frame's touch, if any. Call once before each engine frame.
   void Step();
@@ -43,6 +45,7 @@ class AutoplayBot {
   qe::Engine& engine_;
   ColoringBot coloring_;
   MemoryBot memory_;
+  PuzzlesBot puzzles_;
   TouchPlayer finger_;
   qe::Weak<qe::GameObject> watched_;
   qe::Vec3 lastPosition_{};
