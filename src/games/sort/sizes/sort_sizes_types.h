@@ -12,8 +12,8 @@
 
 namespace QuilloryApp::GameSortSizes {
 
-using SortSizesTypes = qe::TypeList<GameSortSizesArcticSlot, GameSortSizesAsiaSlot, GameSortSizesCitySlot,
-                                    GameSortSizesDesertSlot, GameSortSizesArcticOutro, GameSortSizesAsiaOutro,
-                                    GameSortSizesCityOutro>;
+using SortSizesTypes =
+    qe::TypeList<GameSortSizesArcticSlot, GameSortSizesAsiaSlot, GameSortSizesCitySlot, GameSortSizesDesertSlot,
+                 GameSortSizesArcticOutro, GameSortSizesAsiaOutro, GameSortSizesCityOutro>;
 
 }  // namespace QuilloryApp::GameSortSizes

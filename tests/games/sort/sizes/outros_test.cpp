@@ -64,10 +64,10 @@ class SizeOutroFixture : public FrameworkTest {
 struct OutroCase {
   const char* name;
   std::function<SlotSweepOutro&(SizeOutroFixture&)> add;
-  double step;                   // between slots
+  double step;                    // between slots
   std::optional<double> fanfare;  // when it sounds; none when the slots sound it themselves
   bool hidesShelf;
-  double finish;                 // when the controller hears of the end
+  double finish;  // when the controller hears of the end
 };
 
 class SizeOutroTest : public SizeOutroFixture, public ::testing::WithParamInterface<OutroCase> {
@@ -81,7 +81,8 @@ class SizeOutroTest : public SizeOutroFixture, public ::testing::WithParamInterf
 
 template <class O>
 OutroCase Case(const char* name, double step, std::optional<double> fanfare, bool hidesShelf, double finish) {
-  return {name, [](SizeOutroFixture& test) -> SlotSweepOutro& { return test.AddOutro<O>(); }, step, fanfare,
+  return {name,       [](SizeOutroFixture& test) -> SlotSweepOutro& { return test.AddOutro<O>(); },
+          step,       fanfare,
           hidesShelf, finish};
 }
 
