@@ -20,6 +20,7 @@ from scenes import sort_colors  # noqa: E402
 from scenes import sort_types  # noqa: E402
 from scenes import sort_shapes  # noqa: E402
 from scenes import sort_amount  # noqa: E402
+from scenes import sort_sizes  # noqa: E402
 from scenes import startup  # noqa: E402
 from scenes import menus  # noqa: E402
 from scenes import memory  # noqa: E402
@@ -30,6 +31,7 @@ KINDS = (
     sort_types,
     sort_shapes,
     sort_amount,
+    sort_sizes,
     popups,
     startup,
     menus,

@@ -12,6 +12,7 @@ from . import background, box, items, skeletons
 from . import sort_types
 from . import sort_shapes
 from . import sort_amount
+from . import sort_sizes
 from .palette import COLOURS, ITEMS
 
 
@@ -34,3 +35,4 @@ def generate(out):
     sort_types.generate(out)
     sort_shapes.generate(out)
     sort_amount.generate(out)
+    sort_sizes.generate(out)

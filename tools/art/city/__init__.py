@@ -7,6 +7,7 @@ from . import background, box, skeletons, toys
 from . import sort_types
 from . import sort_shapes
 from . import sort_amount
+from . import sort_sizes
 from .palette import COLOURS, TOYS
 
 
@@ -27,3 +28,4 @@ def generate(out):
     sort_types.generate(out)
     sort_shapes.generate(out)
     sort_amount.generate(out)
+    sort_sizes.generate(out)

@@ -8,6 +8,7 @@ from . import background, camel, loads, skeletons
 from . import sort_types
 from . import sort_shapes
 from . import sort_amount
+from . import sort_sizes
 from .layout import LOADS
 from .palette import COLOURS
 
@@ -38,3 +39,4 @@ def generate(out):
     sort_types.generate(out)
     sort_shapes.generate(out)
     sort_amount.generate(out)
+    sort_sizes.generate(out)
