@@ -7,8 +7,8 @@
 #include "framework/framework_types.h"
 #include "games/coloring/coloring_types.h"
 #include "games/memory/memory_types.h"
-#include "games/sort/amount/sort_amount_types.h"
 #include "games/puzzles/puzzles_types.h"
+#include "games/sort/amount/sort_amount_types.h"
 #include "games/sort/colors/sort_colors_types.h"
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/sizes/sort_sizes_types.h"
@@ -30,11 +30,9 @@ using GameTypes =
                  StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                  StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
                  QuilloryApp::GameSortTypes::SortTypesTypes, QuilloryApp::GameSortShapes::SortShapesTypes,
-                 QuilloryApp::GameSortSizes::SortSizesTypes,
-                 Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
-                 WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes,
-                 QuilloryApp::MemoryGame::MemoryTypes,
-                 QuilloryApp::GameSortAmount::SortAmountTypes,
-                 QuilloryApp::PuzzlesGame::PuzzlesTypes>;
+                 QuilloryApp::GameSortSizes::SortSizesTypes, Zarvino::stage_utils::BackKeyTypes,
+                 ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes, WidgetTypes, QuilloryApp::MenuTypes,
+                 QuilloryApp::ColoringGame::ColoringTypes, QuilloryApp::MemoryGame::MemoryTypes,
+                 QuilloryApp::GameSortAmount::SortAmountTypes, QuilloryApp::PuzzlesGame::PuzzlesTypes>;
 
 }  // namespace quillory

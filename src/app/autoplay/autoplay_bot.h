@@ -24,8 +24,7 @@ namespace quillory {
 
 class AutoplayBot {
  public:
-  explicit AutoplayBot(qe::Engine& engine)
-      : engine_(engine), coloring_(engine), memory_(engine), puzzles_(engine) {}
+  explicit AutoplayBot(qe::Engine& engine) : engine_(engine), coloring_(engine), memory_(engine), puzzles_(engine) {}
 
   // Injects this frame's touch, if any. Call once before each engine frame.
   void Step();

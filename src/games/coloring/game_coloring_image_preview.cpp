@@ -6,8 +6,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/tween_manager.h"
+#include "framework/asset_by_name.h"
 #include "games/coloring/game_coloring_main_image_prefab.h"
-#include "games/coloring/sprite_by_name.h"
 #include "session/game_manager.h"
 #include "session/sorting_layer_names.h"
 #include "utils/game_object_extension.h"
@@ -53,7 +53,7 @@ void GameColoringImagePreview::InitPreview(GameColoringMainImagePrefab& model) {
   const std::string name = QuilloryHelpers::GameManager::GetCurrentPackString() + "-coloring-outline-preview";
   if (qe::GameObject* frame = outline.Get())
     if (auto* renderer = frame->GetComponent<qe::SpriteRenderer>())
-      if (qe::SpriteRef sprite = SpriteByName(name, outlinePreviews)) renderer->sprite = sprite;
+      if (qe::SpriteRef sprite = AssetByName(name, outlinePreviews)) renderer->sprite = sprite;
   ShowCornerLook();
 }
 

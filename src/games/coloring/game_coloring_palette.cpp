@@ -4,8 +4,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "framework/asset_by_name.h"
 #include "games/coloring/game_coloring.h"
-#include "games/coloring/sprite_by_name.h"
 #include "utils/game_object_extension.h"
 
 namespace QuilloryApp::ColoringGame {
@@ -23,7 +23,7 @@ void GameColoringPalette::ShowMark(ImageColorList::Colors colour) {
   qe::Transform* mark = GetTransform().Find("mark");
   if (!mark) return;
   auto* renderer = mark->GetGameObject().GetComponent<qe::SpriteRenderer>();
-  const qe::SpriteRef sprite = SpriteByName("coloring-mark-" + std::string(ColorName(colour)), marks);
+  const qe::SpriteRef sprite = AssetByName("coloring-mark-" + std::string(ColorName(colour)), marks);
   if (renderer && sprite) renderer->sprite = sprite;
   mark->GetGameObject().SetActive(renderer && sprite);
 }

@@ -2,9 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "engine/routine/start_routine.h"
+#include "framework/asset_by_name.h"
 #include "framework/game_sounds.h"
 #include "framework/pack_clips.h"
-#include "games/coloring/sprite_by_name.h"
 #include "games/memory/memory_names.h"
 #include "session/game_manager.h"
 #include "utils/list_extension.h"
@@ -25,7 +25,7 @@ void GameMemory::Start() {
   if (GameMemoryGrid* cells = Grid()) cells->InitGrid(*this);
   SoundEffect::PlayMusic(GameAudio(), PackMusic(backgrounds), 1);
   if (qe::ParticleBurst* burst = particle.Get()) {
-    burst->sprite = ColoringGame::SpriteByName(PictureName(pack, "particle"), gameMemoryParticles);
+    burst->sprite = AssetByName(PictureName(pack, "particle"), gameMemoryParticles);
     burst->sheetCell = 0;
   }
   if (qe::AudioClipRef found = ClipAtPath(ItemFindPath(pack), gameMemorySounds)) soundItemFind = std::move(found);

@@ -6,9 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/engine.h"
+#include "framework/asset_by_name.h"
 #include "framework/game_sounds.h"
 #include "framework/pack_clips.h"
-#include "games/coloring/sprite_by_name.h"
 #include "games/memory/game_memory.h"
 #include "games/memory/memory_names.h"
 #include "games/memory/sprite_sized_box.h"
@@ -29,7 +29,7 @@ namespace {
 void ShowPicture(qe::GameObject* object, const std::string& name, const std::vector<qe::SpriteRef>& sprites) {
   auto* renderer = object ? object->GetComponent<qe::SpriteRenderer>() : nullptr;
   if (!renderer) return;
-  if (qe::SpriteRef sprite = ColoringGame::SpriteByName(name, sprites)) renderer->sprite = std::move(sprite);
+  if (qe::SpriteRef sprite = AssetByName(name, sprites)) renderer->sprite = std::move(sprite);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "games/memory/game_memory_slot.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "games/coloring/sprite_by_name.h"
+#include "framework/asset_by_name.h"
 #include "games/memory/game_memory.h"
 #include "games/memory/memory_names.h"
 #include "session/game_manager.h"
@@ -17,8 +17,7 @@ void GameMemorySlot::Start() {
   qe::GameObject* picture = slotSprite.Get();
   auto* renderer = picture ? picture->GetComponent<qe::SpriteRenderer>() : nullptr;
   if (!renderer) return;
-  const qe::SpriteRef sprite =
-      ColoringGame::SpriteByName(PictureName(QuilloryHelpers::GameManager::GetCurrentPack(), "slot"), slots);
+  const qe::SpriteRef sprite = AssetByName(PictureName(QuilloryHelpers::GameManager::GetCurrentPack(), "slot"), slots);
   if (sprite) renderer->sprite = sprite;
 }
 

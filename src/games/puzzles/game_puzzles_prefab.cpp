@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/skeleton/skeleton_animation.h"
-#include "games/puzzles/asset_by_name.h"
+#include "framework/asset_by_name.h"
 #include "games/puzzles/quarter.h"
 #include "session/game_manager.h"
 #include "utils/game_object_extension.h"

@@ -1,11 +1,11 @@
-// Assets that a document lists and the puzzle game picks by exact name (the pictures of a board, the
-// skeleton data of its living picture).
+// Assets that a document lists and a game picks by exact name: the pictures of a pack built from the
+// pack's name, a colour's mark, the skeleton data of a puzzle's living picture.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
-namespace QuilloryApp::PuzzlesGame {
+namespace QuilloryApp {
 
 // The first asset of `assets` whose `name` is exactly `name`, or null. Works for any shared reference
 // to a type with a `name` member (sprites, skeleton data).
@@ -16,4 +16,4 @@ Ref AssetByName(std::string_view name, const std::vector<Ref>& assets) {
   return nullptr;
 }
 
-}  // namespace QuilloryApp::PuzzlesGame
+}  // namespace QuilloryApp
