@@ -2,24 +2,11 @@
 each part where its white picture was drawn, with the collider traced from where it shows, so the
 numbers come from the one place that draws them."""
 
-import importlib
-import sys
-from pathlib import Path
-
-ART = Path(__file__).resolve().parents[2] / "art"
+from scenes.shared_game import art_package
 
 
 def _package():
-    """The art generator's package, imported as the art generator imports it: from its own folder,
-    put first on the path for the import only (this folder's kind is called "coloring" too, and its
-    modules import the art toolkit as `common`)."""
-    if "coloring" not in sys.modules:
-        sys.path.insert(0, str(ART))
-        try:
-            importlib.import_module("coloring")
-        finally:
-            sys.path.remove(str(ART))
-    return sys.modules["coloring"]
+    return art_package("coloring")
 
 
 def pictures():

@@ -5,9 +5,9 @@ top right corner and the game, which makes the pack's picture, its model and its
 The picture is centred on the game's object, left of the middle, so the pot column at the right edge
 stays clear at 4:3; the preview's corner sits between the picture's top right and the pots."""
 
-from scenes.documents import box, component, copy, obj, scene, sprite
+from scenes.documents import box, component, obj, sprite
 from scenes.coloring import art, palette, pictures
-from scenes.startup.back_button import game_back_button
+from scenes.shared_game import shared_game_scene
 
 NAME = "GameColoring"
 GAME = "Game"
@@ -16,7 +16,6 @@ PREVIEW = "Preview"
 PICTURE_AT = (-1.2, 0)
 PREVIEW_AT = (3.05, 3.3)
 PREVIEW_SIZE = 3.2
-SKY = "#DCEFF7"
 
 
 def packs():
@@ -64,14 +63,4 @@ def game():
 
 
 def coloring_scene():
-    return scene([
-        obj("Main Camera", tag="MainCamera",
-            components=[component("Camera", orthographicSize=5, backgroundColor=SKY)]),
-        copy("GameBackground", "Background"),
-        obj("EventSystem", components=[component("EventSystem")]),
-        copy("EscapeButtonClickHandler", "EscapeButtonClickHandler"),
-        game_back_button(),
-        shelf(),
-        preview(),
-        game(),
-    ])
+    return shared_game_scene(shelf(), preview(), game())

@@ -5,16 +5,15 @@ game, which takes everything else from the current pack.
 
 The row fits the 4:3 tablet's 13.3 units: ten slots of 1.16 with gaps of 0.08 are 12.3 units wide."""
 
-from scenes.documents import component, copy, obj, scene, sprite
+from scenes.documents import component, obj, sprite
 from scenes.memory import cell, packs
-from scenes.startup.back_button import game_back_button
+from scenes.shared_game import shared_game_scene
 
 NAME = "GameMemory"
 GAME = "Game"
 GRID = "Grid"
 SLOTS = "Slots"
 PARTICLE = "Particle"
-SKY = "#DCEFF7"
 SLOT_COUNT = 10
 SLOT_STEP = 1.24
 SLOT_ROW_Y = -4.25
@@ -68,15 +67,4 @@ def game():
 
 
 def memory_scene():
-    return scene([
-        obj("Main Camera", tag="MainCamera",
-            components=[component("Camera", orthographicSize=5, backgroundColor=SKY)]),
-        copy("GameBackground", "Background"),
-        obj("EventSystem", components=[component("EventSystem")]),
-        copy("EscapeButtonClickHandler", "EscapeButtonClickHandler"),
-        game_back_button(),
-        grid(),
-        slots(),
-        particle(),
-        game(),
-    ])
+    return shared_game_scene(grid(), slots(), particle(), game())

@@ -1,24 +1,11 @@
 """The puzzle pictures as the art generator (tools/art/puzzles) draws them: their names and the size of
 their frame, from the one place that draws them."""
 
-import importlib
-import sys
-from pathlib import Path
-
-ART = Path(__file__).resolve().parents[2] / "art"
+from scenes.shared_game import art_package
 
 
 def _package():
-    """The art generator's package, imported as the art generator imports it: from its own folder,
-    put first on the path for the import only (this folder's kind is called "puzzles" too, and its
-    modules import the art toolkit as `common`)."""
-    if "puzzles" not in sys.modules:
-        sys.path.insert(0, str(ART))
-        try:
-            importlib.import_module("puzzles")
-        finally:
-            sys.path.remove(str(ART))
-    return sys.modules["puzzles"]
+    return art_package("puzzles")
 
 
 def pictures():

@@ -2,12 +2,11 @@
 back key as the other game scenes have them, and the game at the origin, where the quarters of each
 picture meet."""
 
-from scenes.documents import component, copy, obj, scene
+from scenes.documents import component, obj
 from scenes.puzzles import art, board
-from scenes.startup.back_button import game_back_button
+from scenes.shared_game import shared_game_scene
 
 NAME = "GamePuzzles"
-SKY = "#DCEFF7"
 
 
 def packs():
@@ -36,12 +35,4 @@ def game():
 
 
 def puzzles_scene():
-    return scene([
-        obj("Main Camera", tag="MainCamera",
-            components=[component("Camera", orthographicSize=5, backgroundColor=SKY)]),
-        copy("GameBackground", "Background"),
-        obj("EventSystem", components=[component("EventSystem")]),
-        copy("EscapeButtonClickHandler", "EscapeButtonClickHandler"),
-        game_back_button(),
-        game(),
-    ])
+    return shared_game_scene(game())
