@@ -8,6 +8,7 @@
 #include "games/coloring/coloring_types.h"
 #include "games/sort/colors/sort_colors_types.h"
 #include "games/sort/shapes/sort_shapes_types.h"
+#include "games/sort/sizes/sort_sizes_types.h"
 #include "games/sort/types/sort_types_types.h"
 #include "parents/gate/gate_types.h"
 #include "parents/rate_us.h"
@@ -26,6 +27,7 @@ using GameTypes =
                  StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                  StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
                  QuilloryApp::GameSortTypes::SortTypesTypes, QuilloryApp::GameSortShapes::SortShapesTypes,
+                 QuilloryApp::GameSortSizes::SortSizesTypes,
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
                  WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes>;
 

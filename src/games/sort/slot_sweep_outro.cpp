@@ -9,9 +9,6 @@ namespace QuilloryApp {
 
 namespace {
 
-constexpr float kFanfareDelay = 0.2f;
-constexpr float kFinishSeconds = 1.8f;
-
 void PlaySlotOutro(const qe::Weak<qe::GameObject>& slot) {
   if (qe::GameObject* object = slot.Get())
     if (auto* outro = object->GetComponent<OutroSlot>()) outro->PlayOutro();
@@ -23,16 +20,16 @@ qe::Routine SlotSweepOutro::AnimationFinished(float dt) {
   return ReportAfter(dt, &BaseGameController::OnOutroAnimationFinished);
 }
 
-void SlotSweepOutro::PlaySlotsAndFinish(float step) {
+void SlotSweepOutro::PlaySlotsAndFinish(float step, std::optional<float> fanfareDelay, float finishSeconds) {
   for (std::size_t k = 0; k < slots.size(); ++k) {
     if (step == 0)
       PlaySlotOutro(slots[k]);
     else
       qe::StartRoutine(*this, PlaySlotOutroAfter(slots[k], step * static_cast<float>(k + 1)));
   }
-  if (BaseGameController* controller = gameController.Get())
-    qe::StartRoutine(*controller, controller->PlayFanfars(kFanfareDelay));
-  FinishIn(kFinishSeconds);
+  if (BaseGameController* controller = gameController.Get(); controller && fanfareDelay)
+    qe::StartRoutine(*controller, controller->PlayFanfars(*fanfareDelay));
+  FinishIn(finishSeconds);
 }
 
 qe::Routine SlotSweepOutro::PlaySlotOutroAfter(qe::Weak<qe::GameObject> slot, float delay) {

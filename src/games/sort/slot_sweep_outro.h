@@ -3,6 +3,7 @@
 // outro is over (the reward popup follows). Each biome's outro chooses the pace and its sound.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/lifetime.h"
@@ -29,10 +30,14 @@ class SlotSweepOutro : public BaseSceneAnimation {
  protected:
   // The pace of a sweep: 0.3 s from one slot to the next.
   static constexpr float kSweepStep = 0.3f;
+  static constexpr float kFanfareDelay = 0.2f;
+  static constexpr float kFinishSeconds = 1.8f;
 
   // The k-th slot (k = 1, 2, ...) plays its outro k × step seconds from now; with step 0 all of
-  // them play at once. Then the fanfare after 0.2 s and the report after 1.8 s.
-  void PlaySlotsAndFinish(float step);
+  // them play at once. Then the fanfare after `fanfareDelay` (none when not given) and the report
+  // after `finishSeconds`.
+  void PlaySlotsAndFinish(float step, std::optional<float> fanfareDelay = kFanfareDelay,
+                          float finishSeconds = kFinishSeconds);
 
  private:
   qe::Routine PlaySlotOutroAfter(qe::Weak<qe::GameObject> slot, float delay);

@@ -55,6 +55,10 @@ void SortingSlot::CloseAfter(float delay, std::function<void()> close) {
 
 void SortingSlot::CancelClose() { pendingClose_.Stop(); }
 
+void SortingSlot::RunLater(float delay, std::function<void()> action) {
+  qe::StartRoutine(*this, RunAfter(delay, std::move(action)));
+}
+
 qe::Routine SortingSlot::RunAfter(float delay, std::function<void()> action) {
   co_await qe::Seconds(delay);
   action();

@@ -41,6 +41,8 @@ class SortingSlot : public BaseSlot, public OutroSlot {
   void CloseAfter(float delay, std::function<void()> close);
   // Forgets the close asked for, if any.
   void CancelClose();
+  // Runs `action` after `delay`, beside any other waiting action (while the slot exists).
+  void RunLater(float delay, std::function<void()> action);
 
  private:
   qe::Routine ReportAfter(qe::Weak<qe::GameObject> item, float delay, std::function<void(qe::GameObject&)> reaction);
