@@ -10,7 +10,7 @@ puts the parts where the hut's drawing leaves room for them."""
 from common.colour import mix
 from common.files import assets, write
 from common.house import PLUM, UNITS, WHITE
-from common.svg import centred, circle, ellipse, outlined, path, rect, tube
+from common.svg import centred, circle, group, outlined, path, rect, tube
 
 from .palette import JUNGLE_BIEGE, JUNGLE_GREEN, JUNGLE_ORANGE, JUNGLE_RED, WOOD, shades
 
@@ -25,10 +25,11 @@ HOLE = mix(WOOD.shadow, PLUM, 0.55)
 HUT_W, HUT_H = 480, 600
 ROOF_TOP, EAVES = -276, -100  # the roof's peak and its eaves, SVG units from the hut's middle
 WALL_TOP, FLOOR = -130, 90    # the walls' top and the floor's line
-DOOR_BOX = (-112, -40, 90, 122)  # x, y, width, height of the doorway
-WINDOW_BOX = (28, -96, 96, 82)
-PIPE_W, PIPE_H = 70, 120
-LAMP_W, LAMP_H = 64, 96
+DOOR_BOX = (-140, -72, 116, 160)  # x, y, width, height of the doorway
+WINDOW_BOX = (20, -66, 124, 100)
+PIPE_W, PIPE_H = 84, 140
+LAMP = 1.3  # the lantern drawn larger than its sketch
+LAMP_W, LAMP_H = 84, 126
 SMOKE_W, SMOKE_H = 110, 100
 
 
@@ -45,10 +46,10 @@ def _box_middle(box):
 PLACES = {
     "door": _box_middle(DOOR_BOX),
     "window": _box_middle(WINDOW_BOX),
-    "pipe": _world(110, -236),
+    "pipe": _world(110, -222),
     "lamp": _world(-196, -44),
 }
-SMOKE_AT = (0.12, 1.0)  # the smoke's middle above the pipe's middle, world units on the big pipe
+SMOKE_AT = (0.12, 1.15)  # the smoke's middle above the pipe's middle, world units on the big pipe
 
 
 def roof():
@@ -97,13 +98,13 @@ def hut():
 
 def lamp():
     """A lantern on a short string, glowing warm."""
-    return centred(LAMP_W, LAMP_H, [
+    return centred(LAMP_W, LAMP_H, [group([
         path("M0 -46 L0 -30", stroke=PLUM, width=5),
         rect(-20, -32, 40, 12, 5, WOOD.base, PLUM, 5),
         path("M-22 -20 C-30 0 -30 16 -18 30 L18 30 C30 16 30 0 22 -20 Z", "#ffd86b", PLUM, 6),
         path("M-8 -12 C-14 0 -14 12 -8 22", stroke="#fff3c4", width=6),
         rect(-20, 30, 40, 12, 5, WOOD.base, PLUM, 5),
-    ])
+    ], f"scale({LAMP})")])
 
 
 def door():
@@ -115,7 +116,7 @@ def door():
     return centred(w + 8, h + 8, [
         path(body, WOOD.base),
         *[path(f"M{x} {-h / 2 + 12} L{x} {h / 2 - 4}", stroke=WOOD.shadow, width=5) for x in (-16, 16)],
-        outlined(body, "none"), circle(26, 8, 8, JUNGLE_ORANGE, PLUM, 4),
+        outlined(body, "none"), circle(w / 2 - 20, 10, 9, JUNGLE_ORANGE, PLUM, 4),
     ])
 
 

@@ -11,7 +11,7 @@ from common.files import assets, write, write_json
 from common.house import PLUM, UNITS, WHITE
 from common.rig import timeline
 from common.shades import painted
-from common.svg import centred, circle, ellipse, outlined, path, rect
+from common.svg import centred, circle, ellipse, group, outlined, path, rect
 
 from .items import eye
 from .palette import FLAME, FLAME_CORE, GLASS, METAL
@@ -32,7 +32,8 @@ PORTHOLES = tuple((0.0, round(-y / UNITS, 3)) for y in PORTHOLE_YS)
 NOZZLE = 286  # the nozzle's lower edge
 FLAME_W, FLAME_H = 160, 240
 FLAME_AT = (0.0, round(-(NOZZLE + FLAME_H / 2 - 20) / UNITS, 3))
-PASSENGER = 110  # the square a passenger is drawn in
+PASSENGER = 128  # the square a passenger is drawn in
+FILL = 1.15  # a passenger's sketch grown to fill its porthole
 
 
 def rocket():
@@ -87,31 +88,31 @@ def flame_skeleton():
 def alien():
     """A green alien's head with two antennae."""
     c = ALIEN
-    return centred(PASSENGER, PASSENGER, [
+    return [
         path("M-16 -26 L-28 -48 M16 -26 L28 -48", stroke=PLUM, width=6),
         circle(-29, -49, 8, c.light, PLUM, 5), circle(29, -49, 8, c.light, PLUM, 5),
         ellipse(0, 8, 44, 40, c.base, PLUM, 6), ellipse(-20, -14, 10, 6, c.light, angle=-30),
         eye(-15, 2, 11), eye(15, 2, 11),
         path("M-12 26 Q0 36 12 26", stroke=PLUM, width=5),
-    ])
+    ]
 
 
 def astronaut():
     """An astronaut's helmet with a friendly face behind the visor."""
-    return centred(PASSENGER, PASSENGER, [
+    return [
         circle(0, 4, 48, SUIT.base, PLUM, 6),
         ellipse(0, 6, 34, 28, "#ffd9b8", PLUM, 5),
         circle(-12, 2, 5, PLUM), circle(12, 2, 5, PLUM),
         path("M-9 16 Q0 24 9 16", stroke=PLUM, width=4),
         ellipse(-24, 14, 6, 4, "#ff9fa8"), ellipse(24, 14, 6, 4, "#ff9fa8"),
         path("M-30 -18 Q-20 -32 -4 -34", stroke=WHITE, width=6),
-    ])
+    ]
 
 
 def robot():
     """A robot's square head with an antenna and round eyes."""
     c = ROBOT
-    return centred(PASSENGER, PASSENGER, [
+    return [
         path("M0 -30 L0 -46", stroke=PLUM, width=6), circle(0, -48, 8, "#ffd23f", PLUM, 5),
         rect(-42, -32, 84, 72, 18, c.base, PLUM, 6),
         rect(-42, 20, 84, 20, 10, c.shadow),
@@ -119,17 +120,22 @@ def robot():
         circle(-17, 0, 12, WHITE, PLUM, 4), circle(17, 0, 12, WHITE, PLUM, 4),
         circle(-15, 2, 6, "#3d87ff"), circle(19, 2, 6, "#3d87ff"),
         rect(-16, 22, 32, 8, 4, PLUM),
-    ])
+    ]
 
 
 PASSENGERS = {"alien": alien, "astronaut": astronaut, "robot": robot}
+
+
+def passenger(draw):
+    """The passenger's picture: its sketch (about its middle, in a 110 square) grown to fill the porthole."""
+    return centred(PASSENGER, PASSENGER, [group(draw(), f"scale({FILL})")])
 
 
 def generate(out):
     """Writes the size game's pictures and the flame's skeleton under the output root `out`."""
     art = assets(out) / "art" / PACK / "sort-sizes"
     pictures = {"rocket": rocket(), "flame": flame(), "pad": pad(PADS["pad"]),
-                **{name: draw() for name, draw in PASSENGERS.items()}}
+                **{name: passenger(draw) for name, draw in PASSENGERS.items()}}
     for name, text in pictures.items():
         write(art / f"sort-sizes-{PACK}-{name}.svg", text)
     write_json(assets(out) / "skeletons" / "sort-sizes" / PACK / "flame.json", flame_skeleton(), 120,
