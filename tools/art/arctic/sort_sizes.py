@@ -79,10 +79,10 @@ def pop_and_dance(animal):
     rounds = [shifted(steps, POP + length * k) for k in range(DANCES)]
 
     def channels(kind):
-        names = {name for entry in rounds for name in entry[kind]}
-        return {name: {channel: joined(*(entry[kind][name][channel] for entry in rounds if name in entry[kind]))
-                       for channel in {c for entry in rounds if name in entry[kind] for c in entry[kind][name]}}
-                for name in names}
+        """Every bone's or slot's timelines of the rounds, joined, in the dance's own order."""
+        return {name: {channel: joined(*(entry[kind][name][channel] for entry in rounds))
+                       for channel in timelines}
+                for name, timelines in steps[kind].items()}
 
     bones = channels("bones")
     bones["stage"] = {"scale": skeletons.keys([(0, 0), (POP * 0.7, 1.12), (POP, 1)])}

@@ -89,9 +89,8 @@ def shrimp():
             "C40 6 34 -20 18 -30 Z")
     tail = "M-46 34 C-64 30 -72 46 -64 58 C-56 50 -48 50 -40 54 Z"
     elements = [outlined(tail, pink.shadow), outlined(body, pink.base)]
-    for t in (0.2, 0.4, 0.6, 0.8):
-        x, y = 40 - 70 * t, -30 + 70 * t
-        elements.append(path(f"M{x + 14} {y - 10} Q{x + 4} {y + 4} {x - 8} {y + 10}", stroke=pink.shadow, width=4))
+    for x0, y0, x1, y1 in ((36, -16, 60, -8), (30, 12, 54, 24), (14, 28, 28, 48), (-8, 34, -6, 54)):
+        elements.append(path(f"M{x0} {y0} L{x1} {y1}", stroke=pink.shadow, width=5))
     elements += [path("M46 -30 C58 -10 56 16 40 32", stroke=pink.light, width=6),
                  path("M36 -42 C50 -70 70 -72 84 -66", stroke=PLUM, width=4),
                  circle(30, -26, 7, PLUM), circle(32, -28, 2.5, "#ffffff")]

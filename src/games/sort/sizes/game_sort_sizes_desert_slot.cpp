@@ -17,10 +17,18 @@ qe::GameObject* Child(const qe::GameObject& object, const std::string& name) {
   return child ? &child->GetGameObject() : nullptr;
 }
 
-void ShowShadow(const qe::GameObject& picture) {
+// Shows the picture's shadow (only the shadow itself). It is also laid on the layer its picture lands
+// on, just below it: the drag lifted both onto the drag layer, and the landing brings back only the
+// picture, so the shadow would otherwise stay drawn over everything.
+void ShowShadow(const qe::GameObject& picture, const qe::GameObject& target) {
   qe::GameObject* shadow = Child(picture, "shadow");
   auto* renderer = shadow ? shadow->GetComponent<qe::SpriteRenderer>() : nullptr;
-  if (renderer) renderer->color.a = 1;
+  if (!renderer) return;
+  renderer->color.a = 1;
+  if (const auto* place = target.GetComponent<qe::SpriteRenderer>())
+    renderer->SetLayerName(std::string(place->LayerName()));
+  if (const auto* drawn = picture.GetComponent<qe::SpriteRenderer>())
+    renderer->SetOrderInLayer(drawn->OrderInLayer() - 1);
 }
 
 }  // namespace
@@ -37,7 +45,7 @@ void GameSortSizesDesertSlot::InstallItem(qe::GameObject& item) {
     qe::GameObject* target = Child(counterpart, name);
     if (!picture || !target) continue;  // a picture without a place to go stays where it is
     if (controller) controller->InsertItemAnimation(*picture, *target, kSlideSeconds, {});
-    ShowShadow(*picture);
+    ShowShadow(*picture, *target);
   }
   ReportInstalledAfter(item, kSlideSeconds);
 }

@@ -36,7 +36,7 @@ class TimedSlot : public qe::Component, public OutroSlot {
 };
 
 class SizeOutroFixture : public FrameworkTest {
- protected:
+ public:  // the test table adds its outros through AddOutro
   SizeOutroFixture() {
     controller.fanFarsShort = AddClip("fanfare", 3);
     controller.itemsForRounds = {Round{}};
@@ -131,7 +131,7 @@ TEST_F(SizeOutroFixture, TheAsiaOutroSoundsTheFanfareOnceHoweverManyDishesThereA
   for (const char* name : {"Big", "Small", "Third"}) {
     auto* dish = engine.CreateObject(name)->AddComponent<GameSortSizesAsiaSlot>();
     dish->gameController = &controller;
-    dish->coverSound = AddClip(std::string("cover-") + name);
+    dish->coverSound = AddClip(std::string("cover-") + name, 3);
     outro.slots.emplace_back(&dish->GetGameObject());
     dishes.push_back(dish);
   }

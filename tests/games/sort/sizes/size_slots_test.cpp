@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, ArcticOutroTest,
                                            AnimalCase{"Untagged", "out2"}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
-TEST_F(SlotTest, ADesertItemWithPicturesOneTwoAndFiveMovesThoseThreeAtOnceEachShowingItsShadow) {
+TEST_F(SlotTest, ADesertItemWithPicturesOneTwoAndFiveMovesThoseThreeAtOnceEachShowingItsShadowUnderIt) {
   auto& desert = AddSlot<GameSortSizesDesertSlot>();
   engine.RunFrame();
   qe::GameObject& item = Item("Cacti");
@@ -138,6 +138,7 @@ TEST_F(SlotTest, ADesertItemWithPicturesOneTwoAndFiveMovesThoseThreeAtOnceEachSh
   for (qe::GameObject* picture : pictures) {
     auto* shadow = engine.CreateObject("shadow", &picture->GetTransform())->AddComponent<qe::SpriteRenderer>();
     shadow->color = qe::Color::White().WithAlpha(0);
+    shadow->SetLayerName("Drag");  // where the drag left it
     shadows.push_back(shadow);
   }
   // A third picture without a place in the slot stays where it is.
@@ -147,7 +148,10 @@ TEST_F(SlotTest, ADesertItemWithPicturesOneTwoAndFiveMovesThoseThreeAtOnceEachSh
   const double start = Now();
   desert.InstallItem(item);
   EXPECT_TRUE(Sounding("right"));
-  for (qe::SpriteRenderer* shadow : shadows) EXPECT_EQ(shadow->color.a, 1);
+  for (qe::SpriteRenderer* shadow : shadows) {
+    EXPECT_EQ(shadow->color.a, 1);
+    EXPECT_EQ(shadow->LayerName(), "Default");  // the layer of its place, under its picture
+  }
   RunUntil(start, 0.15);
   for (std::size_t k = 0; k < pictures.size(); ++k)  // all on their way at once
     EXPECT_EQ(pictures[k]->GetTransform().Parent(), &counterpart.GetTransform()) << k;

@@ -22,13 +22,13 @@ def plant(picture, at=(0, 0), scale=None, place_at=(0, 0)):
 PLANTS = {
     "saguaro": (plant("saguaro"),),
     "barrels": (plant("barrel-cactus"),
-                plant("barrel-cactus", at=(-0.7, -0.45), scale=0.55, place_at=(-0.95, -0.35)),
-                plant("barrel-cactus", at=(0.7, -0.45), scale=0.55, place_at=(0.95, -0.35))),
+                plant("barrel-cactus", at=(-0.5, -0.5), scale=0.5, place_at=(-0.95, -0.35)),
+                plant("barrel-cactus", at=(0.5, -0.5), scale=0.5, place_at=(0.95, -0.35))),
     "cacti": (plant("cactus-cluster"),
-               plant("prickly-pear", at=(-0.75, -0.5), scale=0.45, place_at=(-1.1, -0.45)),
-               plant("prickly-pear", at=(0.75, -0.5), scale=0.45, place_at=(1.1, -0.45)),
-               plant("barrel-cactus", at=(-0.6, 0.55), scale=0.4, place_at=(-0.7, 0.6)),
-               plant("barrel-cactus", at=(0.6, 0.55), scale=0.4, place_at=(0.7, 0.6))),
+               plant("prickly-pear", at=(-0.55, -0.5), scale=0.42, place_at=(-1.1, -0.45)),
+               plant("prickly-pear", at=(0.55, -0.5), scale=0.42, place_at=(1.1, -0.45)),
+               plant("barrel-cactus", at=(-0.55, 0.5), scale=0.36, place_at=(-0.7, 0.6)),
+               plant("barrel-cactus", at=(0.55, 0.5), scale=0.36, place_at=(0.7, 0.6))),
 }
 # Where each thing stands in the big garden; in the little one these times its size.
 BEDS = {"saguaro": (-1.45, 1.2), "barrels": (1.35, 0.95), "cacti": (0.0, 0.55)}
