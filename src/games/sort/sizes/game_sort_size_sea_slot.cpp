@@ -17,15 +17,18 @@ void GameSortSizeSeaSlot::InstallItem(qe::GameObject& item) {
   SlideIn(*delivery, kSwimInSeconds, delivery->item.soundRight);
   ReportInstalledAfter(item, kSwimInSeconds,
                        [this, picture = qe::Weak<qe::GameObject>(&delivery->picture)](qe::GameObject& installed) {
-                         auto* creature = picture.Get() ? picture.Get()->GetComponent<qe::SkeletonAnimation>() : nullptr;
-                         if (!creature) {
-                           qe::Log(GetGameObject().Name() + ": the picture of " + installed.Name() +
-                                   " has no skeleton, it stays still");
-                           return;
-                         }
-                         SetLooping(creature, "idle");
-                         tempSkeletons.emplace_back(creature);
+                         StartIdling(picture.Get(), installed);
                        });
+}
+
+void GameSortSizeSeaSlot::StartIdling(qe::GameObject* picture, const qe::GameObject& item) {
+  auto* creature = picture ? picture->GetComponent<qe::SkeletonAnimation>() : nullptr;
+  if (!creature) {
+    qe::Log(GetGameObject().Name() + ": the picture of " + item.Name() + " has no skeleton, it stays still");
+    return;
+  }
+  SetLooping(creature, "idle");
+  tempSkeletons.emplace_back(creature);
 }
 
 void GameSortSizeSeaSlot::PlayOutro() {

@@ -25,6 +25,11 @@ class GameSortSizeSeaSlot : public SizeSlot {
   // The item is tagged "installed" only when its picture has arrived.
   void InstallItem(qe::GameObject& item) override;
   void PlayOutro() override;
+
+ private:
+  // The arrived picture's own skeleton idles from now on and joins the outro; a picture without one
+  // is logged and stays still.
+  void StartIdling(qe::GameObject* picture, const qe::GameObject& item);
 };
 
 }  // namespace QuilloryApp::GameSortSizes

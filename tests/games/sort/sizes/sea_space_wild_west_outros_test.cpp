@@ -45,12 +45,9 @@ struct OutroCase {
 
 template <class O>
 OutroCase Case(const char* name, double step, bool hidesShelf, double fanfareAt, double finishSeconds) {
-  return {name,
-          [](qe::GameObject& object) -> SlotSweepOutro& { return *object.AddComponent<O>(); },
-          step,
-          hidesShelf,
-          fanfareAt,
-          finishSeconds};
+  return {name,      [](qe::GameObject& object) -> SlotSweepOutro& { return *object.AddComponent<O>(); },
+          step,      hidesShelf,
+          fanfareAt, finishSeconds};
 }
 
 class SizeOutroTest : public FrameworkTest {

@@ -50,9 +50,7 @@ TEST_P(WildWestBobTest, SinksBy3HundredthsInHalfAPeriodAndComesBackWithoutEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Tags, WildWestBobTest,
                          ::testing::Values(BobCase{"big", 1.8}, BobCase{"small", 1.6}, BobCase{"", 1.6}),
-                         [](const auto& info) {
-                           return std::string(*info.param.tag ? info.param.tag : "untagged");
-                         });
+                         [](const auto& info) { return std::string(*info.param.tag ? info.param.tag : "untagged"); });
 
 TEST_F(WildWestBoatTest, RowsOffToTheRightByOneScreenWidthAfterCastingOff) {
   engine.RunFrame();
