@@ -30,7 +30,7 @@ WINDOW_BOX = (20, -66, 124, 100)
 PIPE_W, PIPE_H = 84, 140
 LAMP = 1.3  # the lantern drawn larger than its sketch
 LAMP_W, LAMP_H = 84, 126
-SMOKE_W, SMOKE_H = 110, 100
+SMOKE_W, SMOKE_H = 130, 120
 
 
 def _world(x, y):

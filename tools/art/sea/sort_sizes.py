@@ -14,7 +14,7 @@ from .sort_types import THING, THING_SCALE, coral, fish, weed
 
 PACK = "sea"
 FISH = ("round-fish", "clownfish", "pufferfish", "angelfish")
-REEF_W, REEF_H = 640, 300
+REEF_W, REEF_H = 680, 300
 PACES = {"round-fish": 1.0, "clownfish": 1.08, "pufferfish": 0.94, "angelfish": 1.12}
 
 

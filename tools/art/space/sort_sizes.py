@@ -24,7 +24,7 @@ ALIEN = painted("#5cc94a")
 ROBOT = painted("#9cb3c9")
 SUIT = painted("#eef0fa")
 
-ROCKET_W, ROCKET_H = 360, 640
+ROCKET_W, ROCKET_H = 392, 648
 BODY_HALF = 110  # half the hull's width where it is widest
 PORTHOLE_R = 58
 PORTHOLE_YS = (-150, 0, 150)  # the portholes' middles, SVG units from the rocket's middle

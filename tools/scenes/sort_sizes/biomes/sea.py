@@ -51,7 +51,7 @@ def thing(identifier, size):
 SEA = Biome(
     pack=PACK, sky="#ADD6E4",
     slot_class="GameSortSizeSeaSlot",
-    slots=(Slot("ReefBig", BIG, (-3.1, -3.3), BIG_REEF), Slot("ReefSmall", SMALL, (2.4, -3.7), SMALL_REEF)),
+    slots=(Slot("ReefBig", BIG, (-3.1, -3.3), BIG_REEF), Slot("ReefSmall", SMALL, (2.2, -3.7), SMALL_REEF)),
     things=tuple(thing(identifier, size) for identifier in FISH for size in (BIG, SMALL)),
     rounds=tuple((title(identifier) + "Big", title(identifier) + "Small") for identifier in FISH),
     outro=Outro("GameSortSizesSeaOutro", slots=("ReefBig", "ReefSmall")),
