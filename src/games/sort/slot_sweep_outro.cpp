@@ -20,15 +20,15 @@ qe::Routine SlotSweepOutro::AnimationFinished(float dt) {
   return ReportAfter(dt, &BaseGameController::OnOutroAnimationFinished);
 }
 
-void SlotSweepOutro::PlaySlotsAndFinish(float step, std::optional<float> fanfareDelay, float finishSeconds) {
+void SlotSweepOutro::PlaySlotsAndFinish(float step, float fanfareDelay, float finishSeconds) {
   for (std::size_t k = 0; k < slots.size(); ++k) {
     if (step == 0)
       PlaySlotOutro(slots[k]);
     else
       qe::StartRoutine(*this, PlaySlotOutroAfter(slots[k], step * static_cast<float>(k + 1)));
   }
-  if (BaseGameController* controller = gameController.Get(); controller && fanfareDelay)
-    qe::StartRoutine(*controller, controller->PlayFanfars(*fanfareDelay));
+  if (BaseGameController* controller = gameController.Get())
+    qe::StartRoutine(*controller, controller->PlayFanfars(fanfareDelay));
   FinishIn(finishSeconds);
 }
 

@@ -3,7 +3,6 @@
 // outro is over (the reward popup follows). Each biome's outro chooses the pace and its sound.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/core/lifetime.h"
@@ -34,10 +33,8 @@ class SlotSweepOutro : public BaseSceneAnimation {
   static constexpr float kFinishSeconds = 1.8f;
 
   // The k-th slot (k = 1, 2, ...) plays its outro k × step seconds from now; with step 0 all of
-  // them play at once. Then the fanfare after `fanfareDelay` (none when not given) and the report
-  // after `finishSeconds`.
-  void PlaySlotsAndFinish(float step, std::optional<float> fanfareDelay = kFanfareDelay,
-                          float finishSeconds = kFinishSeconds);
+  // them play at once. Then the fanfare after `fanfareDelay` and the report after `finishSeconds`.
+  void PlaySlotsAndFinish(float step, float fanfareDelay = kFanfareDelay, float finishSeconds = kFinishSeconds);
 
  private:
   qe::Routine PlaySlotOutroAfter(qe::Weak<qe::GameObject> slot, float delay);

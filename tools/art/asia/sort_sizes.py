@@ -5,8 +5,9 @@ inside of the bowl, the soup, the ingredients drawn swimming in it, the splash) 
 (the bowl's front and foot, the lid that comes down at the end, the steam). The back one's drawing
 slots "s-broccoli", "s-chili", "s-onion", "s-noodle" and "s-shrimp" show the ingredient pictures;
 the game hides them until each ingredient has arrived. Animations: "idle" (looping: the soup
-ripples, the steam rises), "drop" (the splash, back skeleton), "final" (the lid comes down and
-stays, front skeleton; the back one keeps still).
+ripples, the steam rises), "drop" (the splash, back skeleton; it keys only the splash, since it
+stays on its track when it ends and would hold whatever else it keyed), "final" (the lid comes down
+and stays, front skeleton; the back one keeps still).
 
 Pictures go to art/asia/sort-sizes/ ("sort-sizes-asia-<ingredient>" are also the shelf's items), the
 skeletons to skeletons/sort-sizes/asia/bowl-<size>-back.json and bowl-<size>-front.json."""
@@ -168,9 +169,8 @@ def back_animations(factor):
     drop = {"duration": 0.5, "bones": {
         "splash": {"scale": rig.timeline([(0, 0.5), (0.2, 1.1), (0.5, 1.3)]),
                    "translate": rig.timeline([(0, [0, 0]), (0.5, [0, round(0.3 * factor, 4)])])},
-        "soup": {"scale": rig.timeline([(0, 1), (0.12, [1.04, 0.9]), (0.3, [0.98, 1.05]), (0.5, 1)])},
     }, "slots": {"splash": {"alpha": rig.timeline([(0, 0), (0.08, 1), (0.35, 1), (0.5, 0)], "linear")}}}
-    final = {"duration": 0.5, "bones": {"soup": {"scale": rig.timeline([(0, 1), (0.5, 1)])}}}
+    final = {"duration": 0.9}  # the back stays as it is while the front's lid comes down
     return {"idle": idle, "drop": drop, "final": final}
 
 

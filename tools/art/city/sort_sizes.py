@@ -31,7 +31,8 @@ def frame(colour):
              line(HEAD_TOP, FRONT)]
     elements = [element for d in tubes for element in tube(d, colour.base, 16)]
     elements += [path(line(SEAT, HEAD_TOP), stroke=colour.light, width=5),
-                 *tube(f"M{HEAD_TOP[0]} {HEAD_TOP[1]} L{HEAD_TOP[0] - 6} -178 L{HEAD_TOP[0] - 40} -184", "#8c8aa6", 12),
+                 *tube(f"M{HEAD_TOP[0]} {HEAD_TOP[1]} L{HEAD_TOP[0] - 6} -178 L{HEAD_TOP[0] - 78} -186", "#8c8aa6", 12),
+                 *tube(f"M{HEAD_TOP[0] - 64} -184 L{HEAD_TOP[0] - 92} -188", "#5a4a6e", 16),  # the grip
                  outlined(f"M{SEAT[0] - 46} {SEAT[1] - 20} Q{SEAT[0] - 10} {SEAT[1] - 38} {SEAT[0] + 30} {SEAT[1] - 22} "
                           f"Q{SEAT[0]} {SEAT[1] - 4} {SEAT[0] - 46} {SEAT[1] - 20} Z", "#5a4a6e"),
                  circle(CRANK[0], CRANK[1], 22, "#c9c6d9", PLUM, 6), circle(CRANK[0], CRANK[1], 7, PLUM),

@@ -21,7 +21,7 @@ class GameSortSizesArcticSlot : public SizeSlot {
         .Field("objectsToHide", &GameSortSizesArcticSlot::objectsToHide);
   }
 
-  qe::Weak<qe::GameObject> skeleton;                  // carries the animal; inactive until the outro
+  qe::Weak<qe::GameObject> skeleton;                    // carries the animal; inactive until the outro
   std::vector<qe::Weak<qe::GameObject>> objectsToHide;  // grows by each installed picture
 
   void InstallItem(qe::GameObject& item) override;

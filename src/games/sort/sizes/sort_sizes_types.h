@@ -19,11 +19,10 @@
 
 namespace QuilloryApp::GameSortSizes {
 
-using SortSizesTypes = qe::TypeList<GameSortSizesArcticSlot, GameSortSizesAsiaSlot, GameSortSizesCitySlot,
-                                    GameSortSizesDesertSlot, GameSortSizesArcticOutro, GameSortSizesAsiaOutro,
-                                    GameSortSizesCityOutro,
-                                    GameSortSizeJungleSlot, GameSortSizeSeaSlot, GameSortSizesSpaceSlot,
-                                    GameSortSizeWildWestSlot, GameSortSizesSeaOutro, GameSortSizesSpaceOutro,
-                                    GameSortSizesWildWestOutro>;
+using SortSizesTypes =
+    qe::TypeList<GameSortSizesArcticSlot, GameSortSizesAsiaSlot, GameSortSizesCitySlot, GameSortSizesDesertSlot,
+                 GameSortSizesArcticOutro, GameSortSizesAsiaOutro, GameSortSizesCityOutro, GameSortSizeJungleSlot,
+                 GameSortSizeSeaSlot, GameSortSizesSpaceSlot, GameSortSizeWildWestSlot, GameSortSizesSeaOutro,
+                 GameSortSizesSpaceOutro, GameSortSizesWildWestOutro>;
 
 }  // namespace QuilloryApp::GameSortSizes

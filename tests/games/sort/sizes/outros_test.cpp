@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,10 +63,10 @@ class SizeOutroFixture : public FrameworkTest {
 struct OutroCase {
   const char* name;
   std::function<SlotSweepOutro&(SizeOutroFixture&)> add;
-  double step;                   // between slots
-  std::optional<double> fanfare;  // when it sounds; none when the slots sound it themselves
+  double step;     // between slots
+  double fanfare;  // when it sounds, once
   bool hidesShelf;
-  double finish;                 // when the controller hears of the end
+  double finish;  // when the controller hears of the end
 };
 
 class SizeOutroTest : public SizeOutroFixture, public ::testing::WithParamInterface<OutroCase> {
@@ -80,8 +79,9 @@ class SizeOutroTest : public SizeOutroFixture, public ::testing::WithParamInterf
 };
 
 template <class O>
-OutroCase Case(const char* name, double step, std::optional<double> fanfare, bool hidesShelf, double finish) {
-  return {name, [](SizeOutroFixture& test) -> SlotSweepOutro& { return test.AddOutro<O>(); }, step, fanfare,
+OutroCase Case(const char* name, double step, double fanfare, bool hidesShelf, double finish) {
+  return {name,       [](SizeOutroFixture& test) -> SlotSweepOutro& { return test.AddOutro<O>(); },
+          step,       fanfare,
           hidesShelf, finish};
 }
 
@@ -92,12 +92,10 @@ TEST_P(SizeOutroTest, TheSlotsPlayInTurnWithTheShelfAndFanfareAndTheControllerHe
   const double start = Now();
   outro.Play();
   EXPECT_EQ(log.Contains("shelf HideShelf"), GetParam().hidesShelf);
-  if (GetParam().fanfare) {
-    RunUntil(start, *GetParam().fanfare - 0.02);
-    EXPECT_FALSE(Sounding("fanfare"));
-    RunUntil(start, *GetParam().fanfare + 0.02);
-    EXPECT_TRUE(Sounding("fanfare"));
-  }
+  RunUntil(start, GetParam().fanfare - 0.02);
+  EXPECT_FALSE(Sounding("fanfare"));
+  RunUntil(start, GetParam().fanfare + 0.02);
+  EXPECT_TRUE(Sounding("fanfare"));
   RunUntil(start, GetParam().finish - 0.02);
   EXPECT_TRUE(controller.outroFinished.empty());
   RunUntil(start, GetParam().finish + 0.02);

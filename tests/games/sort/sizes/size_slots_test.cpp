@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -171,8 +171,9 @@ qe::SkeletonDataRef DishData() {
               {"name": "s-chili", "bone": "root", "image": "square"}, {"name": "s-onion", "bone": "root", "image": "square"},
               {"name": "s-noodle", "bone": "root", "image": "square"}, {"name": "s-shrimp", "bone": "root", "image": "square"}],
     "animations": {"idle": {"duration": 1}, "drop": {"duration": 0.5}, "final": {"duration": 0.9}}})",
-                                         "dish", "dish.json",
-                                         [](std::string_view name) { return qe::MakeSprite(std::string(name), {1, 1}); });
+                                         "dish", "dish.json", [](std::string_view name) {
+                                           return qe::MakeSprite(std::string(name), {1, 1});
+                                         });
   EXPECT_TRUE(data) << data.Message();
   return data ? *data : nullptr;
 }

@@ -67,5 +67,5 @@ CITY = Biome(
     rounds=tuple((title(identifier) + "Big", title(identifier) + "Small") for identifier in TOYS),
     outro=Outro("GameSortSizesCityOutro", slots=("BikeBig", "BikeSmall")),
     item_prefab=ITEM,
-    prefabs={**BIKES, ITEM: item_prefab(ITEM, collider=1.8)},
+    prefabs={**BIKES, ITEM: item_prefab(ITEM, collider=1.8, sound_right="sort-types-city-toy")},
 )

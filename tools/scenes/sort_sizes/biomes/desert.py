@@ -31,17 +31,17 @@ PLANTS = {
                plant("barrel-cactus", at=(0.55, 0.5), scale=0.36, place_at=(0.7, 0.6))),
 }
 # Where each thing stands in the big garden; in the little one these times its size.
-BEDS = {"saguaro": (-1.45, 1.2), "barrels": (1.35, 0.95), "cacti": (0.0, 0.55)}
+BEDS = {"saguaro": (-1.5, 0.75), "barrels": (1.4, 0.5), "cacti": (0.0, 0.05)}
 
 
 def garden(size):
-    """A garden template: its box, the slot, and the sand bed drawn at the garden's size."""
+    """A garden template: its box, the slot, and the garden's sand bed."""
     name = f"SortSizesDesertGarden{title(size)}"
     f = 1 if size == BIG else LITTLE
     return name, prefab(obj(name, components=[
         box((5.4 * f, 4.0 * f), (0, 0.9 * f)),
         component("GameSortSizesDesertSlot"),
-    ], children=[obj("Bed", scale=1.4 * f, components=[sprite("sort-types-desert-sand-bed", order=0)])]))
+    ], children=[obj("Bed", components=[sprite(f"sort-sizes-desert-garden-{size}", order=0)])]))
 
 
 GARDENS = dict((garden(BIG), garden(SMALL)))
@@ -63,5 +63,6 @@ DESERT = Biome(
     rounds=tuple((title(identifier) + "Big", title(identifier) + "Small") for identifier in PLANTS),
     outro=Outro("RightShelfOutro"),
     item_prefab=ITEM,
-    prefabs={**GARDENS, ITEM: item_prefab(ITEM, collider=1.85, shadow=(SHADOW, SHADE))},
+    prefabs={**GARDENS,
+             ITEM: item_prefab(ITEM, collider=1.85, sound_right="sort-types-desert-cactus", shadow=(SHADOW, SHADE))},
 )
