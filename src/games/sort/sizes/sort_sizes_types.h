@@ -2,6 +2,9 @@
 #pragma once
 
 #include "engine/document/document_type.h"
+#include "games/sort/sizes/game_sort_size_jungle_slot.h"
+#include "games/sort/sizes/game_sort_size_sea_slot.h"
+#include "games/sort/sizes/game_sort_size_wild_west_slot.h"
 #include "games/sort/sizes/game_sort_sizes_arctic_outro.h"
 #include "games/sort/sizes/game_sort_sizes_arctic_slot.h"
 #include "games/sort/sizes/game_sort_sizes_asia_outro.h"
@@ -9,9 +12,6 @@
 #include "games/sort/sizes/game_sort_sizes_city_outro.h"
 #include "games/sort/sizes/game_sort_sizes_city_slot.h"
 #include "games/sort/sizes/game_sort_sizes_desert_slot.h"
-#include "games/sort/sizes/game_sort_size_jungle_slot.h"
-#include "games/sort/sizes/game_sort_size_sea_slot.h"
-#include "games/sort/sizes/game_sort_size_wild_west_slot.h"
 #include "games/sort/sizes/game_sort_sizes_sea_outro.h"
 #include "games/sort/sizes/game_sort_sizes_space_outro.h"
 #include "games/sort/sizes/game_sort_sizes_space_slot.h"
