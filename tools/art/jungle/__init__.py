@@ -6,6 +6,7 @@ from common.marks import MARK_OF
 
 from . import frog, fruits, scenery, skeletons
 from . import sort_shapes
+from . import sort_sizes
 from . import sort_types
 from .palette import COLOURS
 
@@ -25,4 +26,5 @@ def generate(out):
         write(assets(out) / "skeletons" / "sort-colors" / "jungle" / f"frog-{name}.json",
               skeletons.document(name, MARK_OF[name]))
     sort_shapes.generate(out)
+    sort_sizes.generate(out)
     sort_types.generate(out)

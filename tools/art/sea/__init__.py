@@ -10,6 +10,7 @@ from common.marks import MARK_OF
 
 from . import background, items, skeletons, submarine
 from . import sort_shapes
+from . import sort_sizes
 from . import sort_types
 from .palette import COLOURS
 
@@ -32,4 +33,5 @@ def generate(out):
         write(art / "submarine" / f"sea-submarine-{name}.svg", text)
     write(assets(out) / "art" / "backgrounds" / "sea-background.svg", background.background())
     sort_shapes.generate(out)
+    sort_sizes.generate(out)
     sort_types.generate(out)

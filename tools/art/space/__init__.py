@@ -6,6 +6,7 @@ from common.svg import document
 
 from . import background, items, layout, names, planet, skeletons
 from . import sort_shapes
+from . import sort_sizes
 from . import sort_types
 
 
@@ -45,4 +46,5 @@ def generate(out):
         write_json(assets(out) / "skeletons" / f"{names.skeleton(colour)}.json", skeletons.skeleton(colour),
                    comment=f"The {colour} planet of the space colour sorting game. Written by tools/art (space).")
     sort_shapes.generate(out)
+    sort_sizes.generate(out)
     sort_types.generate(out)

@@ -7,6 +7,7 @@ from common.svg import document
 
 from . import background, chest, items
 from . import sort_shapes
+from . import sort_sizes
 from . import sort_types
 from .palette import COLOURS
 
@@ -30,4 +31,5 @@ def generate(out):
     for name, picture in props.items():
         write(art / "props" / f"wild-west-{name}.svg", picture)
     sort_shapes.generate(out)
+    sort_sizes.generate(out)
     sort_types.generate(out)

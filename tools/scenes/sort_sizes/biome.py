@@ -14,25 +14,30 @@ class Picture:
     item on the shelf (`at`) and how large (`scale`), and where it ends up in the thing's counterpart
     in the slot (`place_at`, turned `turn` degrees). `shadow`: the sprite of the shadow it shows once
     placed, and where under the picture it lies. The first picture is the template's "item-1": it
-    sits at the item's middle at scale 1."""
+    sits at the item's middle at scale 1. `skeleton`: the skeleton data that draws the first picture
+    on the shelf and in the slot, for templates whose "item-1" is a skeleton (the sprite then only
+    marks the place in the counterpart)."""
     sprite: str
     at: tuple = (0, 0)
     scale: float = None
     place_at: tuple = (0, 0)
     turn: float = 0
     shadow: tuple = None
+    skeleton: str = None
 
 
 @dataclass(frozen=True)
 class Thing:
     """One item: its `identifier` (the kind of thing; `title(identifier) + title(size)` names its
     object), the slot `size` it belongs in, its `pictures`, where its counterpart stands in that slot
-    (`at`) and the `scale` it is drawn at, on the shelf and in the slot alike."""
+    (`at`) and the `scale` it is drawn at, on the shelf and in the slot alike. `prefab`: its own item
+    template, when it is not the biome's (a thing with parts the others lack)."""
     identifier: str
     size: str
     pictures: tuple
     at: tuple
     scale: float
+    prefab: str = None
 
     @property
     def name(self):

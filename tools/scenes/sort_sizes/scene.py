@@ -20,8 +20,12 @@ def collider(document):
     raise ValueError(f"{document['root']['name']} has no box collider")
 
 
+def item_prefab(biome, thing):
+    return thing.prefab or biome.item_prefab
+
+
 def shelf_height(biome, thing):
-    return collider(biome.prefabs[biome.item_prefab])[1] * thing.scale
+    return collider(biome.prefabs[item_prefab(biome, thing)])[1] * thing.scale
 
 
 def check_shelf_room(biome):
@@ -101,9 +105,13 @@ def extra_picture(n, picture):
 
 def item(biome, thing, slots):
     slot = slots[thing.size]
-    made = sorting.item(biome.item_prefab, thing.name, identifier=thing.identifier,
+    made = sorting.item(item_prefab(biome, thing), thing.name, identifier=thing.identifier,
                         counterpart_path=f"{slot}/{thing.name}Place", right_slot=slot,
                         picture=thing.pictures[0].sprite)
+    if thing.pictures[0].skeleton:
+        made["overrides"] = [override("SkeletonAnimation", {"skeletonData": thing.pictures[0].skeleton}, "item-1")
+                             if entry.get("object") == "item-1" and entry["type"] == "SpriteRenderer" else entry
+                             for entry in made["overrides"]]
     made["transform"] = {"position": [30, 0], "scale": [thing.scale, thing.scale]}
     if thing.pictures[0].shadow:
         made["overrides"].append(override("SpriteRenderer", {"color": sorting.HIDDEN}, "item-1/shadow"))
