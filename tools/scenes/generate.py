@@ -18,6 +18,7 @@ from scenes import popups  # noqa: E402
 from scenes import sort_colors  # noqa: E402
 from scenes import sort_types  # noqa: E402
 from scenes import sort_shapes  # noqa: E402
+from scenes import sort_amount  # noqa: E402
 from scenes import startup  # noqa: E402
 from scenes import menus  # noqa: E402
 from scenes.jsontext import document_text  # noqa: E402
@@ -26,6 +27,7 @@ KINDS = (
     sort_colors,
     sort_types,
     sort_shapes,
+    sort_amount,
     popups,
     startup,
     menus,

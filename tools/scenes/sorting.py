@@ -126,11 +126,20 @@ def item(prefab_name, name, *, identifier, counterpart_path=None, right_slot, pi
 
 
 def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, outro, music,
-                  controller="DragAndDropGame"):
+                  controller="DragAndDropGame", intro=None, round_intro=None, round_outro=None,
+                  shuffle_rounds=True):
     """The scene: the camera on the `sky` colour, the background and `scenery`, the back button, the
     slots and items, the shelf, its intro and round intro, the `outro`, and the game (a `controller`
-    component) that hands out `rounds` (lists of item names) to the `music`."""
-    intro = {"introAnimation": "Intro"} if shelf.intro else {}
+    component) that hands out `rounds` (lists of item names) to the `music`. A game with animations
+    of its own gives their components: `intro` and `round_intro` in place of the shelf's, and a
+    `round_outro` (none by default). A game whose rounds build on each other keeps their order
+    (`shuffle_rounds` False); the items of a round are shuffled in any case."""
+    intro = intro or (component(shelf.intro, gameController=GAME) if shelf.intro else None)
+    round_intro = round_intro or component(shelf.round_intro, gameController=GAME)
+    animations = {"introAnimation": "Intro"} if intro else {}
+    animations["roundIntroAnimation"] = "RoundIntro"
+    if round_outro:
+        animations["roundOutroAnimaiton"] = "RoundOutro"
     return scene([
         obj("Main Camera", tag="MainCamera",
             components=[component("Camera", orthographicSize=5, backgroundColor=sky)]),
@@ -142,16 +151,16 @@ def sorting_scene(*, sky, scenery=(), slots, items, rounds, shelf=RIGHT_SHELF, o
         *slots,
         *items,
         copy(shelf.prefab, "Shelf", at=shelf.at),
-        *([obj("Intro", components=[component(shelf.intro, gameController=GAME)])] if shelf.intro else []),
-        obj("RoundIntro", components=[component(shelf.round_intro, gameController=GAME)]),
+        *([obj("Intro", components=[intro])] if intro else []),
+        obj("RoundIntro", components=[round_intro]),
+        *([obj("RoundOutro", components=[round_outro])] if round_outro else []),
         obj("Outro", components=[outro.component()]),
         obj(GAME, components=[component(
             controller,
-            ShulleRounds=True,
+            ShulleRounds=shuffle_rounds,
             itemsForRounds=[{"items": list(names)} for names in rounds],
             shelf="Shelf",
-            **intro,
-            roundIntroAnimation="RoundIntro",
+            **animations,
             outroAnimation="Outro",
             hintActualSprite="hint-finger",
             fanFarsShort="fanfare",

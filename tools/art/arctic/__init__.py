@@ -6,6 +6,7 @@ from common.files import assets, write, write_json
 from . import animals, background, items, skeletons
 from . import sort_types
 from . import sort_shapes
+from . import sort_amount
 
 HEADER = ("{name}: a hungry {name} of the Arctic colour sorting game, written by "
           "tools/art (arctic) from its drawing.")
@@ -25,3 +26,4 @@ def generate(out):
                    skeletons.skeleton(animal), comment=HEADER.format(name=animal.name))
     sort_types.generate(out)
     sort_shapes.generate(out)
+    sort_amount.generate(out)

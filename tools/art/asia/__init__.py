@@ -11,6 +11,7 @@ from common.svg import document
 from . import background, box, items, skeletons
 from . import sort_types
 from . import sort_shapes
+from . import sort_amount
 from .palette import COLOURS, ITEMS
 
 
@@ -32,3 +33,4 @@ def generate(out):
                120, "Paper lanterns on a sagging rope, swinging gently; written by tools/art (asia).")
     sort_types.generate(out)
     sort_shapes.generate(out)
+    sort_amount.generate(out)

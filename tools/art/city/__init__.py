@@ -6,6 +6,7 @@ from common.marks import MARK_OF
 from . import background, box, skeletons, toys
 from . import sort_types
 from . import sort_shapes
+from . import sort_amount
 from .palette import COLOURS, TOYS
 
 
@@ -25,3 +26,4 @@ def generate(out):
     write(assets(out) / "art" / "backgrounds" / "city-background.svg", background.svg())
     sort_types.generate(out)
     sort_shapes.generate(out)
+    sort_amount.generate(out)

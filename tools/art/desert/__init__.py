@@ -7,6 +7,7 @@ from common.svg import document
 from . import background, camel, loads, skeletons
 from . import sort_types
 from . import sort_shapes
+from . import sort_amount
 from .layout import LOADS
 from .palette import COLOURS
 
@@ -36,3 +37,4 @@ def generate(out):
     write(assets(out) / "art" / "backgrounds" / "desert-background.svg", background.background())
     sort_types.generate(out)
     sort_shapes.generate(out)
+    sort_amount.generate(out)

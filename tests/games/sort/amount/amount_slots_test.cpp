@@ -1,242 +1,261 @@
-// The Jungle, Space and WildWest amount slots: what each does with a right item's numbered pictures
-// (which settle at the counterpart's children of the same names, one after another with a growing
-// time), when the item is reported, and the edge cases of each biome.
+// The amount game's slots: the steps all four biomes take with a right item (the numbered pictures
+// leaving one after another, the item out of play, the report), and each biome's own reaction.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "games/sort/amount/game_sort_amount_jungle_slot.h"
-#include "games/sort/amount/game_sort_amount_sea_slot.h"
-#include "games/sort/amount/game_sort_amount_space_slot.h"
-#include "games/sort/amount/game_sort_amount_wild_west_slot.h"
-#include "games/sort/slot_fixture.h"
+#include "engine/render/renderer.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "games/sort/amount/amount_fixture.h"
+#include "games/sort/amount/game_sort_amount_arctic_slot.h"
+#include "games/sort/amount/game_sort_amount_asia_slot.h"
+#include "games/sort/amount/game_sort_amount_city_slot.h"
+#include "games/sort/amount/game_sort_amount_desert_slot.h"
+#include "games/sort/test_skeletons.h"
+#include "utils/game_object_extension.h"
 
 namespace QuilloryApp::GameSortAmount::testing {
 namespace {
 
-using QuilloryApp::testing::SlotTest;
+using StageUtils::CustomGameObjectExtension::GameObjectExtension;
 
-// The Jungle creature: it can draw two hats and one bone.
-constexpr const char* kCreature = R"({
-  "format": 1,
-  "bones": [{"name": "root"}],
-  "slots": [
-    {"name": "body", "bone": "root", "image": "square"},
-    {"name": "s-hat-1", "bone": "root", "image": "square"},
-    {"name": "s-hat-2", "bone": "root", "image": "square"},
-    {"name": "s-bone-1", "bone": "root", "image": "square"}
-  ],
-  "animations": {"idle": {"duration": 1}, "out": {"duration": 1}}
-})";
-
-class AmountSlotTest : public SlotTest {
- protected:
-  // An item with the pictures `numbers` (of "item-1" to "item-6"), each with its place in the item's
-  // counterpart; the fixture's own "item-1" goes when 1 is not among them.
-  qe::GameObject& AmountItem(const std::string& name, const std::string& identifier, std::vector<int> numbers) {
-    qe::GameObject& item = Item(name, identifier);
-    qe::Transform& counterpart = item.GetComponent<BaseDragableObject>()->objectOnScene->GetTransform();
-    engine.Destroy(&PictureOf(item));
-    engine.Destroy(&counterpart.Find("item-1")->GetGameObject());
-    engine.RunFrame();
-    for (int n : numbers) {
-      const std::string picture = "item-" + std::to_string(n);
-      qe::GameObject* shown = engine.CreateObject(picture, &item.GetTransform());
-      shown->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite("thing", {0.5f, 0.5f});
-      shown->GetTransform().SetLocalPosition({0.3f * static_cast<float>(n), 0, 0});
-      qe::GameObject* place = engine.CreateObject(picture, &counterpart);
-      place->GetTransform().SetLocalPosition({0.4f * static_cast<float>(n), 0.5f, 0});
-      place->AddComponent<qe::SpriteRenderer>()->color = qe::Color::White().WithAlpha(0);
-      pictures[n] = shown;
-      places[n] = place;
-    }
-    engine.RunFrame();  // the item starts (and hides its counterpart) on the shelf, long before it is placed
-    return item;
-  }
-  // Runs a second and a half of frames; for each of the pictures `numbers`, the time after `start` at
-  // which it first stood on its place (or -1).
-  std::map<int, double> Arrivals(const std::vector<int>& numbers, double start) {
-    std::map<int, double> arrived;
-    while (Now() < start + 1.5) {
-      engine.RunFrame();
-      for (int n : numbers)
-        if (!arrived.contains(n) &&
-            qe::Distance(pictures[n]->GetTransform().Position(), places[n]->GetTransform().Position()) < 1e-3)
-          arrived[n] = Now() - start;
-    }
-    for (int n : numbers) arrived.try_emplace(n, -1);
-    return arrived;
-  }
-  // Whether the clip sounds at some frame of the next `seconds`.
-  bool SoundsWithin(const std::string& clip, double seconds) {
-    const double start = Now();
-    while (Now() < start + seconds) {
-      if (Sounding(clip)) return true;
-      engine.RunFrame();
-    }
-    return Sounding(clip);
-  }
-  qe::SkeletonAnimation& Creature() {
-    auto data = qe::ReadSkeletonData(kCreature, "creature", "creature.json",
-                                     [](std::string_view image) { return qe::MakeSprite(std::string(image), {1, 1}); });
-    EXPECT_TRUE(data) << data.Message();
-    auto* skeleton = engine.CreateObject("creature", &slot.GetTransform())->AddComponent<qe::SkeletonAnimation>();
-    skeleton->SetSkeletonData(data ? *data : nullptr);
-    return *skeleton;
-  }
-
-  qe::GameObject* pictures[7] = {};
-  qe::GameObject* places[7] = {};
-};
-
-struct SlotCase {
+struct BiomeCase {
   const char* name;
-  std::function<BaseSlot&(AmountSlotTest&)> add;
-  std::vector<double> arrivals;  // of the first, second and third picture that exists
-  bool installedAtOnce;
+  std::function<AmountSlot&(AmountSlotTest&)> add;
+  std::vector<double> arrivals;  // when the first, second and third existing picture is in its place
+  double reportSeconds;          // when the controller hears of the item
+  bool taggedAtOnce;             // the item is "installed" as the slot takes it
 };
 
 template <class S>
-SlotCase Case(const char* name, std::vector<double> arrivals, bool installedAtOnce = false) {
-  return {name, [](AmountSlotTest& test) -> BaseSlot& { return test.AddSlot<S>(); }, std::move(arrivals),
-          installedAtOnce};
+std::function<AmountSlot&(AmountSlotTest&)> Adds() {
+  return [](AmountSlotTest& test) -> AmountSlot& { return test.AddSlot<S>(); };
 }
 
-class EveryAmountSlotTest : public AmountSlotTest, public ::testing::WithParamInterface<SlotCase> {};
+// The Arctic's arrivals are a first hop (0.18, 0.38, 0.58 s) and a drop of 0.18 s + 0.2 s per
+// picture the item has; these are for three pictures.
+const BiomeCase kBiomes[] = {
+    {"Arctic", Adds<GameSortAmountArcticSlot>(), {0.18 + 0.78, 0.38 + 0.78, 0.58 + 0.78}, 0.5, true},
+    {"Asia", Adds<GameSortAmountAsiaSlot>(), {0.2 + 0.6, 0.4 + 0.6, 0.6 + 0.6}, 1.4, true},
+    {"City", Adds<GameSortAmountCitySlot>(), {0.2, 0.4, 0.6}, 0.5, false},
+    {"Desert", Adds<GameSortAmoutnDesertSlot>(), {2.5, 2.7, 2.9}, 3.6, false},
+};
 
-TEST_P(EveryAmountSlotTest, ThePicturesSettleInTurnAndTheItemIsReportedAfterHalfASecond) {
-  BaseSlot& amountSlot = GetParam().add(*this);
+class EveryAmountSlotTest : public AmountSlotTest, public ::testing::WithParamInterface<BiomeCase> {
+ protected:
+  AmountSlot& amountSlot = GetParam().add(*this);
+};
+
+TEST_P(EveryAmountSlotTest, TakesTheItemOutOfPlayAndReportsItAfterItsReaction) {
   engine.RunFrame();
-  qe::GameObject& item = AmountItem("Hats", "hat", {1, 2, 3});
+  qe::GameObject& item = AmountItem("Fish", {1, 2, 3}, {1, 2, 3});
   const double start = Now();
   amountSlot.InstallItem(item);
-  EXPECT_EQ(item.CompareTag(ItemTags::kInstalled), GetParam().installedAtOnce);
+  EXPECT_EQ(item.CompareTag(ItemTags::kInstalled), GetParam().taggedAtOnce);
   engine.RunFrame();
   EXPECT_EQ(item.GetComponent<qe::BoxCollider2D>(), nullptr);  // neither picked up nor hit again
-  RunUntil(start, 0.48);
+  RunUntil(start, GetParam().reportSeconds - 0.02);
   EXPECT_TRUE(controller.installed.empty());
-  RunUntil(start, 0.52);
+  EXPECT_EQ(item.CompareTag(ItemTags::kInstalled), GetParam().taggedAtOnce);
+  RunUntil(start, GetParam().reportSeconds + 0.02);
   ASSERT_EQ(controller.installed.size(), 1u);
+  EXPECT_EQ(controller.installed[0].first, "Fish");
   EXPECT_TRUE(item.CompareTag(ItemTags::kInstalled));
 }
 
-TEST_P(EveryAmountSlotTest, EachPictureStandsOnItsPlaceAfterItsOwnStep) {
-  BaseSlot& amountSlot = GetParam().add(*this);
+TEST_P(EveryAmountSlotTest, EachPictureLeavesOneStepAfterTheOneBeforeIt) {
   engine.RunFrame();
-  qe::GameObject& item = AmountItem("Hats", "hat", {1, 2, 3});
+  qe::GameObject& item = AmountItem("Fish", {1, 2, 3}, {1, 2, 3});
+  const auto pictures = Pictures(item);
   const double start = Now();
   amountSlot.InstallItem(item);
-  const std::map<int, double> arrived = Arrivals({1, 2, 3}, start);
-  for (int n = 1; n <= 3; ++n) EXPECT_NEAR(arrived.at(n), GetParam().arrivals[n - 1], 0.02) << "picture " << n;
+  const auto arrived = ArrivalTimes(item, pictures, start);
+  ASSERT_EQ(arrived.size(), 3u);
+  for (int n = 1; n <= 3; ++n) EXPECT_NEAR(arrived.at(n), GetParam().arrivals[n - 1], 0.025) << "picture " << n;
 }
 
-TEST_P(EveryAmountSlotTest, OnlyTheExistingPicturesUseUpTheSteps) {
-  BaseSlot& amountSlot = GetParam().add(*this);
+// A missing picture uses no step: the second and third go with the first and second timing. (The
+// Arctic's drop is shorter too, as the item has one picture fewer: 0.58 s.)
+TEST_P(EveryAmountSlotTest, WithoutItsFirstPictureTheOthersTakeTheFirstSteps) {
   engine.RunFrame();
-  qe::GameObject& item = AmountItem("Hats", "hat", {2, 3});
+  qe::GameObject& item = AmountItem("Fish", {2, 3}, {1, 2, 3});
+  const auto pictures = Pictures(item);
   const double start = Now();
   amountSlot.InstallItem(item);
-  const std::map<int, double> arrived = Arrivals({2, 3}, start);
-  EXPECT_NEAR(arrived.at(2), GetParam().arrivals[0], 0.02);
-  EXPECT_NEAR(arrived.at(3), GetParam().arrivals[1], 0.02);
+  const auto arrived = ArrivalTimes(item, pictures, start);
+  ASSERT_EQ(arrived.size(), 2u);
+  const double shorterDrop = GetParam().name == std::string("Arctic") ? -0.2 : 0;
+  EXPECT_NEAR(arrived.at(2), GetParam().arrivals[0] + shorterDrop, 0.025);
+  EXPECT_NEAR(arrived.at(3), GetParam().arrivals[1] + shorterDrop, 0.025);
 }
 
-TEST_P(EveryAmountSlotTest, APictureWithoutItsPlaceStaysKeepingItsStepAndTheOthersAndTheReportGoOn) {
+// A picture whose place is missing would give its tweens no target: it stays with the item, keeps
+// its step (so the next one keeps its timing), the slot logs it, and the item is reported as usual.
+TEST_P(EveryAmountSlotTest, APictureWithoutItsPlaceIsLeftWhereItIsAndTheItemStillReports) {
   qe::LogCapture log;
-  BaseSlot& amountSlot = GetParam().add(*this);
   engine.RunFrame();
-  qe::GameObject& item = AmountItem("Hats", "hat", {1, 2});
-  engine.Destroy(places[1]);
-  engine.RunFrame();
-  const qe::Vec3 stays = pictures[1]->GetTransform().Position();
+  qe::GameObject& item = AmountItem("Fish", {1, 2, 3}, {1, 3});
+  auto pictures = Pictures(item);
+  qe::GameObject* stranded = pictures.at(2);
+  const qe::Vec3 strandedAt = stranded->GetTransform().Position();
+  pictures.erase(2);
   const double start = Now();
   amountSlot.InstallItem(item);
-  EXPECT_NEAR(Arrivals({2}, start).at(2), GetParam().arrivals[1], 0.02);  // the second step, as ever
+  EXPECT_TRUE(log.Contains("has no place for its \"item-2\""));
+  const auto arrived = ArrivalTimes(item, pictures, start);
+  ASSERT_EQ(arrived.size(), 2u);
+  EXPECT_NEAR(arrived.at(3), GetParam().arrivals[2], 0.025);
+  EXPECT_EQ(stranded->GetTransform().Parent(), &item.GetTransform());
+  EXPECT_EQ(stranded->GetTransform().Position().x, strandedAt.x);
+  RunUntil(start, GetParam().reportSeconds + 0.02);
   EXPECT_EQ(controller.installed.size(), 1u);
-  EXPECT_EQ(pictures[1]->GetTransform().Position(), stays);
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("\"item-1\""), std::string::npos);
 }
 
-// The time a picture stands on its place: the end of its slide or drop (the Space rocket's pop to full
-// size afterwards happens in place).
-INSTANTIATE_TEST_SUITE_P(AmountSlots, EveryAmountSlotTest,
-                         ::testing::Values(Case<GameSortAmountJungleSlot>("Jungle", {0.2, 0.4, 0.6}),
-                                           Case<GameSortAmoutnSeaSlot>("Sea", {0.4, 0.6, 0.8}, true),
-                                           Case<GameSortAmountSpaceSlot>("Space", {0.2, 0.4, 0.6}),
-                                           Case<GameSortAmountWildWestSlot>("WildWest", {0.4, 0.6, 0.8})),
+TEST_P(EveryAmountSlotTest, AnItemWithoutACounterpartIsStillReported) {
+  engine.RunFrame();
+  qe::GameObject& item = AmountItem("Fish", {1, 2}, {});
+  item.GetComponent<BaseDragableObject>()->objectOnScene = nullptr;
+  const double start = Now();
+  amountSlot.InstallItem(item);
+  RunUntil(start, GetParam().reportSeconds + 0.02);
+  EXPECT_EQ(controller.installed.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AmountSlots, EveryAmountSlotTest, ::testing::ValuesIn(kBiomes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AmountSlotTest, TheJungleCreatureDrawsEachThingItCanAsItsPictureFades) {
-  GameSortAmountJungleSlot& jungle = AddSlot<GameSortAmountJungleSlot>();
-  qe::SkeletonAnimation& creature = Creature();
-  jungle.skeleton = &creature;
-  engine.RunFrame();
-  for (const char* drawing : {"s-hat-1", "s-hat-2", "s-bone-1"}) EXPECT_FLOAT_EQ(Alpha(creature, drawing), 0);
-  EXPECT_FLOAT_EQ(Alpha(creature, "body"), 1);
-  EXPECT_EQ(Playing(creature, 1), "idle");
-
-  qe::GameObject& item = AmountItem("Hats", "hat", {1, 2});
-  const double start = Now();
-  jungle.InstallItem(item);
-  RunUntil(start, 0.22);
-  EXPECT_FLOAT_EQ(Alpha(creature, "s-hat-1"), 1);
-  EXPECT_FLOAT_EQ(Alpha(creature, "s-hat-2"), 0);
-  EXPECT_FLOAT_EQ(pictures[1]->GetComponent<qe::SpriteRenderer>()->color.a, 0);
-  RunUntil(start, 0.42);
-  EXPECT_FLOAT_EQ(Alpha(creature, "s-hat-2"), 1);
-  EXPECT_FLOAT_EQ(Alpha(creature, "s-bone-1"), 0);
+// With three pictures every drop into the place takes 0.78 s, the first picture's too; with one,
+// 0.38 s. The drop starts as the picture reaches the point above its place, where it goes onto the
+// "Default" layer and plays the right sound.
+TEST_F(AmountSlotTest, EveryArcticDropLastsAsLongAsAllOfTheItemsSteps) {
+  struct Case {
+    std::set<int> pictures;
+    double drop;
+  };
+  for (const Case& c : {Case{{1, 2, 3}, 0.78}, Case{{2}, 0.38}}) {
+    SCOPED_TRACE(c.pictures.size());
+    auto& arctic = AddSlot<GameSortAmountArcticSlot>();
+    qe::GameObject& item = AmountItem("Fish" + std::to_string(c.pictures.size()), c.pictures, {1, 2, 3});
+    const auto pictures = Pictures(item);
+    const double start = Now();
+    arctic.InstallItem(item);
+    std::map<int, double> hopped;
+    const auto arrived = [&] {
+      std::map<int, double> times;
+      while (times.size() < pictures.size() && Now() < start + 3) {
+        engine.RunFrame();
+        for (const auto& [n, picture] : pictures) {
+          if (!hopped.count(n) && picture->GetComponent<qe::SpriteRenderer>()->LayerName() == "Default")
+            hopped[n] = Now();
+          const qe::Vec3 at = picture->GetTransform().Position();
+          const qe::Vec3 place = PlaceOf(item, n).GetTransform().Position();
+          if (!times.count(n) && std::abs(at.x - place.x) < 1e-5f && std::abs(at.y - place.y) < 1e-5f)
+            times[n] = Now();
+        }
+      }
+      return times;
+    }();
+    ASSERT_EQ(arrived.size(), pictures.size());
+    for (const auto& [n, time] : arrived) EXPECT_NEAR(time - hopped.at(n), c.drop, 0.025) << "picture " << n;
+    arctic.SetEnabled(false);
+  }
 }
 
-TEST_F(AmountSlotTest, JungleThingsTheCreatureCannotDrawStillFadeAndAreReported) {
-  GameSortAmountJungleSlot& jungle = AddSlot<GameSortAmountJungleSlot>();
-  jungle.skeleton = &Creature();
-  engine.RunFrame();
-  qe::GameObject& item = AmountItem("Feathers", "feather", {1, 2, 3});
+TEST_F(AmountSlotTest, TheArcticFirstHopEndsOneAboveThePlaceAndTheWaypointStays) {
+  auto& arctic = AddSlot<GameSortAmountArcticSlot>();
+  qe::GameObject& item = AmountItem("Fish", {1}, {1});
+  qe::GameObject& picture = *Pictures(item).at(1);
+  arctic.InstallItem(item);
   const double start = Now();
-  jungle.InstallItem(item);
-  RunUntil(start, 0.62);
-  for (int n = 1; n <= 3; ++n) EXPECT_FLOAT_EQ(pictures[n]->GetComponent<qe::SpriteRenderer>()->color.a, 0);
-  RunUntil(start, 0.52 + 0.1);
-  EXPECT_EQ(controller.installed.size(), 1u);
+  RunUntil(start, 0.19);
+  const qe::Vec3 place = PlaceOf(item, 1).GetTransform().Position();
+  EXPECT_NEAR(picture.GetTransform().Position().x, place.x, 1e-3);
+  EXPECT_NEAR(picture.GetTransform().Position().y, place.y + 1, 0.02);
+  EXPECT_TRUE(Sounding("right"));
+  EXPECT_EQ(CountNamed("item-1-waypoint"), 1);
+  RunUntil(start, 1);
+  EXPECT_EQ(CountNamed("item-1-waypoint"), 1);
 }
 
-struct WingCase {
-  const char* name;
-  std::vector<int> wings;
-  std::vector<double> arrivals;  // of each wing given
+class AsiaSlotTest : public AmountSlotTest {
+ protected:
+  AsiaSlotTest() {
+    asia.shelfSound = AddClip("door", 0.1);
+    for (const char* name : {"Door1", "Door2"}) {
+      qe::GameObject* door = engine.CreateObject(name, &slot.GetTransform());
+      engine.CreateObject("opened", &door->GetTransform())->SetActive(false);
+      asia.shelfs.emplace_back(door);
+    }
+  }
+  bool Opened(int n) { return slot.GetTransform().Find("Door" + std::to_string(n) + "/opened")->GetGameObject().ActiveSelf(); }
+
+  GameSortAmountAsiaSlot& asia = AddSlot<GameSortAmountAsiaSlot>();
 };
 
-class SpaceWingsTest : public AmountSlotTest, public ::testing::WithParamInterface<WingCase> {};
-
-TEST_P(SpaceWingsTest, WingsGoInPairsByTheirPlaceAndOnlyTheSecondOfAPairSounds) {
-  GameSortAmountSpaceSlot& rocket = AddSlot<GameSortAmountSpaceSlot>();
-  engine.RunFrame();
-  qe::GameObject& item = AmountItem("Wings", "wing", GetParam().wings);
+TEST_F(AsiaSlotTest, TheDoorsOpenAsTheItemComesAndShutWhenItIsReported) {
+  qe::GameObject& item = AmountItem("Teapot", {1, 2}, {1, 2});
   const double start = Now();
-  rocket.InstallItem(item);
-  const std::map<int, double> arrived = Arrivals(GetParam().wings, start);
-  for (std::size_t i = 0; i < GetParam().wings.size(); ++i)
-    EXPECT_NEAR(arrived.at(GetParam().wings[i]), GetParam().arrivals[i], 0.02) << "wing " << GetParam().wings[i];
+  asia.InstallItem(item);
+  EXPECT_TRUE(Opened(1));
+  EXPECT_TRUE(Opened(2));
+  EXPECT_TRUE(Sounding("door"));
+  RunUntil(start, 1.38);
+  EXPECT_TRUE(Opened(1) && Opened(2));
+  EXPECT_FALSE(Sounding("door"));
+  RunUntil(start, 1.42);
+  EXPECT_FALSE(Opened(1));
+  EXPECT_FALSE(Opened(2));
+  EXPECT_TRUE(Sounding("door"));
+  EXPECT_EQ(controller.installed.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, SpaceWingsTest,
-                         ::testing::Values(WingCase{"AllSix", {1, 2, 3, 4, 5, 6}, {0.2, 0.2, 0.4, 0.4, 0.6, 0.6}},
-                                           WingCase{"OnlyTheThirdPair", {5, 6}, {0.6, 0.6}},
-                                           WingCase{"TheFirstAndThirdPair", {1, 2, 5, 6}, {0.2, 0.2, 0.6, 0.6}}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AmountSlotTest, OfAPairOfWingsOnlyTheSecondSounds) {
-  GameSortAmountSpaceSlot& rocket = AddSlot<GameSortAmountSpaceSlot>();
+TEST_F(AsiaSlotTest, ADoorThatIsGoneIsPassedOverAndTheOthersStillOpen) {
+  engine.Destroy(asia.shelfs[0].Get());
   engine.RunFrame();
-  rocket.InstallItem(AmountItem("Wing", "wing", {1}));
-  EXPECT_FALSE(SoundsWithin("right", 0.8));
-  rocket.InstallItem(AmountItem("Pair", "wing", {1, 2}));
-  EXPECT_TRUE(SoundsWithin("right", 0.3));
+  asia.InstallItem(AmountItem("Teapot", {1}, {1}));
+  EXPECT_TRUE(Opened(2));
+  EXPECT_TRUE(Sounding("door"));
+}
+
+TEST_F(AmountSlotTest, TheCityToysCastTheirShadowsAsTheyMove) {
+  auto& city = AddSlot<GameSortAmountCitySlot>();
+  qe::GameObject& item = AmountItem("Car", {1}, {1});
+  qe::GameObject* shadow = engine.CreateObject("shadow", &Pictures(item).at(1)->GetTransform());
+  auto* renderer = shadow->AddComponent<qe::SpriteRenderer>();
+  renderer->color = qe::Color::White().WithAlpha(0);
+  city.InstallItem(item);
+  EXPECT_EQ(renderer->color.a, 1);
+}
+
+TEST_F(AmountSlotTest, TheDesertCreaturesHopToTheirHollowsBaskThereAndAreKeptForTheRoundsEnd) {
+  auto& desert = AddSlot<GameSortAmoutnDesertSlot>();
+  qe::GameObject& item = AmountItem("Lizard", {1, 2}, {1, 2});
+  const auto pictures = Pictures(item);
+  std::vector<qe::SkeletonAnimation*> skeletons;
+  for (const auto& [n, picture] : pictures) {
+    skeletons.push_back(picture->AddComponent<qe::SkeletonAnimation>());
+    skeletons.back()->SetSkeletonData(QuilloryApp::testing::SkeletonWith({"put", "idle"}));
+  }
+  const double start = Now();
+  desert.InstallItem(item);
+  EXPECT_TRUE(Sounding("right"));
+  EXPECT_EQ(desert.tempAudioClip, item.GetComponent<BaseDragableObject>()->soundRight);
+  ASSERT_EQ(desert.tempSkeletons.size(), 2u);
+  EXPECT_EQ(desert.tempSkeletons[1].Get(), skeletons[1]);
+  engine.RunFrame();
+  EXPECT_EQ(QuilloryApp::testing::Playing(*skeletons[0]), "put");
+  RunUntil(start, 2.52);
+  EXPECT_EQ(QuilloryApp::testing::Playing(*skeletons[0]), "idle");
+  EXPECT_EQ(QuilloryApp::testing::Playing(*skeletons[1]), "put");
+  EXPECT_EQ(pictures.at(1)->GetComponent<qe::Renderer>()->LayerName(), "Default");
+  EXPECT_EQ(pictures.at(2)->GetComponent<qe::Renderer>()->LayerName(), "Shelf");
+  RunUntil(start, 2.72);
+  EXPECT_EQ(QuilloryApp::testing::Playing(*skeletons[1]), "idle");
 }
 
 }  // namespace
