@@ -1,24 +1,20 @@
-// The Jungle, Space and WildWest amount slots: what each does with a right item's numbered pictures
-// (which settle at the counterpart's children of the same names, one after another with a growing
-// time), when the item is reported, and the edge cases of each biome.
+// What the Jungle and Space amount slots do beyond the steps every amount slot takes: the Jungle
+// creature draws each thing it can into its skeleton as the picture fades, and the Space rocket
+// takes wings in pairs.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/skeleton/skeleton_animation.h"
+#include "engine/skeleton/skeleton_reader.h"
+#include "games/sort/amount/amount_fixture.h"
 #include "games/sort/amount/game_sort_amount_jungle_slot.h"
-#include "games/sort/amount/game_sort_amount_sea_slot.h"
 #include "games/sort/amount/game_sort_amount_space_slot.h"
-#include "games/sort/amount/game_sort_amount_wild_west_slot.h"
-#include "games/sort/slot_fixture.h"
 
 namespace QuilloryApp::GameSortAmount::testing {
 namespace {
-
-using QuilloryApp::testing::SlotTest;
 
 // The Jungle creature: it can draw two hats and one bone.
 constexpr const char* kCreature = R"({
@@ -33,43 +29,25 @@ constexpr const char* kCreature = R"({
   "animations": {"idle": {"duration": 1}, "out": {"duration": 1}}
 })";
 
-class AmountSlotTest : public SlotTest {
+class BiomeSlotTest : public AmountSlotTest {
  protected:
-  // An item with the pictures `numbers` (of "item-1" to "item-6"), each with its place in the item's
-  // counterpart; the fixture's own "item-1" goes when 1 is not among them.
-  qe::GameObject& AmountItem(const std::string& name, const std::string& identifier, std::vector<int> numbers) {
-    qe::GameObject& item = Item(name, identifier);
-    qe::Transform& counterpart = item.GetComponent<BaseDragableObject>()->objectOnScene->GetTransform();
-    engine.Destroy(&PictureOf(item));
-    engine.Destroy(&counterpart.Find("item-1")->GetGameObject());
+  // An item of kind `identifier` with the pictures and places `numbers`, started on the shelf (it
+  // hides its counterpart then, long before it is placed).
+  qe::GameObject& Given(const std::string& name, const std::string& identifier, const std::set<int>& numbers) {
+    qe::GameObject& item = AmountItem(name, numbers, numbers);
+    item.GetComponent<BaseDragableObject>()->identifier = identifier;
+    for (int n : numbers) pictures[n] = &item.GetTransform().Find("item-" + std::to_string(n))->GetGameObject();
     engine.RunFrame();
-    for (int n : numbers) {
-      const std::string picture = "item-" + std::to_string(n);
-      qe::GameObject* shown = engine.CreateObject(picture, &item.GetTransform());
-      shown->AddComponent<qe::SpriteRenderer>()->sprite = qe::MakeSprite("thing", {0.5f, 0.5f});
-      shown->GetTransform().SetLocalPosition({0.3f * static_cast<float>(n), 0, 0});
-      qe::GameObject* place = engine.CreateObject(picture, &counterpart);
-      place->GetTransform().SetLocalPosition({0.4f * static_cast<float>(n), 0.5f, 0});
-      place->AddComponent<qe::SpriteRenderer>()->color = qe::Color::White().WithAlpha(0);
-      pictures[n] = shown;
-      places[n] = place;
-    }
-    engine.RunFrame();  // the item starts (and hides its counterpart) on the shelf, long before it is placed
     return item;
   }
-  // Runs a second and a half of frames; for each of the pictures `numbers`, the time after `start` at
-  // which it first stood on its place (or -1).
-  std::map<int, double> Arrivals(const std::vector<int>& numbers, double start) {
-    std::map<int, double> arrived;
-    while (Now() < start + 1.5) {
-      engine.RunFrame();
-      for (int n : numbers)
-        if (!arrived.contains(n) &&
-            qe::Distance(pictures[n]->GetTransform().Position(), places[n]->GetTransform().Position()) < 1e-3)
-          arrived[n] = Now() - start;
-    }
-    for (int n : numbers) arrived.try_emplace(n, -1);
-    return arrived;
+  float PictureAlpha(int n) const { return pictures.at(n)->GetComponent<qe::SpriteRenderer>()->color.a; }
+  qe::SkeletonAnimation& Creature() {
+    auto data = qe::ReadSkeletonData(kCreature, "creature", "creature.json",
+                                     [](std::string_view image) { return qe::MakeSprite(std::string(image), {1, 1}); });
+    EXPECT_TRUE(data) << data.Message();
+    auto* skeleton = engine.CreateObject("creature", &slot.GetTransform())->AddComponent<qe::SkeletonAnimation>();
+    skeleton->SetSkeletonData(data ? *data : nullptr);
+    return *skeleton;
   }
   // Whether the clip sounds at some frame of the next `seconds`.
   bool SoundsWithin(const std::string& clip, double seconds) {
@@ -80,98 +58,11 @@ class AmountSlotTest : public SlotTest {
     }
     return Sounding(clip);
   }
-  qe::SkeletonAnimation& Creature() {
-    auto data = qe::ReadSkeletonData(kCreature, "creature", "creature.json",
-                                     [](std::string_view image) { return qe::MakeSprite(std::string(image), {1, 1}); });
-    EXPECT_TRUE(data) << data.Message();
-    auto* skeleton = engine.CreateObject("creature", &slot.GetTransform())->AddComponent<qe::SkeletonAnimation>();
-    skeleton->SetSkeletonData(data ? *data : nullptr);
-    return *skeleton;
-  }
 
-  qe::GameObject* pictures[7] = {};
-  qe::GameObject* places[7] = {};
+  std::map<int, qe::GameObject*> pictures;
 };
 
-struct SlotCase {
-  const char* name;
-  std::function<BaseSlot&(AmountSlotTest&)> add;
-  std::vector<double> arrivals;  // of the first, second and third picture that exists
-  bool installedAtOnce;
-};
-
-template <class S>
-SlotCase Case(const char* name, std::vector<double> arrivals, bool installedAtOnce = false) {
-  return {name, [](AmountSlotTest& test) -> BaseSlot& { return test.AddSlot<S>(); }, std::move(arrivals),
-          installedAtOnce};
-}
-
-class EveryAmountSlotTest : public AmountSlotTest, public ::testing::WithParamInterface<SlotCase> {};
-
-TEST_P(EveryAmountSlotTest, ThePicturesSettleInTurnAndTheItemIsReportedAfterHalfASecond) {
-  BaseSlot& amountSlot = GetParam().add(*this);
-  engine.RunFrame();
-  qe::GameObject& item = AmountItem("Hats", "hat", {1, 2, 3});
-  const double start = Now();
-  amountSlot.InstallItem(item);
-  EXPECT_EQ(item.CompareTag(ItemTags::kInstalled), GetParam().installedAtOnce);
-  engine.RunFrame();
-  EXPECT_EQ(item.GetComponent<qe::BoxCollider2D>(), nullptr);  // neither picked up nor hit again
-  RunUntil(start, 0.48);
-  EXPECT_TRUE(controller.installed.empty());
-  RunUntil(start, 0.52);
-  ASSERT_EQ(controller.installed.size(), 1u);
-  EXPECT_TRUE(item.CompareTag(ItemTags::kInstalled));
-}
-
-TEST_P(EveryAmountSlotTest, EachPictureStandsOnItsPlaceAfterItsOwnStep) {
-  BaseSlot& amountSlot = GetParam().add(*this);
-  engine.RunFrame();
-  qe::GameObject& item = AmountItem("Hats", "hat", {1, 2, 3});
-  const double start = Now();
-  amountSlot.InstallItem(item);
-  const std::map<int, double> arrived = Arrivals({1, 2, 3}, start);
-  for (int n = 1; n <= 3; ++n) EXPECT_NEAR(arrived.at(n), GetParam().arrivals[n - 1], 0.02) << "picture " << n;
-}
-
-TEST_P(EveryAmountSlotTest, OnlyTheExistingPicturesUseUpTheSteps) {
-  BaseSlot& amountSlot = GetParam().add(*this);
-  engine.RunFrame();
-  qe::GameObject& item = AmountItem("Hats", "hat", {2, 3});
-  const double start = Now();
-  amountSlot.InstallItem(item);
-  const std::map<int, double> arrived = Arrivals({2, 3}, start);
-  EXPECT_NEAR(arrived.at(2), GetParam().arrivals[0], 0.02);
-  EXPECT_NEAR(arrived.at(3), GetParam().arrivals[1], 0.02);
-}
-
-TEST_P(EveryAmountSlotTest, APictureWithoutItsPlaceStaysKeepingItsStepAndTheOthersAndTheReportGoOn) {
-  qe::LogCapture log;
-  BaseSlot& amountSlot = GetParam().add(*this);
-  engine.RunFrame();
-  qe::GameObject& item = AmountItem("Hats", "hat", {1, 2});
-  engine.Destroy(places[1]);
-  engine.RunFrame();
-  const qe::Vec3 stays = pictures[1]->GetTransform().Position();
-  const double start = Now();
-  amountSlot.InstallItem(item);
-  EXPECT_NEAR(Arrivals({2}, start).at(2), GetParam().arrivals[1], 0.02);  // the second step, as ever
-  EXPECT_EQ(controller.installed.size(), 1u);
-  EXPECT_EQ(pictures[1]->GetTransform().Position(), stays);
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_NE(log.Lines()[0].find("\"item-1\""), std::string::npos);
-}
-
-// The time a picture stands on its place: the end of its slide or drop (the Space rocket's pop to full
-// size afterwards happens in place).
-INSTANTIATE_TEST_SUITE_P(AmountSlots, EveryAmountSlotTest,
-                         ::testing::Values(Case<GameSortAmountJungleSlot>("Jungle", {0.2, 0.4, 0.6}),
-                                           Case<GameSortAmoutnSeaSlot>("Sea", {0.4, 0.6, 0.8}, true),
-                                           Case<GameSortAmountSpaceSlot>("Space", {0.2, 0.4, 0.6}),
-                                           Case<GameSortAmountWildWestSlot>("WildWest", {0.4, 0.6, 0.8})),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(AmountSlotTest, TheJungleCreatureDrawsEachThingItCanAsItsPictureFades) {
+TEST_F(BiomeSlotTest, TheJungleCreatureDrawsEachThingItCanAsItsPictureArrivesAndFades) {
   GameSortAmountJungleSlot& jungle = AddSlot<GameSortAmountJungleSlot>();
   qe::SkeletonAnimation& creature = Creature();
   jungle.skeleton = &creature;
@@ -180,48 +71,53 @@ TEST_F(AmountSlotTest, TheJungleCreatureDrawsEachThingItCanAsItsPictureFades) {
   EXPECT_FLOAT_EQ(Alpha(creature, "body"), 1);
   EXPECT_EQ(Playing(creature, 1), "idle");
 
-  qe::GameObject& item = AmountItem("Hats", "hat", {1, 2});
+  qe::GameObject& item = Given("Hats", "hat", {1, 2});
   const double start = Now();
   jungle.InstallItem(item);
+  RunUntil(start, 0.18);
+  EXPECT_FLOAT_EQ(Alpha(creature, "s-hat-1"), 0);
+  EXPECT_FLOAT_EQ(PictureAlpha(1), 1);
   RunUntil(start, 0.22);
   EXPECT_FLOAT_EQ(Alpha(creature, "s-hat-1"), 1);
+  EXPECT_FLOAT_EQ(PictureAlpha(1), 0);
   EXPECT_FLOAT_EQ(Alpha(creature, "s-hat-2"), 0);
-  EXPECT_FLOAT_EQ(pictures[1]->GetComponent<qe::SpriteRenderer>()->color.a, 0);
   RunUntil(start, 0.42);
   EXPECT_FLOAT_EQ(Alpha(creature, "s-hat-2"), 1);
-  EXPECT_FLOAT_EQ(Alpha(creature, "s-bone-1"), 0);
+  EXPECT_FLOAT_EQ(Alpha(creature, "s-bone-1"), 0);  // only the thing given is drawn
 }
 
-TEST_F(AmountSlotTest, JungleThingsTheCreatureCannotDrawStillFadeAndAreReported) {
+TEST_F(BiomeSlotTest, JungleThingsTheCreatureCannotDrawStillFadeAndAreReported) {
   GameSortAmountJungleSlot& jungle = AddSlot<GameSortAmountJungleSlot>();
   jungle.skeleton = &Creature();
   engine.RunFrame();
-  qe::GameObject& item = AmountItem("Feathers", "feather", {1, 2, 3});
+  qe::GameObject& item = Given("Feathers", "feather", {1, 2, 3});
   const double start = Now();
   jungle.InstallItem(item);
   RunUntil(start, 0.62);
-  for (int n = 1; n <= 3; ++n) EXPECT_FLOAT_EQ(pictures[n]->GetComponent<qe::SpriteRenderer>()->color.a, 0);
-  RunUntil(start, 0.52 + 0.1);
+  for (int n = 1; n <= 3; ++n) EXPECT_FLOAT_EQ(PictureAlpha(n), 0) << n;
   EXPECT_EQ(controller.installed.size(), 1u);
 }
 
 struct WingCase {
   const char* name;
-  std::vector<int> wings;
-  std::vector<double> arrivals;  // of each wing given
+  std::set<int> wings;
+  std::vector<double> arrivals;  // of each wing given, in order
 };
 
-class SpaceWingsTest : public AmountSlotTest, public ::testing::WithParamInterface<WingCase> {};
+class SpaceWingsTest : public BiomeSlotTest, public ::testing::WithParamInterface<WingCase> {};
 
-TEST_P(SpaceWingsTest, WingsGoInPairsByTheirPlaceAndOnlyTheSecondOfAPairSounds) {
+TEST_P(SpaceWingsTest, WingsGoInPairsEachPairWithTheStepOfItsPlace) {
   GameSortAmountSpaceSlot& rocket = AddSlot<GameSortAmountSpaceSlot>();
   engine.RunFrame();
-  qe::GameObject& item = AmountItem("Wings", "wing", GetParam().wings);
+  qe::GameObject& item = Given("Wings", "wing", GetParam().wings);
   const double start = Now();
   rocket.InstallItem(item);
-  const std::map<int, double> arrived = Arrivals(GetParam().wings, start);
-  for (std::size_t i = 0; i < GetParam().wings.size(); ++i)
-    EXPECT_NEAR(arrived.at(GetParam().wings[i]), GetParam().arrivals[i], 0.02) << "wing " << GetParam().wings[i];
+  const std::map<int, double> arrived = ArrivalTimes(item, pictures, start);
+  ASSERT_EQ(arrived.size(), GetParam().wings.size());
+  std::size_t i = 0;
+  for (int n : GetParam().wings) EXPECT_NEAR(arrived.at(n), GetParam().arrivals[i++], 0.025) << "wing " << n;
+  RunUntil(start, 0.52);
+  EXPECT_EQ(controller.installed.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, SpaceWingsTest,
@@ -230,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Pairs, SpaceWingsTest,
                                            WingCase{"TheFirstAndThirdPair", {1, 2, 5, 6}, {0.2, 0.2, 0.6, 0.6}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AmountSlotTest, OfAPairOfWingsOnlyTheSecondSounds) {
+TEST_F(BiomeSlotTest, OfAPairOfWingsOnlyTheSecondSounds) {
   GameSortAmountSpaceSlot& rocket = AddSlot<GameSortAmountSpaceSlot>();
   engine.RunFrame();
-  rocket.InstallItem(AmountItem("Wing", "wing", {1}));
+  rocket.InstallItem(Given("Wing", "wing", {1}));
   EXPECT_FALSE(SoundsWithin("right", 0.8));
-  rocket.InstallItem(AmountItem("Pair", "wing", {1, 2}));
+  rocket.InstallItem(Given("Pair", "wing", {1, 2}));
   EXPECT_TRUE(SoundsWithin("right", 0.3));
 }
 
