@@ -10,6 +10,8 @@
 #include "engine/scene/engine.h"
 #include "framework/base_game_controller.h"
 #include "framework/item_tags.h"
+#include "utils/game_object_extension.h"
+#include "utils/tween_extension.h"
 
 namespace QuilloryApp::GameSortAmount {
 
@@ -29,6 +31,18 @@ int AmountSlot::PictureCount(const qe::GameObject& item) {
   for (int n = 1; n <= kPictures; ++n)
     if (NumberedPicture(&item, n)) ++count;
   return count;
+}
+
+void AmountSlot::MoveOnto(const Picture& picture, const qe::Transform& to, float seconds, qe::Ease ease,
+                          std::function<void(qe::GameObject&)> arrived) {
+  picture.picture.GetTransform().SetParent(picture.target.GetTransform().Parent());
+  StageUtils::CustomTweenExtension::TweenExtension::DoTransform2D(picture.picture, to, seconds, true, true, ease)
+      .OnComplete([arrived = std::move(arrived), moved = qe::Weak<qe::GameObject>(&picture.picture)] {
+        qe::GameObject* landed = moved.Get();
+        if (!landed) return;
+        StageUtils::CustomGameObjectExtension::GameObjectExtension::SetSortingLayer(*landed, "Default");
+        if (arrived) arrived(*landed);
+      });
 }
 
 void AmountSlot::Receive(qe::GameObject& item, Tagging tagging, float first, const PlacePicture& place) {

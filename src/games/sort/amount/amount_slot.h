@@ -11,6 +11,7 @@
 #include "engine/core/lifetime.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/ease.h"
 #include "framework/base_dragable_object.h"
 #include "framework/base_slot.h"
 
@@ -38,6 +39,11 @@ class AmountSlot : public BaseSlot {
   static qe::GameObject* NumberedPicture(const qe::GameObject* parent, int n);
   // The item's pictures "item-1" to "item-3" that exist.
   static int PictureCount(const qe::GameObject& item);
+  // Puts `picture` under its place's parent, where it is now, and tweens its local position, turn
+  // and scale onto those of `to` in `seconds`; then `arrived` (when given and the picture still
+  // exists), having put the picture (not its children) on the "Default" layer.
+  static void MoveOnto(const Picture& picture, const qe::Transform& to, float seconds, qe::Ease ease,
+                       std::function<void(qe::GameObject&)> arrived = {});
 
  protected:
   // The common steps: the item's box collider goes (it is neither picked up nor hit again), with

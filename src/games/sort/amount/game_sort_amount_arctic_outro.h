@@ -27,7 +27,7 @@ class GameSortAmountArcticOutro : public BaseSceneAnimation {
         .Field("outSound", &GameSortAmountArcticOutro::outSound);
   }
 
-  std::vector<qe::Weak<qe::GameObject>> slots;  // in the order they leave
+  std::vector<qe::Weak<qe::GameObject>> slots;         // in the order they leave
   std::vector<qe::Weak<qe::ParticleBurst>> particles;  // one per slot, same order
   qe::AudioClipRef outSound;
 

@@ -2,13 +2,8 @@
 
 #include "games/sort/slot_animations.h"
 #include "games/sort/slot_sounds.h"
-#include "utils/game_object_extension.h"
-#include "utils/tween_extension.h"
 
 namespace QuilloryApp::GameSortAmount {
-
-using StageUtils::CustomGameObjectExtension::GameObjectExtension;
-using StageUtils::CustomTweenExtension::TweenExtension;
 
 namespace {
 
@@ -25,14 +20,9 @@ void GameSortAmoutnDesertSlot::InstallItem(qe::GameObject& item) {
   Receive(item, Tagging::OnReport, kFirstSeconds, [this](const Picture& picture) {
     const qe::Weak<qe::SkeletonAnimation> skeleton(picture.picture.GetComponent<qe::SkeletonAnimation>());
     if (skeleton.Get()) tempSkeletons.push_back(skeleton);
-    picture.picture.GetTransform().SetParent(picture.target.GetTransform().Parent());
     SetLooping(skeleton, "put");
-    TweenExtension::DoTransform2D(picture.picture, picture.target.GetTransform(), picture.timing, true, true,
-                                  qe::Ease::OutSine)
-        .OnComplete([skeleton, bird = qe::Weak<qe::GameObject>(&picture.picture)] {
-          if (qe::GameObject* landed = bird.Get()) GameObjectExtension::SetSortingLayer(*landed, "Default");
-          SetLooping(skeleton, "idle");
-        });
+    MoveOnto(picture, picture.target.GetTransform(), picture.timing, qe::Ease::OutSine,
+             [skeleton](qe::GameObject&) { SetLooping(skeleton, "idle"); });
   });
   ReportAfter(item, kReportSeconds);
 }

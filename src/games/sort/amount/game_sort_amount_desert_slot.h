@@ -23,7 +23,7 @@ class GameSortAmoutnDesertSlot : public AmountSlot {
         .Field("tempSkeletons", &GameSortAmoutnDesertSlot::tempSkeletons);
   }
 
-  qe::AudioClipRef tempAudioClip;                             // the last taken item's right sound
+  qe::AudioClipRef tempAudioClip;                              // the last taken item's right sound
   std::vector<qe::Weak<qe::SkeletonAnimation>> tempSkeletons;  // every picture the slot was given
 
   void InstallItem(qe::GameObject& item) override;

@@ -162,8 +162,7 @@ TEST_F(AmountSlotTest, EveryArcticDropLastsAsLongAsAllOfTheItemsSteps) {
             hopped[n] = Now();
           const qe::Vec3 at = picture->GetTransform().Position();
           const qe::Vec3 place = PlaceOf(item, n).GetTransform().Position();
-          if (!times.count(n) && std::abs(at.x - place.x) < 1e-5f && std::abs(at.y - place.y) < 1e-5f)
-            times[n] = Now();
+          if (!times.count(n) && std::abs(at.x - place.x) < 1e-5f && std::abs(at.y - place.y) < 1e-5f) times[n] = Now();
         }
       }
       return times;
@@ -200,7 +199,9 @@ class AsiaSlotTest : public AmountSlotTest {
       asia.shelfs.emplace_back(door);
     }
   }
-  bool Opened(int n) { return slot.GetTransform().Find("Door" + std::to_string(n) + "/opened")->GetGameObject().ActiveSelf(); }
+  bool Opened(int n) {
+    return slot.GetTransform().Find("Door" + std::to_string(n) + "/opened")->GetGameObject().ActiveSelf();
+  }
 
   GameSortAmountAsiaSlot& asia = AddSlot<GameSortAmountAsiaSlot>();
 };

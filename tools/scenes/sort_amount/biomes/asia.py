@@ -38,7 +38,7 @@ ASIA = Biome(
     slot_class=SLOT_CLASS,
     slot_template=partial(slot_prefab, slot_class=SLOT_CLASS, collider=(2.1, HEIGHT),
                           fields={"shelfSound": sound(PACK, "door")}),
-    slots=(cabinet(1, (-5.35, -1.0)), cabinet(2, (-2.45, -1.0)), cabinet(3, (1.85, -1.0))),
+    slots=(cabinet(1, (-5.45, -1.0)), cabinet(2, (-2.4, -1.0)), cabinet(3, (1.9, -1.0))),
     things={f"teapot-{colour}": Thing(f"sort-amount-asia-teapot-{colour}", shelf_scale=0.6, scale=0.45)
             for colour in TEAPOTS},
     rounds=((("teapot-blue", 1), ("teapot-orange", 2), ("teapot-green", 3)),
