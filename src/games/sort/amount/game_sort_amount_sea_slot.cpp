@@ -41,14 +41,9 @@ void GameSortAmoutnSeaSlot::Start() {
 
 void GameSortAmoutnSeaSlot::InstallItem(qe::GameObject& item) {
   Receive(item, Tagging::AtOnce, kFirstSeconds, [this](const Picture& placed) {
-    qe::GameObject& picture = placed.picture;
-    tempItems.emplace_back(&picture);
-    picture.GetTransform().SetParent(placed.target.GetTransform().Parent(), true);
-    TweenExtension::DoTransform2D(picture, placed.target.GetTransform(), placed.timing, true, true, qe::Ease::OutSine)
-        .OnComplete([weak = qe::Weak<qe::GameObject>(&picture), sound = placed.item.soundRight] {
-          if (qe::GameObject* landed = weak.Get()) GameObjectExtension::SetSortingLayer(*landed, "Default");
-          PlaySlotSound(sound);
-        });
+    tempItems.emplace_back(&placed.picture);
+    MoveOnto(placed, placed.target.GetTransform(), placed.timing, qe::Ease::OutSine,
+             [sound = placed.item.soundRight](qe::GameObject&) { PlaySlotSound(sound); });
   });
   ReportAfter(item, kReportSeconds);
 }
