@@ -16,18 +16,24 @@ from .palette import JUNGLE_BIEGE, JUNGLE_BROWN, JUNGLE_GREEN, JUNGLE_ORANGE, JU
 
 THINGS = ("arrow", "bomerang", "bone", "hat", "feather")
 RACKS = {1: ("hat", "bone", "feather"), 2: ("arrow", "hat", "bone"), 3: ("feather", "bomerang", "arrow")}
-PEG_SPACING = 115  # SVG units between two pegs of a row
+PEG_SPACING = 100  # SVG units between two pegs of a row
+HANG = 56          # a thing's middle below its peg
 ROW_SPACING = 118  # between two rows
 THING_SCALE = 0.5  # a thing's picture on the rack (they are drawn 180 units wide)
 WOOD = shades(JUNGLE_BIEGE, JUNGLE_BROWN)
 LEAF = shades(JUNGLE_GREEN, "#1f5e10")
 
 
+def peg_y(row):
+    """The pegs' height in the drawing of row 1 (the top one), 2 or 3 (SVG units, y down)."""
+    return ROW_SPACING * (row - 2) - 50
+
+
 def peg(pegs, row, n):
-    """Where the n-th (1, 2, ...) thing of a row hangs on the rack, world units about its middle, y up."""
+    """Where the n-th (1, 2, ...) thing of a row hangs, just under its peg, in world units about the
+    rack's middle, y up."""
     x = (n - 1 - (pegs - 1) / 2) * PEG_SPACING
-    y = ROW_SPACING * (1 - row) - 12
-    return (round(x / UNITS, 3), round(y / UNITS, 3))
+    return (round(x / UNITS, 3), round(-(peg_y(row) + HANG) / UNITS, 3))
 
 
 def board_width(pegs):
@@ -43,8 +49,8 @@ def rack(pegs):
         rect(-w / 2, top, w, bottom - top, rx=26, fill=WOOD.base, stroke=PLUM, width=6),
         rect(-w / 2 + 16, top + 14, w - 32, bottom - top - 28, rx=18, fill=WOOD.pale),
     ]
-    for row in range(3):
-        y = ROW_SPACING * (row - 1) - 50
+    for row in (1, 2, 3):
+        y = peg_y(row)
         elements.append(path(f"M{-w / 2 + 24} {y} L{w / 2 - 24} {y}", stroke=WOOD.shadow, width=8))
         for n in range(pegs):
             x = (n - (pegs - 1) / 2) * PEG_SPACING

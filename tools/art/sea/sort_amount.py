@@ -24,12 +24,13 @@ def seats_x(count):
 
 def boat(count):
     half = SEAT_SPACING * count / 2 + 70
+    mast = -half + 40
     hull = (f"M{-half} -6 L{half} -6 Q{half - 14} 70 {half - 70} 86 L{-half + 70} 86 Q{-half + 14} 70 {-half} -6 Z")
     elements = [
-        # the mast and its little sail behind the deck
-        rect(-7, -150, 14, 150, rx=6, fill="#9a6a45", stroke=PLUM, width=5),
-        outlined("M7 -146 Q70 -120 96 -62 L7 -62 Z", SAIL.base),
-        path("M16 -78 L84 -74", stroke=SAIL.shadow, width=7),
+        # the mast and its little sail at the bow, clear of the seats
+        rect(mast - 7, -150, 14, 150, rx=6, fill="#9a6a45", stroke=PLUM, width=5),
+        outlined(f"M{mast - 7} -146 Q{mast - 60} -120 {mast - 80} -62 L{mast - 7} -62 Z", SAIL.base),
+        path(f"M{mast - 16} -78 L{mast - 68} -74", stroke=SAIL.shadow, width=7),
         outlined(hull, HULL.base),
         path(f"M{-half + 30} 52 Q0 70 {half - 30} 52 L{half - 52} 80 L{-half + 52} 80 Z", fill=HULL.shadow),
         path(f"M{-half + 16} 20 L{half - 16} 20", stroke=TRIM.base, width=14),

@@ -20,15 +20,16 @@ PAIR_SPACING = 105     # between two pairs of sockets, down the body (SVG units)
 HALF_WIDTH = 62        # the body's half width
 SOCKET_OUT = 40        # how far a wing's middle stands out from the body's edge
 WING_KINDS = ("blue", "red", "yellow")
+STAR_BELOW = 40        # a star spot's distance below its pair of sockets
 
 
 def body_height(pairs):
-    return 190 + PAIR_SPACING * pairs
+    return 270 + PAIR_SPACING * pairs
 
 
 def socket_y(pairs, k):
     """The k-th (k = 0, 1, ...) pair's height on the rocket, from the body's middle, y down."""
-    top = -body_height(pairs) / 2 + 150
+    top = -body_height(pairs) / 2 + 240
     return top + PAIR_SPACING * k
 
 
@@ -41,6 +42,12 @@ def sockets(pairs):
         x = (HALF_WIDTH + SOCKET_OUT) / UNITS
         places += [(-x, round(y, 3)), (x, round(y, 3))]
     return tuple(places)
+
+
+def star_spots(pairs):
+    """The round spots down the rocket's middle, one a pair of sockets, where the stars of the second
+    round stick (world units, y up)."""
+    return tuple((0, round(-(socket_y(pairs, k) + STAR_BELOW) / UNITS, 3)) for k in range(pairs))
 
 
 def body(pairs):
@@ -64,9 +71,10 @@ def body(pairs):
         for side in (-1, 1):
             x = side * (w + 2)
             elements += [ellipse(x, y, 14, 30, "#5c5478", PLUM, 5), ellipse(x, y - 6, 6, 12, "#8d84a8")]
-    # one dot a pair on the body, so the count shows even before the wings come
+    # a spot a pair on the body, so the count shows even before the wings come; the stars stick there
     for k in range(pairs):
-        elements.append(circle(0, socket_y(pairs, k) + 40, 9, COLOURS["yellow"].base, PLUM, 4))
+        elements += [circle(0, socket_y(pairs, k) + STAR_BELOW, 22, BODY_SHADOW, PLUM, 4),
+                     circle(0, socket_y(pairs, k) + STAR_BELOW, 12, BODY)]
     return centred(2 * w + 40, h + 80, elements)
 
 
@@ -79,13 +87,19 @@ def flame():
 
 def wing(colour):
     c = COLOURS[colour]
-    d = "M-38 -58 Q0 -72 38 -58 L30 50 Q0 66 -30 50 Z"
+    d = "M-42 -56 Q0 -68 42 -56 Q30 10 10 58 Q0 68 -10 58 Q-30 10 -42 -56 Z"
     return centred(100, 150, [
         outlined(d, c.base),
-        path("M-30 40 Q0 56 30 40 L30 50 Q0 66 -30 50 Z", fill=c.shadow),
-        path("M-24 -50 Q0 -60 24 -50", stroke=c.light, width=7),
-        *mark("star", 0, -4, 34, outline=5),
+        path("M8 56 Q26 10 36 -50 L42 -56 Q30 10 10 58 Z", fill=c.shadow),
+        path("M-28 -50 Q0 -58 28 -50", stroke=c.light, width=7),
+        *mark("star", 0, -18, 26, outline=5),
     ])
+
+
+def star():
+    c = COLOURS["yellow"]
+    return centred(120, 120, [*mark("star", 0, 0, 50, fill=c.base, outline=6),
+                              *mark("star", -6, -6, 18, fill=c.light, outline=0)])
 
 
 def rocket_skeleton(pairs):
@@ -121,5 +135,6 @@ def generate(out):
                    comment=f"The rocket with {pairs} pair(s) of wing sockets of the space amount game: \"idle\" hums,\n"
                            "\"out\" lights the flame. Written by tools/art (space).")
     write(art / "sort-amount-space-flame.svg", flame())
+    write(art / "sort-amount-space-star.svg", star())
     for colour in WING_KINDS:
         write(art / f"sort-amount-space-wing-{colour}.svg", wing(colour))

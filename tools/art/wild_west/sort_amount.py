@@ -34,8 +34,8 @@ SEAT_Y = 0.45  # the goods stand on the wagon's floor, sticking out above its wa
 
 
 def cover_at(count):
-    """The cover's hinge: the wagon's top right corner."""
-    return (round(wagon_width(count) / 2 / UNITS, 3), round(WAGON_HEIGHT / 2 / UNITS, 3))
+    """The cover's hinge: the wagon's top left corner, so that turned −90° it lies over the wagon."""
+    return (round(-wagon_width(count) / 2 / UNITS, 3), round(-WAGON_HEIGHT / 2 / UNITS, 3) * -1)
 
 
 def wheels_at(width):
