@@ -15,6 +15,8 @@ from scenes.sort_amount.biome import item_name
 from scenes.sort_amount.biomes import BIOMES
 from scenes.sort_amount.biomes.arctic import ARCTIC
 from scenes.sort_amount.biomes.desert import DESERT
+from scenes.sort_amount.biomes.sea import SEA
+from scenes.sort_amount.biomes.space import SPACE
 from scenes.sort_amount.scene import fits_column, scene
 
 DOCUMENTS = sort_amount.documents()
@@ -69,6 +71,10 @@ class ContentRulesTest(unittest.TestCase):
                 ARCTIC.slots[0], rows=(((0, 0), (1, 0)),) * 3),) + ARCTIC.slots[1:]), "without a place"),
             "a right-hand shelf that no intro shows": (dataclasses.replace(ARCTIC, intro={"type": "WagonIntro"}),
                                                        "never shows"),
+            "a Sea scene of other than five rounds, whose boats would leave or stay at the wrong time": (
+                dataclasses.replace(SEA, rounds=SEA.rounds[:4]), "made for 5 rounds"),
+            "a row without a place for each wing of its pairs": (dataclasses.replace(SPACE, slots=(dataclasses.replace(
+                SPACE.slots[0], rows=(((0, 0),), ((0, 1),))),) + SPACE.slots[1:]), "each picture of WingBlue1"),
         }
         for case, (biome, reason) in cases.items():
             with self.subTest(case=case), self.assertRaisesRegex(ValueError, reason):
