@@ -22,7 +22,7 @@ WAGON_HEIGHT = 100
 
 
 def wagon_width(count):
-    return SEAT_SPACING * count + 60
+    return SEAT_SPACING * count + 90
 
 
 def seats_x(count):
