@@ -2,7 +2,7 @@
 two posts with a leafy crown, one, two or three pegs wide and three rows of pegs high; its skeleton
 ("sort-amount/jungle/rack-<pegs>") draws every thing the rack takes, hidden until it arrives, on
 the drawing slots "s-<thing>-<n>" (the n-th peg of that thing's row). "idle" sways the crown,
-"out" makes the whole rack dance.
+"out" makes the whole rack hop.
 
 `RACKS` names the things each rack takes, a row each, top row first, in the order the rounds bring
 them: the scene reads it (and `peg`) so its places are where the skeleton draws the things."""
@@ -134,8 +134,6 @@ def rack_skeleton(pegs):
         for n in range(1, pegs + 1):
             slots.append({"name": f"s-{thing}-{n}", "bone": "board", "image": picture(thing),
                           "offset": list(peg(pegs, row, n)), "scale": THING_SCALE})
-    wiggle = [{"time": 0, "value": -3, "curve": "inOutSine"}, {"time": 0.3, "value": 3, "curve": "inOutSine"},
-              {"time": 0.6, "value": -3}]
     hop = [{"time": 0, "value": [0, 0], "curve": "outQuad"}, {"time": 0.3, "value": [0, 0.25], "curve": "inQuad"},
            {"time": 0.6, "value": [0, 0]}]
     return {
@@ -147,7 +145,9 @@ def rack_skeleton(pegs):
             "idle": {"duration": 3, "bones": {"crown": {"rotate": [
                 {"time": 0, "value": -2, "curve": "inOutSine"}, {"time": 1.5, "value": 2, "curve": "inOutSine"},
                 {"time": 3, "value": -2}]}}},
-            "out": {"duration": 0.6, "bones": {"board": {"rotate": wiggle, "translate": hop},
+            # The board hops upright (a turned board would cost every one of its pictures a turned
+            # drawing each frame); the crown sways on it.
+            "out": {"duration": 0.6, "bones": {"board": {"translate": hop},
                                                "crown": {"rotate": [{"time": 0, "value": 4}, {"time": 0.3, "value": -4},
                                                                     {"time": 0.6, "value": 4}]}}},
         },
