@@ -17,6 +17,7 @@ from scenes.sort_amount.biomes.arctic import ARCTIC
 from scenes.sort_amount.biomes.desert import DESERT
 from scenes.sort_amount.biomes.sea import SEA
 from scenes.sort_amount.biomes.space import SPACE
+from scenes.sort_amount.biomes.wild_west import WILD_WEST
 from scenes.sort_amount.scene import fits_column, scene
 
 DOCUMENTS = sort_amount.documents()
@@ -71,6 +72,8 @@ class ContentRulesTest(unittest.TestCase):
                 ARCTIC.slots[0], rows=(((0, 0), (1, 0)),) * 3),) + ARCTIC.slots[1:]), "without a place"),
             "a right-hand shelf that no intro shows": (dataclasses.replace(ARCTIC, intro={"type": "WagonIntro"}),
                                                        "never shows"),
+            "a round wider than the screen on the top shelf's row": (dataclasses.replace(WILD_WEST, rounds=(
+                tuple((kind, 1) for kind in WILD_WEST.things),)), "wider than a tablet"),
             "a Sea scene of other than five rounds, whose boats would leave or stay at the wrong time": (
                 dataclasses.replace(SEA, rounds=SEA.rounds[:4]), "made for 5 rounds"),
             "a row without a place for each wing of its pairs": (dataclasses.replace(SPACE, slots=(dataclasses.replace(

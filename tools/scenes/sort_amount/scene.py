@@ -8,6 +8,8 @@ from scenes.sort_amount.biome import item_name
 
 SCREEN_HEIGHT = 10  # the visible world's height, whatever the screen
 COLUMNS = {"RightShelf": 0.1, "MiddleShelf": 0.4}  # the shelves that stack items, with their `itemsSpace`
+ROWS = {"TopShelf": 1.0}  # the shelves that line items up side by side, with their `itemsSpace`
+TABLET_WIDTH = 13.3  # the visible world's width on a 4:3 tablet, the narrowest screen
 SHOWS_RIGHT_SHELF = {"RightShelfIntro"}  # the intros that slide the right-hand shelf in
 # Round outros that know the scene's number of rounds: the Sea boats stay for the game's end after
 # the fifth round, so a Sea scene with another number would sail its boats off too early or never.
@@ -48,6 +50,10 @@ def check(biome):
                                                               COLUMNS[biome.shelf.prefab]):
             raise ValueError(f"{scene_name}: the round {[item_name(*n) for n in names]} does not fit on the "
                              "shelf's column, and the game does not refill it")
+        if biome.shelf.prefab in ROWS and (items.COLLIDER[0] + ROWS[biome.shelf.prefab]) * len(names) - ROWS[
+                biome.shelf.prefab] > TABLET_WIDTH:
+            raise ValueError(f"{scene_name}: the round {[item_name(*n) for n in names]} is wider than a tablet's "
+                             "screen on the shelf's row")
         if biome.clears:
             taken = [count for _, count in names]
             if len(set(taken)) != len(taken):
