@@ -38,7 +38,8 @@ void BM_OutroFrame(benchmark::State& state, const std::string& scene) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     game.RunAndDraw();
-    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    slowest =
+        std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   state.counters["slowest_ms"] = slowest;
 }

@@ -1,6 +1,8 @@
 // The bot's drag towards a point that may still be moving: frame by frame it aims at where the point
 // is now, and a whole play of the fixture scene with slots that never stand still takes every item on
 // its first drag.
+#include "app/autoplay/aimed_drag.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay/aimed_drag.h"
 #include "app/autoplay/autoplay_run.h"
 #include "app/game_services.h"
 #include "engine/scene/engine.h"

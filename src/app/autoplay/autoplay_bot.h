@@ -6,7 +6,8 @@
 //
 // An item belongs at its right slot's position, where the games take it while it is still held. The
 // finger aims there anew every frame of the drag, so a slot that is still moving in (the Sea boats
-// drop into the picture with each round) is followed rather than missed. A sort-by-type item, which is never taken while held, belongs at its home place in its group
+// drop into the picture with each round) is followed rather than missed. A sort-by-type item, which is never taken
+// while held, belongs at its home place in its group
 // (`positionOnScene`) and must be taken when it is let go there. One that is not is a failure.
 #pragma once
 

@@ -52,7 +52,8 @@ void GameSortAmountJungleSlot::InstallItem(qe::GameObject& item) {
     TweenExtension::DoTransform2D(placed.picture, placed.target.GetTransform(), placed.timing, false, true,
                                   qe::Ease::InSine)
         .OnComplete([creature = skeleton, weak = qe::Weak<qe::GameObject>(&placed.picture),
-                     identifier = placed.item.identifier, name = placed.picture.Name(), sound = placed.item.soundRight] {
+                     identifier = placed.item.identifier, name = placed.picture.Name(),
+                     sound = placed.item.soundRight] {
           if (qe::GameObject* landed = weak.Get()) GameObjectExtension::SetOpacity(*landed, 0, false);
           DrawInto(creature, identifier, name);
           PlaySlotSound(sound);

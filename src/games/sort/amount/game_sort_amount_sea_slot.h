@@ -21,9 +21,9 @@ class GameSortAmoutnSeaSlot : public AmountSlot {
     fields.Base<BaseSlot>().Field("holder", &GameSortAmoutnSeaSlot::holder);
   }
 
-  qe::Weak<qe::GameObject> holder;  // the boat; the slot and its things ride in it
-  qe::Vec3 visiblePosition{};       // the holder's world position as the scene puts it
-  qe::Vec3 hiddenPosition{};        // one screen height above that
+  qe::Weak<qe::GameObject> holder;                  // the boat; the slot and its things ride in it
+  qe::Vec3 visiblePosition{};                       // the holder's world position as the scene puts it
+  qe::Vec3 hiddenPosition{};                        // one screen height above that
   std::vector<qe::Weak<qe::GameObject>> tempItems;  // the pictures delivered since the last Show
 
   void InstallItem(qe::GameObject& item) override;

@@ -28,8 +28,7 @@ void GameSortAmountWildWestOutro::Play() {
   }
   // A second whistle over the first: the train's two cars sound as it sets off.
   PlaySlotSound(trainSound);
-  if (BaseGameController* controller = gameController.Get())
-    qe::StartRoutine(*controller, controller->PlayFanfars(0));
+  if (BaseGameController* controller = gameController.Get()) qe::StartRoutine(*controller, controller->PlayFanfars(0));
   FinishIn(kFinishSeconds);
 }
 

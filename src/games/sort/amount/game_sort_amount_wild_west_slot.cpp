@@ -16,8 +16,8 @@ void GameSortAmountWildWestSlot::InstallItem(qe::GameObject& item) {
   Receive(item, Tagging::OnReport, kFirstSeconds, [this](const Picture& placed) {
     placed.picture.GetTransform().SetParent(placed.target.GetTransform().Parent(), true);
     if (BaseGameController* controller = gameController.Get())
-      controller->JumpInItemAnimation(placed.picture, placed.target, placed.timing, kHopHeight,
-                                      placed.item.soundRight, false);
+      controller->JumpInItemAnimation(placed.picture, placed.target, placed.timing, kHopHeight, placed.item.soundRight,
+                                      false);
   });
   ReportAfter(item, kReportSeconds);
 }

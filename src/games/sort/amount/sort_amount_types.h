@@ -25,8 +25,8 @@ namespace QuilloryApp::GameSortAmount {
 
 using SortAmountTypes =
     qe::TypeList<GameSortAmountArcticSlot, GameSortAmountAsiaSlot, GameSortAmountCitySlot, GameSortAmoutnDesertSlot,
-                 GameSortAmountArcticOutro, GameSortAmountDesertRoundOutro,
-                 GameSortAmountJungleSlot, GameSortAmoutnSeaSlot, GameSortAmountSpaceSlot, GameSortAmountWildWestSlot,
+                 GameSortAmountArcticOutro, GameSortAmountDesertRoundOutro, GameSortAmountJungleSlot,
+                 GameSortAmoutnSeaSlot, GameSortAmountSpaceSlot, GameSortAmountWildWestSlot,
                  GameSortAmountOutroAnimationJungle, GameSortAmountSpaceOutro, GameSortAmountWildWestIntro,
                  GameSortAmountWildWestOutro, GameSortAmoutnSeaRoundIntro, GameSortAmountSeaRoundOutro,
                  GameSortAmountSeaStartSettings>;

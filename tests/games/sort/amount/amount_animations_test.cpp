@@ -77,8 +77,12 @@ class WildWestTrainTest : public AmountAnimationTest {
     }
     return animation;
   }
-  float Cover(const WildWestTrain& animation, int k) const { return animation.covers[k]->GetTransform().LocalRotation(); }
-  float Wheel(const WildWestTrain& animation, int k) const { return animation.wheels[k]->GetTransform().LocalRotation(); }
+  float Cover(const WildWestTrain& animation, int k) const {
+    return animation.covers[k]->GetTransform().LocalRotation();
+  }
+  float Wheel(const WildWestTrain& animation, int k) const {
+    return animation.wheels[k]->GetTransform().LocalRotation();
+  }
 
   qe::GameObject& train = *engine.CreateObject("Train");
   float start_cover_ = -90;

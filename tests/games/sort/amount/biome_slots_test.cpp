@@ -42,8 +42,9 @@ class BiomeSlotTest : public AmountSlotTest {
   }
   float PictureAlpha(int n) const { return pictures.at(n)->GetComponent<qe::SpriteRenderer>()->color.a; }
   qe::SkeletonAnimation& Creature() {
-    auto data = qe::ReadSkeletonData(kCreature, "creature", "creature.json",
-                                     [](std::string_view image) { return qe::MakeSprite(std::string(image), {1, 1}); });
+    auto data = qe::ReadSkeletonData(kCreature, "creature", "creature.json", [](std::string_view image) {
+      return qe::MakeSprite(std::string(image), {1, 1});
+    });
     EXPECT_TRUE(data) << data.Message();
     auto* skeleton = engine.CreateObject("creature", &slot.GetTransform())->AddComponent<qe::SkeletonAnimation>();
     skeleton->SetSkeletonData(data ? *data : nullptr);
