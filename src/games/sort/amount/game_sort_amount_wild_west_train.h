@@ -17,7 +17,6 @@ namespace QuilloryApp::GameSortAmount {
 
 class WildWestTrain : public BaseSceneAnimation {
  public:
-  static constexpr qe::DocumentType kDocumentType{"WildWestTrain", qe::DocumentType::BaseOnly};
   template <class Animation>
   static void Describe(qe::Fields<Animation>& fields) {
     fields.template Base<BaseSceneAnimation>()
