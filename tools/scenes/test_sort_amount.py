@@ -11,9 +11,13 @@ import unittest
 from pathlib import Path
 
 from scenes import sort_amount
+from scenes.sort_amount.biome import item_name
 from scenes.sort_amount.biomes import BIOMES
 from scenes.sort_amount.biomes.arctic import ARCTIC
 from scenes.sort_amount.biomes.desert import DESERT
+from scenes.sort_amount.biomes.sea import SEA
+from scenes.sort_amount.biomes.space import SPACE
+from scenes.sort_amount.biomes.wild_west import WILD_WEST
 from scenes.sort_amount.scene import fits_column, scene
 
 DOCUMENTS = sort_amount.documents()
@@ -23,6 +27,15 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 def objects_of(document):
     """The scene's top objects by name."""
     return {entry["name"]: entry for entry in document["objects"]}
+
+
+def at_path(objects, path):
+    """The object at `path` ("Train/Slot1"), from the scene's top objects by name."""
+    top, *below = path.split("/")
+    entry = objects[top]
+    for name in below:
+        entry = next(child for child in entry["children"] if child["name"] == name)
+    return entry
 
 
 def override_of(entry, type_name):
@@ -59,6 +72,12 @@ class ContentRulesTest(unittest.TestCase):
                 ARCTIC.slots[0], rows=(((0, 0), (1, 0)),) * 3),) + ARCTIC.slots[1:]), "without a place"),
             "a right-hand shelf that no intro shows": (dataclasses.replace(ARCTIC, intro={"type": "WagonIntro"}),
                                                        "never shows"),
+            "a round wider than the screen on the top shelf's row": (dataclasses.replace(WILD_WEST, rounds=(
+                tuple((kind, 1) for kind in WILD_WEST.things),)), "wider than a tablet"),
+            "a Sea scene of other than five rounds, whose boats would leave or stay at the wrong time": (
+                dataclasses.replace(SEA, rounds=SEA.rounds[:4]), "made for 5 rounds"),
+            "a row without a place for each wing of its pairs": (dataclasses.replace(SPACE, slots=(dataclasses.replace(
+                SPACE.slots[0], rows=(((0, 0),), ((0, 1),))),) + SPACE.slots[1:]), "each picture of WingBlue1"),
         }
         for case, (biome, reason) in cases.items():
             with self.subTest(case=case), self.assertRaisesRegex(ValueError, reason):
@@ -75,15 +94,17 @@ class DocumentsTest(unittest.TestCase):
         for biome in BIOMES:
             objects = objects_of(DOCUMENTS[f"scenes/{biome.scene_name}.json"])
             game = objects["Game"]["components"][0]
+            kinds = {item_name(kind, count): kind for names in biome.rounds for kind, count in names}
             for name in (name for entry in game["itemsForRounds"] for name in entry["items"]):
                 with self.subTest(scene=biome.scene_name, item=name):
                     item = objects[name]
                     dragging = override_of(item, "BaseDragableObject")
-                    slot = objects[dragging["rightSlot"]]
+                    slot = at_path(objects, dragging["rightSlot"])
                     pictures = [child["name"] for child in item["children"]]
-                    self.assertEqual(slot["tag"], f"amount-{len(pictures)}")
+                    per_count = biome.things[kinds[name]].per_count
+                    self.assertEqual(slot["tag"], f"amount-{len(pictures) // per_count}")
                     self.assertEqual(pictures, [f"item-{n}" for n in range(1, len(pictures) + 1)])
-                    slot_name, place_name = dragging["objectOnScene"].split("/")
+                    slot_name, place_name = dragging["objectOnScene"].rsplit("/", 1)
                     self.assertEqual(slot_name, dragging["rightSlot"])
                     place = next(child for child in slot["children"] if child["name"] == place_name)
                     self.assertEqual([child["name"] for child in place["children"]], pictures)
@@ -93,7 +114,8 @@ class DocumentsTest(unittest.TestCase):
             objects = objects_of(DOCUMENTS[f"scenes/{biome.scene_name}.json"])
             for slot in biome.slots:
                 with self.subTest(scene=biome.scene_name, slot=slot.name):
-                    places = [tuple(child["transform"]["position"]) for place in objects[slot.name]["children"]
+                    places = [tuple(child["transform"]["position"])
+                              for place in at_path(objects, biome.slot_path(slot))["children"]
                               if place["name"].startswith("Place") for child in place["children"]]
                     if biome.clears:
                         places = places[:slot.count]

@@ -44,18 +44,24 @@ void AutoplayBot::Step() {
     puzzles_.Step(*puzzles);
     return;
   }
-  if (!finger_.Playing()) {
+  if (!drag_ || !drag_->Playing()) {
     CheckTakenOnRelease();
     if (!failure_.empty()) return;
     qe::GameObject* item = FindFreeItem();
     if (!item || !HasSettled(*item)) return;
-    const qe::Camera& camera = qe::Camera::Main(engine_);
-    finger_.Play(DragTouches(camera.WorldToScreenPoint(item->GetTransform().Position()),
-                             camera.WorldToScreenPoint(Destination(*item)), kMoveFrames, kHoldFrames));
+    drag_.emplace(qe::Camera::Main(engine_).WorldToScreenPoint(item->GetTransform().Position()), kMoveFrames,
+                  kHoldFrames);
+    dragged_ = item;
     if (item->GetComponent<QuilloryApp::GameSortTypes::GameSortTypesItem>()) releasedAtHome_ = item;
     watched_ = nullptr;
   }
-  finger_.Step(engine_.System<qe::InputSystem>());
+  StepDrag();
+}
+
+void AutoplayBot::StepDrag() {
+  if (const qe::GameObject* item = dragged_.Get())
+    aim_ = qe::Camera::Main(engine_).WorldToScreenPoint(Destination(*item));
+  InjectTouch(engine_.System<qe::InputSystem>(), drag_->Next(aim_));
 }
 
 void AutoplayBot::CheckTakenOnRelease() {

@@ -5,6 +5,7 @@ from common.files import assets, write
 from common.marks import MARK_OF
 
 from . import frog, fruits, scenery, skeletons
+from . import sort_amount
 from . import sort_shapes
 from . import sort_sizes
 from . import sort_types
@@ -25,6 +26,7 @@ def generate(out):
     for name in COLOURS:
         write(assets(out) / "skeletons" / "sort-colors" / "jungle" / f"frog-{name}.json",
               skeletons.document(name, MARK_OF[name]))
+    sort_amount.generate(out)
     sort_shapes.generate(out)
     sort_sizes.generate(out)
     sort_types.generate(out)

@@ -9,6 +9,7 @@ from common.files import assets, write
 from common.marks import MARK_OF
 
 from . import background, items, skeletons, submarine
+from . import sort_amount
 from . import sort_shapes
 from . import sort_sizes
 from . import sort_types
@@ -32,6 +33,7 @@ def generate(out):
     for name, text in pieces.items():
         write(art / "submarine" / f"sea-submarine-{name}.svg", text)
     write(assets(out) / "art" / "backgrounds" / "sea-background.svg", background.background())
+    sort_amount.generate(out)
     sort_shapes.generate(out)
     sort_sizes.generate(out)
     sort_types.generate(out)

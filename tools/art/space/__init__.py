@@ -5,6 +5,7 @@ from common.files import assets, write, write_json
 from common.svg import document
 
 from . import background, items, layout, names, planet, skeletons
+from . import sort_amount
 from . import sort_shapes
 from . import sort_sizes
 from . import sort_types
@@ -45,6 +46,7 @@ def generate(out):
     for colour in layout.PLANETS:
         write_json(assets(out) / "skeletons" / f"{names.skeleton(colour)}.json", skeletons.skeleton(colour),
                    comment=f"The {colour} planet of the space colour sorting game. Written by tools/art (space).")
+    sort_amount.generate(out)
     sort_shapes.generate(out)
     sort_sizes.generate(out)
     sort_types.generate(out)

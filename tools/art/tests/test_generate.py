@@ -35,8 +35,8 @@ class GenerateTest(unittest.TestCase):
             folders = {path.parent.relative_to(out).as_posix() for path in Path(out).rglob("*.svg")}
             self.assertEqual(folders, {"assets/art/backgrounds", "assets/art/wild-west/items",
                                        "assets/art/wild-west/chest", "assets/art/wild-west/props",
-                                       "assets/art/wild-west/sort-shapes", "assets/art/wild-west/sort-types",
-                                       "assets/art/wild-west/sort-sizes"})
+                                       "assets/art/wild-west/sort-amount", "assets/art/wild-west/sort-shapes",
+                                       "assets/art/wild-west/sort-sizes", "assets/art/wild-west/sort-types"})
 
     def test_an_unknown_biome_is_refused(self):
         result = run("--out", tempfile.gettempdir(), "moon")

@@ -6,6 +6,7 @@ from common.marks import MARK_OF
 from common.svg import document
 
 from . import background, chest, items
+from . import sort_amount
 from . import sort_shapes
 from . import sort_sizes
 from . import sort_types
@@ -30,6 +31,7 @@ def generate(out):
              "windmill-vane": background.windmill_vane()}
     for name, picture in props.items():
         write(art / "props" / f"wild-west-{name}.svg", picture)
+    sort_amount.generate(out)
     sort_shapes.generate(out)
     sort_sizes.generate(out)
     sort_types.generate(out)

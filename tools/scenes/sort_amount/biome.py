@@ -15,13 +15,21 @@ SKELETON = "skeleton"
 class Thing:
     """A kind of thing: its picture (a sprite, or with `drawn` SKELETON the skeleton's name, whose
     plain picture `sprite` the hidden place in the slot shows), drawn at `shelf_scale` on the shelf
-    and at `scale` in its slot."""
+    and at `scale` in its slot. A thing that comes in `pairs` (wings) shows two pictures for each
+    one counted; `identifier` is what its items are (the biome's by default)."""
     picture: str
     shelf_scale: float
     scale: float
     drawn: str = SPRITE
     sprite: str = None
     shadow: tuple = None  # (sprite, position under the picture) of a thing that casts a shadow
+    pairs: bool = False
+    identifier: str = None
+
+    @property
+    def per_count(self):
+        """The pictures an item shows for each thing it counts."""
+        return 2 if self.pairs else 1
 
     @property
     def place_picture(self):
@@ -79,6 +87,7 @@ class Biome:
     round_outro: dict = None
     identifier: str = "thing"
     shuffle_rounds: bool = True
+    slot_holder: dict = None  # an object of the scenery the slots ride in (the WildWest train)
 
     @property
     def name(self):
@@ -92,6 +101,10 @@ class Biome:
     @property
     def slot_prefab(self):
         return f"SortAmount{self.name}Slot"
+
+    def slot_path(self, slot):
+        """The path of a slot in the scene: under the holder when the slots ride in one."""
+        return f"{self.slot_holder['name']}/{slot.name}" if self.slot_holder else slot.name
 
     @property
     def music(self):

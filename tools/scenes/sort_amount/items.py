@@ -13,6 +13,12 @@ SHELF_PLACES = {
     2: ((-0.46, 0.14), (0.46, -0.14)),
     3: ((-0.5, -0.42), (0.5, -0.42), (0, 0.44)),
 }
+# Things that come in pairs (wings): the two of a pair side by side, the pairs one above another.
+PAIR_PLACES = {
+    1: ((-0.36, 0), (0.36, 0)),
+    2: ((-0.36, 0.36), (0.36, 0.36), (-0.36, -0.36), (0.36, -0.36)),
+    3: ((-0.36, 0.62), (0.36, 0.62), (-0.36, 0), (0.36, 0), (-0.36, -0.62), (0.36, -0.62)),
+}
 
 
 def item_prefab():
@@ -38,7 +44,8 @@ def picture(biome, thing, n, at):
 
 def item(biome, kind, count, slot_name, place_name):
     thing = biome.things[kind]
-    dragging = {"identifier": biome.identifier, "objectOnScene": f"{slot_name}/{place_name}", "rightSlot": slot_name,
-                "soundRight": biome.item_sound}
+    dragging = {"identifier": thing.identifier or biome.identifier, "objectOnScene": f"{slot_name}/{place_name}",
+                "rightSlot": slot_name, "soundRight": biome.item_sound}
     return copy(ITEM, item_name(kind, count), overrides=[override("BaseDragableObject", dragging)],
-                children=[picture(biome, thing, n, at) for n, at in enumerate(SHELF_PLACES[count], start=1)])
+                children=[picture(biome, thing, n, at)
+                          for n, at in enumerate((PAIR_PLACES if thing.pairs else SHELF_PLACES)[count], start=1)])

@@ -8,7 +8,12 @@ from scenes.sort_amount.biome import item_name
 
 SCREEN_HEIGHT = 10  # the visible world's height, whatever the screen
 COLUMNS = {"RightShelf": 0.1, "MiddleShelf": 0.4}  # the shelves that stack items, with their `itemsSpace`
+ROWS = {"TopShelf": 1.0}  # the shelves that line items up side by side, with their `itemsSpace`
+TABLET_WIDTH = 13.3  # the visible world's width on a 4:3 tablet, the narrowest screen
 SHOWS_RIGHT_SHELF = {"RightShelfIntro"}  # the intros that slide the right-hand shelf in
+# Round outros that know the scene's number of rounds: the Sea boats stay for the game's end after
+# the fifth round, so a Sea scene with another number would sail its boats off too early or never.
+ROUNDS_OF_ROUND_OUTRO = {"GameSortAmountSeaRoundOutro": 5}
 HIDDEN = sorting.HIDDEN
 
 
@@ -45,18 +50,29 @@ def check(biome):
                                                               COLUMNS[biome.shelf.prefab]):
             raise ValueError(f"{scene_name}: the round {[item_name(*n) for n in names]} does not fit on the "
                              "shelf's column, and the game does not refill it")
+        if biome.shelf.prefab in ROWS and (items.COLLIDER[0] + ROWS[biome.shelf.prefab]) * len(names) - ROWS[
+                biome.shelf.prefab] > TABLET_WIDTH:
+            raise ValueError(f"{scene_name}: the round {[item_name(*n) for n in names]} is wider than a tablet's "
+                             "screen on the shelf's row")
         if biome.clears:
             taken = [count for _, count in names]
             if len(set(taken)) != len(taken):
                 raise ValueError(f"{scene_name}: a round gives one slot two items, whose things would share "
                                  "their places")
     for slot in biome.slots:
-        if any(len(row) != slot.count for row in slot.rows):
-            raise ValueError(f"{scene_name}: {slot.name} has a row without a place for each of its {slot.count} things")
-        taken = sum(1 for names in biome.rounds for _, count in names if count == slot.count)
+        kinds = [kind for names in biome.rounds for kind, count in names if count == slot.count]
+        for index, kind in enumerate(kinds):
+            if len(slot.rows[index % len(slot.rows)]) != slot.count * biome.things[kind].per_count:
+                raise ValueError(f"{scene_name}: {slot.name} has a row without a place for each picture of "
+                                 f"{item_name(kind, slot.count)}")
+        taken = len(kinds)
         if not biome.clears and taken > len(slot.rows):
             raise ValueError(f"{scene_name}: {slot.name} keeps the things of {taken} items but has "
                              f"{len(slot.rows)} rows")
+    outro_type = biome.round_outro["type"] if biome.round_outro else None
+    if outro_type in ROUNDS_OF_ROUND_OUTRO and len(biome.rounds) != ROUNDS_OF_ROUND_OUTRO[outro_type]:
+        raise ValueError(f"{scene_name}: {outro_type} is made for {ROUNDS_OF_ROUND_OUTRO[outro_type]} rounds, "
+                         f"the scene has {len(biome.rounds)}")
     intro = biome.intro["type"] if biome.intro else biome.shelf.intro
     if biome.shelf.prefab == "RightShelf" and intro not in SHOWS_RIGHT_SHELF:
         raise ValueError(f"{scene_name}: the intro {intro} never shows the right-hand shelf; use a shelf that "
@@ -89,11 +105,14 @@ def slot_copy(biome, slot):
 def scene(biome):
     check(biome)
     slots = {slot.count: slot for slot in biome.slots}
+    copies = [slot_copy(biome, slot) for slot in biome.slots]
+    if biome.slot_holder:
+        copies = [{**biome.slot_holder, "children": [*biome.slot_holder.get("children", ()), *copies]}]
     return sorting.sorting_scene(
         sky=biome.sky,
         scenery=biome.scenery,
-        slots=[slot_copy(biome, slot) for slot in biome.slots],
-        items=[items.item(biome, kind, count, slots[count].name, place_name(kind, count))
+        slots=copies,
+        items=[items.item(biome, kind, count, biome.slot_path(slots[count]), place_name(kind, count))
                for names in biome.rounds for kind, count in names],
         rounds=[[item_name(kind, count) for kind, count in names] for names in biome.rounds],
         shelf=biome.shelf,

@@ -16,6 +16,10 @@
 #include "games/sort/amount/game_sort_amount_asia_slot.h"
 #include "games/sort/amount/game_sort_amount_city_slot.h"
 #include "games/sort/amount/game_sort_amount_desert_slot.h"
+#include "games/sort/amount/game_sort_amount_jungle_slot.h"
+#include "games/sort/amount/game_sort_amount_sea_slot.h"
+#include "games/sort/amount/game_sort_amount_space_slot.h"
+#include "games/sort/amount/game_sort_amount_wild_west_slot.h"
 #include "games/sort/test_skeletons.h"
 #include "utils/game_object_extension.h"
 
@@ -44,6 +48,10 @@ const BiomeCase kBiomes[] = {
     {"Asia", Adds<GameSortAmountAsiaSlot>(), {0.2 + 0.6, 0.4 + 0.6, 0.6 + 0.6}, 1.4, true},
     {"City", Adds<GameSortAmountCitySlot>(), {0.2, 0.4, 0.6}, 0.5, false},
     {"Desert", Adds<GameSortAmoutnDesertSlot>(), {2.5, 2.7, 2.9}, 3.6, false},
+    {"Jungle", Adds<GameSortAmountJungleSlot>(), {0.2, 0.4, 0.6}, 0.5, false},
+    {"Sea", Adds<GameSortAmoutnSeaSlot>(), {0.4, 0.6, 0.8}, 0.5, true},
+    {"Space", Adds<GameSortAmountSpaceSlot>(), {0.2, 0.4, 0.6}, 0.5, false},
+    {"WildWest", Adds<GameSortAmountWildWestSlot>(), {0.4, 0.6, 0.8}, 0.5, false},
 };
 
 class EveryAmountSlotTest : public AmountSlotTest, public ::testing::WithParamInterface<BiomeCase> {
