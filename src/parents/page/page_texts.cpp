@@ -49,6 +49,5 @@ void ParentsPageText::Refresh() {
   auto* text = GetGameObject().GetComponent<qe::Text>();
   if (!text) return;
   text->text = link.empty() ? PageText(term) : "<link=\"" + link + "\">" + PageText(term) + "</link>";
-  const bool mirrored = IsRightToLeftLanguage() && qe::HorizontalFraction(designed_) == 0;
-  text->alignment = mirrored ? Mirrored(designed_) : designed_;
+  text->alignment = IsRightToLeftLanguage() ? Mirrored(designed_) : designed_;
 }

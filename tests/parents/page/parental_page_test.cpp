@@ -218,8 +218,7 @@ TEST_F(PageLinksTest, TheLinksAndButtonsHandTheirAddressesToTheDevice) {
   RunUntil(Now(), 1.05);
   Tap(In(kWide, "Card/PageAboutUs/Website"));
   Tap(In(kWide, "Card/PageAboutUs/Rate"));
-  Tap(In(kWide, "Menu/ButtonHelpCenter"));
-  Tap(In(kWide, "Card/PageHelpCenter/Contact"));
+  Tap(In(kWide, "Card/PageAboutUs/Feedback"));
   EXPECT_EQ(Opened(), (std::vector<std::string>{
                           "https://maker.example/privacy-policy/",
                           "https://maker.example/terms-of-use",

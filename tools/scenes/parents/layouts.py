@@ -68,7 +68,7 @@ def tall():
         obj("MenuButton", components=[rect((110, 110), (100, -90), anchor=(0, 1)), image("parents-menu-button"),
                                       component("Button")]),
         back_button((-100, -90), (1, 1)),
-        obj("Card", components=[rect((1040, 1300), (0, -80)), image("parents-card-tall")],
+        obj("Card", components=[pieces.top((1040, 1300), 190), image("parents-card-tall")],
             children=pieces.pages(card, texts.lines_of("about-text"), 3, 320, questions())),
         obj("DarkLayer", components=[stretch(), image(color=[0, 0, 0, 0], catches=False), component("Button")]),
         menu_shelf,
