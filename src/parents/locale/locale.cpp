@@ -37,7 +37,9 @@ std::string Locale::CurrentLanguage() {
   return qe::AsciiLower(row == languages.end() ? defaultLanguage : row->name);
 }
 
-std::string Locale::GetDeviceShortCode() { return quillory::platform::MyNativeBindings::_getPreferenceLanguageString(); }
+std::string Locale::GetDeviceShortCode() {
+  return quillory::platform::MyNativeBindings::_getPreferenceLanguageString();
+}
 
 void Locale::SetShortCode(std::string_view code) { Running().System<qe::Preferences>().SetString(_shortCodeKey, code); }
 

@@ -35,9 +35,10 @@ bool IsRightToLeftLanguage() {
 void ParentsPageText::Start() {
   if (const auto* text = GetGameObject().GetComponent<qe::Text>()) designed_ = text->alignment;
   Refresh();
-  languageListener_ = GetEngine().System<qe::Localization>().onLanguageChanged.Add([self = qe::Weak<ParentsPageText>(this)] {
-    if (ParentsPageText* text = self.Get()) text->Refresh();
-  });
+  languageListener_ =
+      GetEngine().System<qe::Localization>().onLanguageChanged.Add([self = qe::Weak<ParentsPageText>(this)] {
+        if (ParentsPageText* text = self.Get()) text->Refresh();
+      });
 }
 
 void ParentsPageText::OnDestroy() {

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/localization/language_list.h"
 #include "engine/core/log.h"
+#include "engine/localization/language_list.h"
 #include "engine/localization/localization.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"

@@ -31,11 +31,10 @@ TEST_F(ParentalPageTest, TheScreensShapeAndOrientationChooseTheLayout) {
     int width, height;
     const char* layout;
   } cases[] = {
-      {1080, 1920, kTall},  // a phone held upright
-      {1080, 2340, kTall},  // a long phone held upright
-      {1920, 1080, kWide},  // the same phone in landscape
-      {2340, 1080, kWide},
-      {2048, 1536, kWide},  // a tablet, either way round
+      {1080, 1920, kTall},                       // a phone held upright
+      {1080, 2340, kTall},                       // a long phone held upright
+      {1920, 1080, kWide},                       // the same phone in landscape
+      {2340, 1080, kWide}, {2048, 1536, kWide},  // a tablet, either way round
       {1536, 2048, kWide},
   };
   for (const auto& c : cases) {
@@ -106,10 +105,17 @@ TEST_F(TallLayoutTest, AnyClickOnTheMenuContainerClosesThePanel) {
     std::function<void()> click;
     const char* page;
   } cases[] = {
-      {"off every section", [&] { TapAt(qe::LayoutElement(shelf)->ScreenBounds().Center() + qe::Vec2{0, 600}); },
+      {"off every section",
+       [&] {
+         TapAt(qe::LayoutElement(shelf)->ScreenBounds().Center() + qe::Vec2{0, 600});
+       },
        "Card/PageAboutUs"},
       {"on a section", [&] { Tap(In(kTall, "MenuShelf/ButtonSettings")); }, "Card/PageSettings"},
-      {"on the dark layer", [&] { TapAt({1000, 900}); }, "Card/PageSettings"},
+      {"on the dark layer",
+       [&] {
+         TapAt({1000, 900});
+       },
+       "Card/PageSettings"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,7 +139,8 @@ TEST_F(ParentalPageTest, TheMusicSwitchMutesAtOnceStoresItAndComesUpOffNextTime)
   EXPECT_FLOAT_EQ(Get<qe::RectTransform>(switchPath + "/Knob").anchoredPosition.x, -30);
   EXPECT_EQ(Get<qe::Image>(switchPath).color, ButtonSwitcher::kOffColor);
   engine.System<qe::Preferences>().Save();
-  EXPECT_EQ(qe::Preferences(data.Path()).GetString(kMusicKey), StageUtils::SoundManager::Audio::EncodeStoredValue(false));
+  EXPECT_EQ(qe::Preferences(data.Path()).GetString(kMusicKey),
+            StageUtils::SoundManager::Audio::EncodeStoredValue(false));
 
   Open(1920, 1080);
   Tap(In(kWide, "Menu/ButtonSettings"));
