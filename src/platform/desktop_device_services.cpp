@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,8 +11,6 @@
 #include "engine/core/log.h"
 #include "platform/device_language.h"
 #include "platform/runtime_config.h"
-
-extern char** environ;
 
 namespace quillory::platform {
 namespace {

@@ -50,7 +50,7 @@ std::string Locale::SpriteNameOfResource(std::string_view path) {
 }
 
 std::string Locale::LocalizedPathForResources(std::string_view name) {
-  const std::string localized = std::string(kResourceFolder) + CurrentLanguage() + "/" + std::string(name);
+  std::string localized = std::string(kResourceFolder) + CurrentLanguage() + "/" + std::string(name);
   if (Running().System<qe::SpriteLibrary>().Has(SpriteNameOfResource(localized))) return localized;
   return std::string(kResourceFolder) + qe::AsciiLower(defaultLanguage) + "/" + std::string(name);
 }

@@ -46,12 +46,18 @@ TEST_F(ParentalPageTest, TheScreensShapeAndOrientationChooseTheLayout) {
 }
 
 TEST_F(ParentalPageTest, AboutUsComesFirstWithItsLabelBoldAndDownloadsAndMoreAppsNeverShow) {
-  for (const auto& [width, height, menu] : {std::tuple{1920, 1080, "Menu"}, std::tuple{1080, 1920, "MenuShelf"}}) {
-    Open(width, height);
-    const char* layout = width > height ? kWide : kTall;
+  const struct {
+    int width, height;
+    const char* layout;
+    const char* menu;
+  } layouts[] = {{1920, 1080, kWide, "Menu"}, {1080, 1920, kTall, "MenuShelf"}};
+  for (const auto& c : layouts) {
+    Open(c.width, c.height);
+    const char* layout = c.layout;
+    const std::string menu = c.menu;
     SCOPED_TRACE(layout);
     const auto label = [&](const char* button) {
-      return Get<qe::Text>(In(layout, std::string(menu) + "/" + button + "/Text")).fontStyle;
+      return Get<qe::Text>(In(layout, menu + "/" + button + "/Text")).fontStyle;
     };
     EXPECT_EQ(label("ButtonAboutUs"), qe::FontStyle::Bold);
     EXPECT_EQ(label("ButtonSettings"), qe::FontStyle::Normal);
@@ -60,7 +66,7 @@ TEST_F(ParentalPageTest, AboutUsComesFirstWithItsLabelBoldAndDownloadsAndMoreApp
     for (const char* off : {"Card/PageSettings", "Card/PageHelpCenter", "Card/PageDownloads", "Card/PageMoreApps"})
       EXPECT_FALSE(At(In(layout, off)).ActiveSelf()) << off;
     for (const char* off : {"ButtonDownloads", "ButtonMoreApps"})
-      EXPECT_FALSE(At(In(layout, std::string(menu) + "/" + off)).ActiveSelf()) << off;
+      EXPECT_FALSE(At(In(layout, menu + "/" + off)).ActiveSelf()) << off;
   }
 }
 
