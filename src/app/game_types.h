@@ -14,6 +14,8 @@
 #include "games/sort/sizes/sort_sizes_types.h"
 #include "games/sort/types/sort_types_types.h"
 #include "parents/gate/gate_types.h"
+#include "parents/locale/locale_types.h"
+#include "parents/page/page_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
 #include "shell/back/back_key_types.h"
@@ -33,6 +35,7 @@ using GameTypes =
                  QuilloryApp::GameSortSizes::SortSizesTypes, Zarvino::stage_utils::BackKeyTypes,
                  ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes, WidgetTypes, QuilloryApp::MenuTypes,
                  QuilloryApp::ColoringGame::ColoringTypes, QuilloryApp::MemoryGame::MemoryTypes,
-                 QuilloryApp::GameSortAmount::SortAmountTypes, QuilloryApp::PuzzlesGame::PuzzlesTypes>;
+                 QuilloryApp::GameSortAmount::SortAmountTypes, QuilloryApp::PuzzlesGame::PuzzlesTypes, ParentsPageTypes,
+                 LocaleTypes>;
 
 }  // namespace quillory

@@ -24,6 +24,7 @@ from scenes import sort_sizes  # noqa: E402
 from scenes import startup  # noqa: E402
 from scenes import menus  # noqa: E402
 from scenes import memory  # noqa: E402
+from scenes import parents  # noqa: E402
 from scenes.jsontext import document_text  # noqa: E402
 
 KINDS = (
@@ -38,6 +39,7 @@ KINDS = (
     coloring,
     memory,
     puzzles,
+    parents,
 )
 
 
