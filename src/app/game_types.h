@@ -10,6 +10,7 @@
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/types/sort_types_types.h"
 #include "parents/gate/gate_types.h"
+#include "parents/notifications/notification_controller.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
 #include "shell/back/back_key_types.h"
@@ -22,7 +23,7 @@
 namespace quillory {
 
 using GameTypes =
-    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
+    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs, StageUtils::NotificationController,
                  StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
                  StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
                  QuilloryApp::GameSortTypes::SortTypesTypes, QuilloryApp::GameSortShapes::SortShapesTypes,
