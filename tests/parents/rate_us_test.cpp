@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
+#include "engine/localization/text_tables.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
@@ -96,6 +99,7 @@ class RatingRequestTest : public RateUsTest {
     engine->System<quillory::platform::StoreReview>().Install(std::move(reviews));
     engine->System<quillory::platform::StoreReview>().Install(std::move(alert));
     quillory::platform::InstallDeviceServices(*engine, std::move(device));
+    engine->System<qe::TextTables>().AddFolder(std::filesystem::path(QUILLORY_SOURCE_DIR) / "assets" / "localization");
     AtTime(kT);
     controller = engine->CreateObject("[Rate Us Controller]")->AddComponent<RateUs>();
     engine->RunFrame();
@@ -207,7 +211,10 @@ TEST_F(RatingRequestTest, TheAmazonAlertSpeaksTheLanguageAndItsStoreAddressIsRef
   engine->RunFrame();
   ASSERT_EQ(alerts->shown.size(), 1U);
   EXPECT_FALSE(alerts->shown[0].title.empty());
+  EXPECT_EQ(alerts->shown[0].title.find('#'), std::string::npos) << "the app's name is put in";
+  EXPECT_FALSE(alerts->shown[0].message.empty());
   EXPECT_FALSE(alerts->shown[0].positive.label.empty());
+  EXPECT_FALSE(alerts->shown[0].negative.label.empty());
   EXPECT_TRUE(recordingDevice->openedAddresses.empty()) << "amzn:// is not an address the opener accepts";
   EXPECT_EQ(recordedReviews->requests, 0);
 }
