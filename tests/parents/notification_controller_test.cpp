@@ -116,26 +116,45 @@ TEST_F(NotificationControllerTest, RemindersLeftByARunThatEndedAwayAreClearedAtT
   EXPECT_TRUE(Schedule().empty());
 }
 
-// A device that needs a permission the user refused.
-class RefusingDevice final : public quillory::platform::NotificationBackend {
+// A device that keeps what it was asked, and needs a permission that is given or not.
+class RecordingDevice final : public quillory::platform::NotificationBackend {
  public:
-  quillory::platform::NotificationPermission Permission() const override {
-    return quillory::platform::NotificationPermission::Refused;
+  explicit RecordingDevice(quillory::platform::NotificationPermission permission) : permission_(permission) {}
+  quillory::platform::NotificationPermission Permission() const override { return permission_; }
+  void RegisterChannel(const quillory::platform::NotificationChannel& channel) override {
+    channels.push_back(channel.id);
   }
-  void RegisterChannel(const quillory::platform::NotificationChannel& /*channel*/) override {}
-  void Schedule(const PendingNotification& notification) override { scheduled.push_back(notification); }
-  void CancelAllScheduled() override {}
+  void Schedule(const PendingNotification& notification) override {
+    scheduled.push_back(notification);
+    ++scheduleCalls;
+  }
+  void CancelAllScheduled() override { scheduled.clear(); }
   void CancelAllDisplayed() override {}
+
+  std::vector<std::string> channels;
   std::vector<PendingNotification> scheduled;
+  int scheduleCalls = 0;  // over the whole test: a second pause handler would double them
+
+ private:
+  quillory::platform::NotificationPermission permission_;
 };
 
-TEST_F(NotificationControllerTest, NothingIsScheduledWithoutThePermission) {
-  auto device = std::make_unique<RefusingDevice>();
-  const RefusingDevice& refusing = *device;
-  engine->System<quillory::platform::LocalNotifications>().Install(std::move(device));
-  StartController();
-  engine->SetApplicationPaused(true);
-  EXPECT_TRUE(refusing.scheduled.empty());
+TEST_F(NotificationControllerTest, OneChannelAndExactlyTwoRemindersPerStayAwayWhereThePermissionIsGiven) {
+  for (const auto permission : {quillory::platform::NotificationPermission::Given,
+                                quillory::platform::NotificationPermission::Refused}) {
+    auto device = std::make_unique<RecordingDevice>(permission);
+    const RecordingDevice& recording = *device;
+    engine->System<quillory::platform::LocalNotifications>().Install(std::move(device));
+    StartController();
+    engine->SetApplicationPaused(true);
+    EXPECT_EQ(recording.channels, std::vector<std::string>{"channel_id"});
+    const bool given = permission == quillory::platform::NotificationPermission::Given;
+    EXPECT_EQ(recording.scheduled.size(), given ? 2U : 0U);
+    EXPECT_EQ(recording.scheduleCalls, given ? 2 : 0);
+    engine->SetApplicationPaused(false);
+    EXPECT_TRUE(recording.scheduled.empty());
+    engine->Destroy(engine->Find("[Notification Controller]"));
+  }
 }
 
 TEST_F(NotificationControllerTest, SettingsRefuseADelayBeyondAYear) {

@@ -8,6 +8,7 @@
 #include "engine/routine/start_routine.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/engine.h"
+#include "platform/iso_time.h"
 #include "platform/wall_clock.h"
 #include "shell/startup/notification_interval.h"
 #include "engine/core/ascii_case.h"
@@ -67,15 +68,13 @@ void NotificationController::Start() {
   GetEngine().DontDestroyOnLoad(&GetGameObject());
   RegisterForNotif();
   ClearAll();  // what a run that ended in the background left behind
-  pauseListener_ = GetEngine().onApplicationPause.Add([this](bool paused) { OnApplicationPause(paused); });
   qe::StartRoutine(*this, RequestAuthorization());
 }
-
-void NotificationController::OnDestroy() { GetEngine().onApplicationPause.Remove(pauseListener_); }
 
 void NotificationController::OnApplicationPause(bool paused) {
   if (!paused) {
     ClearAll();
+    qe::Log("Notifications: reminders cleared");
     return;
   }
   std::string instant = GetLocalizedText(kInstantMessage, "");
@@ -98,7 +97,9 @@ void NotificationController::RegisterForNotif() {
 void NotificationController::ScheduleNotification(const TimerStruct& timer, const std::string& message,
                                                   bool /*canRepeat*/) {
   const auto now = static_cast<std::int64_t>(std::floor(GetEngine().System<quillory::platform::WallClock>().UnixSeconds()));
-  Backend().Schedule({"", message, now + timer.Span().count(), kChannelId});
+  const std::int64_t fireTime = now + timer.Span().count();
+  qe::Log("Notifications: a reminder for " + quillory::platform::FormatIsoTimeUtc(fireTime));
+  Backend().Schedule({"", message, fireTime, kChannelId});
 }
 
 void NotificationController::ClearAll() {

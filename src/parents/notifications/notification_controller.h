@@ -16,7 +16,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/event.h"
 #include "engine/document/component_registry.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
@@ -71,17 +70,14 @@ class NotificationController : public qe::Component {
  protected:
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
-  void OnApplicationPause(bool paused);
   void RegisterForNotif();
   void ScheduleNotification(const TimerStruct& timer, const std::string& message, bool canRepeat);
   void ClearAll();
   qe::Routine RequestAuthorization();
   quillory::platform::NotificationBackend& Backend();
-
-  qe::Event<bool>::Id pauseListener_ = 0;
 };
 
 }  // namespace StageUtils
