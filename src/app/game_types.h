@@ -10,7 +10,9 @@
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/types/sort_types_types.h"
 #include "parents/gate/gate_types.h"
+#include "parents/locale/locale_types.h"
 #include "parents/notifications/notification_controller.h"
+#include "parents/page/page_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
 #include "shell/back/back_key_types.h"
@@ -23,11 +25,12 @@
 namespace quillory {
 
 using GameTypes =
-    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs, StageUtils::NotificationController,
-                 StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
-                 StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
-                 QuilloryApp::GameSortTypes::SortTypesTypes, QuilloryApp::GameSortShapes::SortShapesTypes,
-                 Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
-                 WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes>;
+    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
+                 StageUtils::NotificationController, StageUtils::SoundManager::Audio::AudioTypes,
+                 StageUtils::OriginColorToFade, StageUtils::SceneTransition, QuilloryApp::FrameworkTypes,
+                 QuilloryApp::GameSortColors::SortColorsTypes, QuilloryApp::GameSortTypes::SortTypesTypes,
+                 QuilloryApp::GameSortShapes::SortShapesTypes, Zarvino::stage_utils::BackKeyTypes,
+                 ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes, WidgetTypes, QuilloryApp::MenuTypes,
+                 QuilloryApp::ColoringGame::ColoringTypes, ParentsPageTypes, LocaleTypes>;
 
 }  // namespace quillory

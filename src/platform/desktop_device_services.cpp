@@ -16,9 +16,7 @@ extern char** environ;
 namespace quillory::platform {
 namespace {
 
-bool IsTraditionalChineseRegion(std::string_view region) {
-  return region == "TW" || region == "HK" || region == "MO";
-}
+bool IsTraditionalChineseRegion(std::string_view region) { return region == "TW" || region == "HK" || region == "MO"; }
 
 // Starts `xdg-open address` without a shell and reaps it when it ends.
 bool LaunchOpener(const std::string& address) {

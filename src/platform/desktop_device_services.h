@@ -1,8 +1,8 @@
 // The desktop's stand-ins for the device's services. The preferred language is the one the desktop's
 // locale names; the build number comes from the built-in "android-runtime-config"; the installed
-// apps are the settings' `installedApps` (`MyNativeBindings` adds this app itself). A desktop has no settings pages of an app:
-// asking for one is logged and nothing opens. An address goes to `xdg-open` as its one argument,
-// started without a shell, or, in runs without a window, is only logged.
+// apps are the settings' `installedApps` (`MyNativeBindings` adds this app itself). A desktop has no settings pages of
+// an app: asking for one is logged and nothing opens. An address goes to `xdg-open` as its one argument, started
+// without a shell, or, in runs without a window, is only logged.
 #pragma once
 
 #include <string>

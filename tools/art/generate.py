@@ -25,6 +25,7 @@ BIOMES = [
     "popups",
     "desktop",
     "coloring",
+    "parents",
 ]
 
 

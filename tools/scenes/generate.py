@@ -20,6 +20,7 @@ from scenes import sort_types  # noqa: E402
 from scenes import sort_shapes  # noqa: E402
 from scenes import startup  # noqa: E402
 from scenes import menus  # noqa: E402
+from scenes import parents  # noqa: E402
 from scenes.jsontext import document_text  # noqa: E402
 
 KINDS = (
@@ -30,6 +31,7 @@ KINDS = (
     startup,
     menus,
     coloring,
+    parents,
 )
 
 
