@@ -25,7 +25,7 @@
 namespace quillory {
 
 using GameTypes =
-    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
+    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs, StageUtils::CustomRateUs,
                  StageUtils::NotificationController, StageUtils::SoundManager::Audio::AudioTypes,
                  StageUtils::OriginColorToFade, StageUtils::SceneTransition, QuilloryApp::FrameworkTypes,
                  QuilloryApp::GameSortColors::SortColorsTypes, QuilloryApp::GameSortTypes::SortTypesTypes,

@@ -52,8 +52,8 @@ void PreparePlatform(qe::Engine& engine, const Options& options) {
   // only logs the reminders that fall due.
   auto& storeReview = engine.System<platform::StoreReview>();
   if (options.headless) {
-    storeReview.Install(std::make_unique<platform::ScriptedAlert>(options.alertAnswersNow ? platform::AlertAnswer::Positive
-                                                                                         : platform::AlertAnswer::Negative));
+    storeReview.Install(std::make_unique<platform::ScriptedAlert>(
+        options.alertAnswersNow ? platform::AlertAnswer::Positive : platform::AlertAnswer::Negative));
   } else {
     storeReview.Install(std::make_unique<platform::MessageBoxAlert>());
     engine.System<platform::LocalNotifications>().Install(std::make_unique<platform::DesktopNotifications>(

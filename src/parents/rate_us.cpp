@@ -51,7 +51,8 @@ void RateUs::GrownUpPassedGate() {
 }
 
 void RateUs::ShowRateUsPopup(bool isCounter) {
-  const auto now = static_cast<std::int64_t>(std::floor(GetEngine().System<quillory::platform::WallClock>().UnixSeconds()));
+  const auto now =
+      static_cast<std::int64_t>(std::floor(GetEngine().System<quillory::platform::WallClock>().UnixSeconds()));
   const std::int64_t last = LastShownTime();
   if (std::abs(now - last) < kLeastSecondsBetweenRequests) {
     qe::Log("Short time Show Popup not shown");

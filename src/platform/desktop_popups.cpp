@@ -19,8 +19,8 @@ class LibnotifyPopups final : public NotificationPopups {
 
   bool Show(const std::string& title, const std::string& text) override {
     if (!Start()) return false;
-    NotifyNotification* bubble = notify_notification_new(title.empty() ? appName_.c_str() : title.c_str(),
-                                                          text.c_str(), nullptr);
+    NotifyNotification* bubble =
+        notify_notification_new(title.empty() ? appName_.c_str() : title.c_str(), text.c_str(), nullptr);
     GError* error = nullptr;
     if (!notify_notification_show(bubble, &error)) {
       qe::Log("Notifications: the desktop didn't show the reminder: " +

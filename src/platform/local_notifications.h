@@ -37,7 +37,7 @@ struct PendingNotification {
 enum class NotificationPermission {
   NotNeeded,  // the device shows an app's notifications without asking
   Given,
-  Refused,    // the device needs a permission that the user has not given
+  Refused,  // the device needs a permission that the user has not given
 };
 
 class NotificationBackend {

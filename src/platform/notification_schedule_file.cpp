@@ -13,7 +13,8 @@ constexpr int kFormat = 1;
 
 qe::Result<std::string> TextMember(const qe::JsonDocument& record, const char* name) {
   const auto it = record.find(name);
-  if (it == record.end() || !it->is_string()) return qe::Failure{std::string("a reminder without its \"") + name + "\""};
+  if (it == record.end() || !it->is_string())
+    return qe::Failure{std::string("a reminder without its \"") + name + "\""};
   return it->get<std::string>();
 }
 

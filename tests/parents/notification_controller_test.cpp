@@ -140,8 +140,8 @@ class RecordingDevice final : public quillory::platform::NotificationBackend {
 };
 
 TEST_F(NotificationControllerTest, OneChannelAndExactlyTwoRemindersPerStayAwayWhereThePermissionIsGiven) {
-  for (const auto permission : {quillory::platform::NotificationPermission::Given,
-                                quillory::platform::NotificationPermission::Refused}) {
+  for (const auto permission :
+       {quillory::platform::NotificationPermission::Given, quillory::platform::NotificationPermission::Refused}) {
     auto device = std::make_unique<RecordingDevice>(permission);
     const RecordingDevice& recording = *device;
     engine->System<quillory::platform::LocalNotifications>().Install(std::move(device));

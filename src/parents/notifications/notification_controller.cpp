@@ -2,21 +2,20 @@
 
 #include <cmath>
 
+#include "engine/core/ascii_case.h"
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
-#include "engine/localization/text_tables.h"
 #include "engine/routine/start_routine.h"
 #include "engine/routine/waits.h"
 #include "engine/scene/engine.h"
+#include "parents/locale/notification_localized_texts.h"
 #include "platform/iso_time.h"
 #include "platform/wall_clock.h"
 #include "shell/startup/notification_interval.h"
-#include "engine/core/ascii_case.h"
 
 namespace StageUtils {
 namespace {
 
-constexpr const char* kTextsTable = "notification-texts";
 constexpr const char* kEnglish = "english";
 
 }  // namespace
@@ -36,8 +35,8 @@ std::chrono::seconds NotificationController::TimerStruct::Span() const {
 }
 
 std::string NotificationController::GetLocalizedText(std::string_view nameOfText, std::string_view language) const {
-  const std::string name =
-      qe::AsciiLower(language.empty() ? GetEngine().System<qe::Localization>().CurrentLanguage() : std::string(language));
+  const std::string name = qe::AsciiLower(language.empty() ? GetEngine().System<qe::Localization>().CurrentLanguage()
+                                                           : std::string(language));
   const auto english = textsByLanguage.find(kEnglish);
   auto texts = textsByLanguage.find(name);
   if (texts == textsByLanguage.end()) texts = english;
@@ -49,7 +48,8 @@ std::string NotificationController::GetLocalizedText(std::string_view nameOfText
 
 void NotificationController::Settings(TimerStruct firstNot, TimerStruct repNot, std::string firstMessage,
                                       std::string repeatedMessage) {
-  for (auto [timer, given] : {std::pair{&firstNotificationTimer, firstNot}, std::pair{&repeatNotificationTimer, repNot}}) {
+  for (auto [timer, given] :
+       {std::pair{&firstNotificationTimer, firstNot}, std::pair{&repeatNotificationTimer, repNot}}) {
     if (given.Span() < std::chrono::seconds(0) || given.Span() > kLongestNotificationInterval)
       qe::Log("Notifications: a delay beyond a year is refused");
     else
@@ -59,10 +59,7 @@ void NotificationController::Settings(TimerStruct firstNot, TimerStruct repNot, 
   repeatedNotificationMessage = std::move(repeatedMessage);
 }
 
-void NotificationController::Awake() {
-  if (qe::TextTableRef table = GetEngine().System<qe::TextTables>().Table(kTextsTable))
-    for (const auto& [language, texts] : table->rows) textsByLanguage[language] = {texts.begin(), texts.end()};
-}
+void NotificationController::Awake() { textsByLanguage = NotificationLocalizedTexts::ByLanguage(); }
 
 void NotificationController::Start() {
   GetEngine().DontDestroyOnLoad(&GetGameObject());
@@ -77,10 +74,10 @@ void NotificationController::OnApplicationPause(bool paused) {
     qe::Log("Notifications: reminders cleared");
     return;
   }
-  std::string instant = GetLocalizedText(kInstantMessage, "");
-  std::string later = GetLocalizedText(kLaterMessage, "");
-  if (instant.empty()) instant = GetLocalizedText(kInstantMessage, kEnglish);
-  if (later.empty()) later = GetLocalizedText(kLaterMessage, kEnglish);
+  std::string instant = GetLocalizedText(NotificationLocalizedTexts::kInstantMessage, "");
+  std::string later = GetLocalizedText(NotificationLocalizedTexts::kLaterMessage, "");
+  if (instant.empty()) instant = GetLocalizedText(NotificationLocalizedTexts::kInstantMessage, kEnglish);
+  if (later.empty()) later = GetLocalizedText(NotificationLocalizedTexts::kLaterMessage, kEnglish);
   ClearAll();
   if (Backend().Permission() == quillory::platform::NotificationPermission::Refused) {
     qe::Log("Notifications: no permission to post reminders, none scheduled");
@@ -96,7 +93,8 @@ void NotificationController::RegisterForNotif() {
 
 void NotificationController::ScheduleNotification(const TimerStruct& timer, const std::string& message,
                                                   bool /*canRepeat*/) {
-  const auto now = static_cast<std::int64_t>(std::floor(GetEngine().System<quillory::platform::WallClock>().UnixSeconds()));
+  const auto now =
+      static_cast<std::int64_t>(std::floor(GetEngine().System<quillory::platform::WallClock>().UnixSeconds()));
   const std::int64_t fireTime = now + timer.Span().count();
   qe::Log("Notifications: a reminder for " + quillory::platform::FormatIsoTimeUtc(fireTime));
   Backend().Schedule({"", message, fireTime, kChannelId});

@@ -19,6 +19,7 @@
 #include "engine/document/component_registry.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+#include "parents/locale/notification_localized_texts.h"
 #include "platform/local_notifications.h"
 
 namespace StageUtils {
@@ -49,15 +50,13 @@ class NotificationController : public qe::Component {
   static constexpr const char* kChannelName = "Default Channel";
   static constexpr const char* kChannelDescription = "Generic notifications";
   static constexpr int kChannelImportance = 3;
-  static constexpr const char* kInstantMessage = "instant-message";
-  static constexpr const char* kLaterMessage = "later-message";
 
   TimerStruct firstNotificationTimer{3, 0, 0, 0};
   TimerStruct repeatNotificationTimer{4, 0, 0, 0};
   std::string firstNotificationMessage = "The adventures of Nuvo Tam and his friends are waiting for you.";
   std::string repeatedNotificationMessage = "Nuvo Tam and his friends are waiting for you";
   // Lower-case language name → text key → text, from the built-in notification texts.
-  std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> textsByLanguage;
+  std::map<std::string, NotificationLocalizedTexts::Texts, std::less<>> textsByLanguage;
 
   // The text under `nameOfText` for a language name ("" is the current language), from its own
   // row, else the English one.
