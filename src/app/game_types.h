@@ -15,6 +15,7 @@
 #include "games/sort/types/sort_types_types.h"
 #include "parents/gate/gate_types.h"
 #include "parents/locale/locale_types.h"
+#include "parents/notifications/notification_controller.h"
 #include "parents/page/page_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
@@ -28,14 +29,14 @@
 namespace quillory {
 
 using GameTypes =
-    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs,
-                 StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
-                 StageUtils::SceneTransition, QuilloryApp::FrameworkTypes, QuilloryApp::GameSortColors::SortColorsTypes,
-                 QuilloryApp::GameSortTypes::SortTypesTypes, QuilloryApp::GameSortShapes::SortShapesTypes,
-                 QuilloryApp::GameSortSizes::SortSizesTypes, Zarvino::stage_utils::BackKeyTypes,
-                 ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes, WidgetTypes, QuilloryApp::MenuTypes,
-                 QuilloryApp::ColoringGame::ColoringTypes, QuilloryApp::MemoryGame::MemoryTypes,
-                 QuilloryApp::GameSortAmount::SortAmountTypes, QuilloryApp::PuzzlesGame::PuzzlesTypes, ParentsPageTypes,
-                 LocaleTypes>;
+    qe::TypeList<QuilloryHelpers::SessionTypes, StageUtils::UtilsTypes, StageUtils::RateUs, StageUtils::CustomRateUs,
+                 StageUtils::NotificationController, StageUtils::SoundManager::Audio::AudioTypes,
+                 StageUtils::OriginColorToFade, StageUtils::SceneTransition, QuilloryApp::FrameworkTypes,
+                 QuilloryApp::GameSortColors::SortColorsTypes, QuilloryApp::GameSortTypes::SortTypesTypes,
+                 QuilloryApp::GameSortShapes::SortShapesTypes, QuilloryApp::GameSortSizes::SortSizesTypes,
+                 Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
+                 WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes,
+                 QuilloryApp::MemoryGame::MemoryTypes, QuilloryApp::GameSortAmount::SortAmountTypes,
+                 QuilloryApp::PuzzlesGame::PuzzlesTypes, ParentsPageTypes, LocaleTypes>;
 
 }  // namespace quillory

@@ -119,6 +119,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                          "expected a pack: arctic, asia, city, desert, jungle, sea, space or wild-west", "PACK"));
   app.add_flag("--trace-sounds", options.traceSounds,
                "Print a line for every sound, voice and melody started: KIND SECONDS CLIP");
+  std::string alertAnswer = "later";
+  app.add_option("--alert-answer", alertAnswer,
+                 "With --headless: how a store's alert is answered, by its positive (now) or negative (later) button")
+      ->check(CLI::IsMember({"now", "later"}));
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForVersion& version) {
@@ -137,6 +141,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   if (!window.empty()) ParseWindowSize(window, options.windowWidth, options.windowHeight);
   if (!now.empty()) options.now = platform::ParseIsoTime(now);
   if (!pack.empty()) options.pack = ParsePackName(pack);
+  options.alertAnswersNow = alertAnswer == "now";
   return options;
 }
 

@@ -8,9 +8,13 @@
 #include "engine/storage/data_folder.h"
 #include "platform/app_settings.h"
 #include "platform/desktop_device_services.h"
+#include "platform/desktop_notifications.h"
 #include "platform/device_language.h"
+#include "platform/local_notifications.h"
+#include "platform/notification_schedule_file.h"
 #include "platform/settings_file.h"
 #include "platform/sound_trace.h"
+#include "platform/store_review.h"
 #include "platform/wall_clock.h"
 #include "session/game_manager.h"
 
@@ -43,6 +47,18 @@ void PreparePlatform(qe::Engine& engine, const Options& options) {
     });
 
   if (options.pack) QuilloryHelpers::GameManager::SetCurrentPack(*options.pack);
+
+  // A window can show a dialog box and desktop bubbles; a headless run answers alerts as told and
+  // only logs the reminders that fall due.
+  auto& storeReview = engine.System<platform::StoreReview>();
+  if (options.headless) {
+    storeReview.Install(std::make_unique<platform::ScriptedAlert>(
+        options.alertAnswersNow ? platform::AlertAnswer::Positive : platform::AlertAnswer::Negative));
+  } else {
+    storeReview.Install(std::make_unique<platform::MessageBoxAlert>());
+    engine.System<platform::LocalNotifications>().Install(std::make_unique<platform::DesktopNotifications>(
+        qe::DataFolder() / platform::kNotificationScheduleFileName, platform::MakeDesktopPopups("Quillory")));
+  }
 }
 
 }  // namespace quillory

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 
 namespace quillory::platform {
 namespace {
@@ -74,6 +75,19 @@ std::optional<IsoTime> ParseIsoTime(std::string_view text) {
   const std::int64_t days = std::chrono::sys_days(date).time_since_epoch().count();
   const std::int64_t local = days * 86400 + hour * 3600 + minute * 60 + second;
   return IsoTime{static_cast<double>(local - offset) + fraction, offset};
+}
+
+std::string FormatIsoTimeUtc(std::int64_t unixSeconds) {
+  constexpr std::int64_t kDay = 86400;
+  const std::int64_t days = unixSeconds >= 0 ? unixSeconds / kDay : -((-unixSeconds + kDay - 1) / kDay);
+  const std::int64_t secondOfDay = unixSeconds - days * kDay;
+  const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(days))};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                static_cast<int>(secondOfDay % 60));
+  return text;
 }
 
 }  // namespace quillory::platform

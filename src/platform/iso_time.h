@@ -2,7 +2,9 @@
 // "2026-03-02T11:00:00+02:00", "2026-03-02T04:30:00-04:30". Seconds may carry a fraction.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quillory::platform {
@@ -15,5 +17,8 @@ struct IsoTime {
 // The moment, or nothing for text that is not a whole date and time with "Z" or "+hh:mm"/"-hh:mm"
 // (a calendar date that doesn't exist, an hour of 24, an offset beyond 14 hours).
 std::optional<IsoTime> ParseIsoTime(std::string_view text);
+
+// The whole second `unixSeconds` in UTC, as ParseIsoTime reads it back: "2026-03-05T09:00:00Z".
+std::string FormatIsoTimeUtc(std::int64_t unixSeconds);
 
 }  // namespace quillory::platform

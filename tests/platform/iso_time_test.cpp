@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace quillory::platform {
 namespace {
 
@@ -52,6 +54,24 @@ TEST(IsoTimeTest, RefusesAnythingButAWholeDateAndTimeWithItsZone) {
                           "2026-03-02T09:00:00z",
                           "tomorrow"}) {
     EXPECT_FALSE(ParseIsoTime(bad).has_value()) << bad;
+  }
+}
+
+TEST(IsoTimeTest, WritesWholeSecondsInUtcThatReadBack) {
+  struct Case {
+    std::int64_t unixSeconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "1970-01-01T00:00:00Z"},
+      {1772442000, "2026-03-02T09:00:00Z"},
+      {1709251199, "2024-02-29T23:59:59Z"},
+      {-1, "1969-12-31T23:59:59Z"},  // a day before 1970 counts down, not up
+      {-86400, "1969-12-31T00:00:00Z"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatIsoTimeUtc(c.unixSeconds), c.text);
+    EXPECT_DOUBLE_EQ(ParseIsoTime(c.text)->unixSeconds, static_cast<double>(c.unixSeconds));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "parents/gate/parental_gate_math.h"
+#include "parents/rate_us.h"
 #include "session/game_manager.h"
 #include "session/pack_helper.h"
 #include "shell/back/escape_button_click_handler.h"
@@ -77,7 +78,8 @@ void MainMenu::Start() {
   levelChangeCalled = false;
   SoundEffect::PlayMusic(AudioManager::audioController.Get(), game_gb_menu, 1);
   if (qe::GameObject* button = parentButton.Get()) button->GetTransform().SetAsLastSibling();
-  // The rating prompt's check (counts 4 and 15) joins here once the prompt exists.
+  if (StageUtils::RateUs* rateUs = StageUtils::RateUs::instance.Get())
+    rateUs->ShowIfNeeded(kFirstRatingScore, kRepeatedRatingScore);
 }
 
 void MainMenu::OnDestroy() { EscapeButtonClickHandler::Unsubscribe(escapeSubscription_); }
@@ -121,6 +123,7 @@ void MainMenu::ParentButtonPressed() {
   gate->ShowPopup(
       [menu = qe::Weak<MainMenu>(this)] {
         if (!menu) return;
+        if (StageUtils::RateUs* rateUs = StageUtils::RateUs::instance.Get()) rateUs->GrownUpPassedGate();
         if (StageUtils::SceneTransition* transition = StageUtils::SceneTransition::_instance())
           qe::StartRoutine(*menu.Get(), transition->LoadSceneAsyncWithTransition(kParentalScene, 1));
       },

@@ -33,6 +33,9 @@ class MainMenu : public StageUtils::CustomScrollView::MenuScrollview {
 
   static constexpr const char* kGalleryScene = "Gallery";
   static constexpr const char* kParentalScene = "ParentalPage";
+  // The points of finished games at which a rating request falls due: the first, and every later one.
+  static constexpr int kFirstRatingScore = 4;
+  static constexpr int kRepeatedRatingScore = 15;
   static constexpr const char* kBiomKey = "Biom";
   static constexpr float kGapOfHeight = 0.01f;
   static constexpr float kCentringSpeed = 0.3f;

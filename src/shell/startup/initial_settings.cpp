@@ -9,8 +9,10 @@
 #include "engine/routine/start_routine.h"
 #include "engine/scene/device_settings.h"
 #include "engine/scene/engine.h"
+#include "parents/notifications/notification_controller.h"
 #include "parents/rate_us.h"
 #include "shell/scene_transition.h"
+#include "shell/startup/notification_interval.h"
 #include "utils/sound_effect.h"
 
 namespace StageUtils {
@@ -109,13 +111,27 @@ void InitialSettings::ApplyOrientation() {
 }
 
 // The services in the order the later scenes expect them. "[Shelf Data Controller]" (after the
-// transition) and "[Notification Controller]" (before the music, its timers read from
-// ReadNotificationInterval of the two interval fields) come with the shelf and the reminders.
+// transition) comes with the shelf.
 void InitialSettings::CreateServices() {
   qe::Engine& engine = GetEngine();
   CreateSceneTransitionService(engine);
+  CreateNotificationService();
   CreateBackgroundMusicService(engine);
   engine.CreateObject(kRateUsName)->AddComponent<RateUs>();
+}
+
+// The reminders' controller, once per run, its two delays from the interval fields (a malformed one
+// keeps its timer's default).
+void InitialSettings::CreateNotificationService() {
+  qe::Engine& engine = GetEngine();
+  if (engine.Find(kNotificationControllerName)) return;
+  auto& controller = *engine.CreateObject(kNotificationControllerName)->AddComponent<NotificationController>();
+  const auto apply = [](NotificationController::TimerStruct& timer, const std::string& text, std::string_view field) {
+    if (const std::optional<std::chrono::seconds> span = ReadNotificationInterval(text, field))
+      timer = NotificationController::TimerStruct::FromSpan(*span);
+  };
+  apply(controller.firstNotificationTimer, firstNotificationInterval, "firstNotificationInterval");
+  apply(controller.repeatNotificationTimer, repeatNotificationInterval, "repeatNotificationInterval");
 }
 
 }  // namespace StageUtils

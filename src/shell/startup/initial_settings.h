@@ -51,6 +51,7 @@ class InitialSettings : public qe::Component {
   static constexpr const char* kSoundEvent = "sound";
   static constexpr int kFrameRate = 60;
   static constexpr const char* kRateUsName = "[Rate Us Controller]";
+  static constexpr const char* kNotificationControllerName = "[Notification Controller]";
 
   std::vector<qe::AudioClipRef> audioFiles;
   Orientation orientation = Orientation::Landscape;
@@ -90,6 +91,7 @@ class InitialSettings : public qe::Component {
   void TakeDeviceLanguage();
   void ApplyOrientation();
   void CreateServices();
+  void CreateNotificationService();
 
   bool leaving_ = false;
 };
