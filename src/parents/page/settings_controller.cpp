@@ -7,6 +7,7 @@
 #include "engine/core/ascii_case.h"
 #include "engine/localization/localization.h"
 #include "engine/scene/engine.h"
+#include "parents/locale/chosen_language.h"
 #include "parents/page/button_switcher.h"
 #include "parents/page/page_click.h"
 #include "parents/page/page_texts.h"
@@ -88,7 +89,10 @@ void SettingsController::OnPointerClick(const qe::PointerEventData& eventData) {
   if (!text || std::ranges::find(allLanguages, text->text) == allLanguages.end()) return;
   auto& localization = GetEngine().System<qe::Localization>();
   const std::string name = LocalizationNameOf(item->Name());
-  if (localization.HasLanguage(name)) localization.SetCurrentLanguage(name);
+  if (localization.HasLanguage(name)) {
+    localization.SetCurrentLanguage(name);
+    RememberChosenLanguage(GetEngine());
+  }
   ShowCurrentLanguage();
   ShowLanguageList(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/routine/start_routine.h"
 #include "engine/scene/device_settings.h"
 #include "engine/scene/engine.h"
+#include "parents/locale/chosen_language.h"
 #include "parents/notifications/notification_controller.h"
 #include "parents/rate_us.h"
 #include "shell/scene_transition.h"
@@ -38,7 +39,9 @@ void InitialSettings::TakeDeviceLanguage() {
   auto& localization = GetEngine().System<qe::Localization>();
   const qe::DeviceLanguage& device = localization.Device();
   qe::Log("device language: " + device.threeLetterIsoName + ", " + device.systemLanguage);
-  if (device.systemLanguage == "SerboCroatian")
+  if (const std::optional<std::string> chosen = ChosenLanguage(GetEngine()))  // a grown-up's pick wins
+    localization.SetCurrentLanguage(*chosen);
+  else if (device.systemLanguage == "SerboCroatian")
     localization.SetCurrentLanguage("Croatian");
   else if (!device.systemLanguage.empty() && device.systemLanguage != "Unknown")  // empty: nothing reported
     localization.SetCurrentLanguage(device.systemLanguage);

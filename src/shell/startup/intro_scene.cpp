@@ -2,6 +2,7 @@
 
 #include "engine/localization/localization.h"
 #include "engine/scene/engine.h"
+#include "parents/locale/chosen_language.h"
 #include "session/game_manager.h"
 
 namespace QuilloryApp {
@@ -19,9 +20,10 @@ void IntroScene::SkipButtonPressed() { Leave(); }
 void IntroScene::StartGame() {
   auto& localization = GetEngine().System<qe::Localization>();
   const std::string& windowsName = localization.Device().threeLetterWindowsName;
-  if (windowsName == "IVL")
+  const bool picked = ChosenLanguage(GetEngine()).has_value();  // a grown-up's pick stays as the start-up set it
+  if (!picked && windowsName == "IVL")
     localization.SetCurrentLanguageCode("en");
-  else if (windowsName == "FIN")
+  else if (!picked && windowsName == "FIN")
     localization.SetCurrentLanguageCode("fi");
   QuilloryHelpers::GameManager::GetInstance();
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "parental_page_fixture.h"
+#include "parents/locale/chosen_language.h"
 #include "platform/app_settings.h"
 
 namespace parents_page_testing {
@@ -199,6 +200,13 @@ TEST_F(LanguagePickerTest, APickedLanguageIsSetAndShownAndTheListCloses) {
     EXPECT_FALSE(At(In(kWide, "Card/PageSettings/Languages")).ActiveSelf());
     EXPECT_TRUE(At(In(kWide, "Card/PageSettings/Main")).ActiveSelf());
   }
+}
+
+TEST_F(LanguagePickerTest, APickedLanguageIsKeptForTheNextStartAndAnUnknownOneIsNot) {
+  Pick("japanese");
+  EXPECT_EQ(engine.System<qe::Preferences>().GetString(kChosenLanguageKey), "Japanese");
+  Pick("malayalam");
+  EXPECT_EQ(engine.System<qe::Preferences>().GetString(kChosenLanguageKey), "Japanese");
 }
 
 TEST_F(LanguagePickerTest, EveryWordOfThePageFollowsTheLanguageWithEnglishWhereARowLacksIt) {

@@ -13,6 +13,7 @@
 #include "audio/background_music.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/device_settings.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "intro_fixture.h"
+#include "parents/locale/chosen_language.h"
 #include "parents/rate_us.h"
 #include "shell/startup/plain_intro_scene.h"
 
@@ -128,6 +130,23 @@ TEST_F(ApplicationIntroTest, TakesTheDevicesLanguageWithItsCorrections) {
     EXPECT_EQ(localization.CurrentLanguageCode(), c.code);
     qe::Destroy(&intro.GetGameObject());
   }
+}
+
+TEST_F(ApplicationIntroTest, ALanguagePickedOnTheParentsPageWinsOverTheDevicesEveryStart) {
+  for (const char* windowsName : {"DEU", "IVL", "FIN"}) {
+    SCOPED_TRACE(windowsName);
+    localization.SetCurrentLanguage("Croatian");
+    RememberChosenLanguage(engine);
+    localization.SetCurrentLanguage("English");
+    localization.SetDevice({"", "", windowsName, "German"});
+    IntroScene& intro = StartIntro<IntroScene>();
+    EXPECT_EQ(localization.CurrentLanguage(), "Croatian");
+    qe::Destroy(&intro.GetGameObject());
+  }
+  engine.System<qe::Preferences>().SetString(kChosenLanguageKey, "Klingon");  // no longer in the list
+  localization.SetDevice({"", "", "DEU", "German"});
+  StartIntro<IntroScene>();
+  EXPECT_EQ(localization.CurrentLanguage(), "German");
 }
 
 TEST_F(ApplicationIntroTest, LogsTheDevicesLanguageWhenCreated) {
