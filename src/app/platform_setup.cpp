@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bundles/internet_manager.h"
 #include "engine/localization/localization.h"
 #include "platform/device_language.h"
 #include "platform/sound_trace.h"
@@ -28,6 +29,9 @@ void PreparePlatform(qe::Engine& engine, const Options& options) {
     });
 
   if (options.pack) QuilloryHelpers::GameManager::SetCurrentPack(*options.pack);
+
+  StageUtils::InternetManager::SetNetworkType(options.offline ? StageUtils::InternetManager::NetworkTypes::None
+                                                              : StageUtils::InternetManager::NetworkTypes::WiFi);
 }
 
 }  // namespace quillory

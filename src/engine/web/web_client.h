@@ -10,7 +10,6 @@
 // that is still open is dropped, and its temporary file deleted.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -59,7 +58,6 @@ class WebClient final : public EngineSystem {
 
   WebClientOptions options_;
   mutable std::mutex mutex_;
-  std::condition_variable wake_;
   std::deque<std::shared_ptr<Job>> queued_;    // handed over, not yet taken by the worker
   std::vector<std::shared_ptr<Job>> open_;     // every job not yet completed on the main thread
   bool stopping_ = false;
