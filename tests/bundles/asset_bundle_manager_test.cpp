@@ -150,7 +150,6 @@ TEST_F(AssetBundleManagerTest, EveryBadDownloadFailsLeavesNothingBehindAndALater
       {"truncated", qe::testing::Misbehaviour{Kind::Truncate}, storyCrc},
       {"redirect loop", qe::testing::Misbehaviour{Kind::RedirectLoop}, storyCrc},
       {"another crc", std::nullopt, "12345"},
-      {"a crc that is no number", std::nullopt, "abc"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -201,12 +200,16 @@ TEST_F(AssetBundleManagerTest, LosingTheNetworkMidDownloadFailsAtOnce) {
   EXPECT_FALSE(AssetBundleManager::IsBundleDownloaded("story"));
 }
 
-TEST_F(AssetBundleManagerTest, UnsafeNamesAreNeverTurnedIntoPaths) {
+TEST_F(AssetBundleManagerTest, UnsafeNamesAndUnreadableCrcsFailWithoutARequest) {
   StartManager();
-  qe::LogCapture log;
   for (const char* name : {"../story", "a/b", ".hidden", ""}) EXPECT_EQ(Download(name).failures, 1) << name;
   EXPECT_FALSE(std::filesystem::exists(DataFolder() / "story-scene"));
   EXPECT_FALSE(std::filesystem::exists(folder / "story-scene"));
+  qe::testing::WriteFile(DataFolder() / "checksum.json", R"([{"name": "story.bundle", "crc": "abc"}])");
+  EXPECT_EQ(Download("story").failures, 1);
+  qe::testing::WriteFile(DataFolder() / "checksum.json", "[]");
+  EXPECT_EQ(Download("story").failures, 1) << "a bundle the list doesn't name can't be checked";
+  EXPECT_EQ(server.RequestsFor(ContentPath("story.bundle")), 0);
 }
 
 TEST_F(AssetBundleManagerTest, DownloadUsesTheNameAsGivenAndShippedBundlesTheLowerCasedName) {

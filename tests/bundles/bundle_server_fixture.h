@@ -49,6 +49,7 @@ class BundleServerFixture : public ::testing::Test {
 
   BundleServerFixture() : server(folder / "site"), chosen(folder / "data") {
     std::filesystem::create_directories(ContentFolder());
+    std::filesystem::create_directories(DataFolder());
     std::filesystem::create_directories(folder / "shipped" / "scenes");
     std::filesystem::create_directories(folder / "streaming" / "android");
     qe::testing::WriteFile(folder / "shipped" / "scenes" / "Shipped.json", BundleScene("ShippedMarker"));

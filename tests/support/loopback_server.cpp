@@ -70,6 +70,8 @@ int LoopbackServer::RequestsFor(const std::string& path) const {
 
 void LoopbackServer::Start(int port) {
   server_ = std::make_unique<httplib::Server>();
+  // One request per connection, so going down never waits for an idle client to hang up.
+  server_->set_keep_alive_max_count(1);
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
     std::optional<Misbehaviour> misbehaviour;
     {
