@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bundle_maker.h"
+#include "test_content_server.h"
 #include "bundles/asset_bundle_manager.h"
 #include "bundles/bundle_checksum.h"
 #include "bundles/bundles_types.h"
@@ -45,11 +46,9 @@ struct DownloadReport {
 
 class BundleServerFixture : public ::testing::Test {
  protected:
-  static constexpr const char* kContentPath = "/com.zarvino.quillory/android/7/";
+  static constexpr const char* kContentPath = TestContentServer::kContentPath;
 
-  BundleServerFixture() : server(folder / "site"), chosen(folder / "data") {
-    std::filesystem::create_directories(ContentFolder());
-    std::filesystem::create_directories(DataFolder());
+  BundleServerFixture() : content(folder.Path()), server(content.server), chosen(folder / "data") {
     std::filesystem::create_directories(folder / "shipped" / "scenes");
     std::filesystem::create_directories(folder / "streaming" / "android");
     qe::testing::WriteFile(folder / "shipped" / "scenes" / "Shipped.json", BundleScene("ShippedMarker"));
@@ -57,13 +56,7 @@ class BundleServerFixture : public ::testing::Test {
     registry.Register<BundlesTypes>();
     documents.AddAssetFolder(folder / "shipped");
     engine.SetSceneSource(&documents);
-    auto& settings = engine.System<ContentSettings>();
-    settings.contentServerUrl = server.Url("/");
-    settings.applicationId = "com.zarvino.quillory";
-    settings.buildNumber = "7";
-    settings.platformFolder = "android";
-    settings.dataFolder = DataFolder();
-    settings.streamingAssets = folder / "streaming";
+    content.Configure(engine, DataFolder(), folder / "streaming");
     owner = engine.CreateObject("Owner")->AddComponent<RoutineOwner>();
   }
   ~BundleServerFixture() override {
@@ -71,32 +64,14 @@ class BundleServerFixture : public ::testing::Test {
     InternetManager::SetNetworkType(InternetManager::NetworkTypes::WiFi);
   }
 
-  std::filesystem::path ContentFolder() const { return folder / "site" / std::string(kContentPath).substr(1); }
+  std::filesystem::path ContentFolder() const { return content.ContentFolder(); }
   std::filesystem::path DataFolder() const { return folder / "data"; }
-  std::string ContentPath(const std::string& file) const { return kContentPath + file; }
-
-  // Puts a bundle on the server; its crc as the list writes it.
-  std::string Publish(const std::string& name, const Entries& entries) {
-    PackBundle(ContentFolder() / (name + ".bundle"), entries);
-    return std::to_string(*FileCrc(ContentFolder() / (name + ".bundle")));
-  }
-  void PublishList(const std::vector<std::pair<std::string, std::string>>& entries) {
-    std::string text = "[";
-    for (const auto& [name, crc] : entries)
-      text += std::string(text.size() > 1 ? ", " : "") + R"({"name": ")" + name + R"(", "crc": ")" + crc + R"("})";
-    qe::testing::WriteFile(ContentFolder() / "checksum.json", text + "]");
-  }
+  std::string ContentPath(const std::string& file) const { return content.ContentPath(file); }
+  std::string Publish(const std::string& name, const Entries& entries) { return content.Publish(name, entries); }
+  void PublishList(const std::vector<std::pair<std::string, std::string>>& entries) { content.PublishList(entries); }
   std::string StoredList() const { return qe::testing::ReadFile(DataFolder() / "checksum.json"); }
 
-  // Runs frames until `done`, sleeping a little between them, for at most 20 s of real time.
-  void RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-      engine.RunFrame();
-      ++frames;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
+  void RunUntil(const std::function<bool()>& done) { frames += RunUntilInRealTime(engine, done); }
   // Starts a manager, as the start-up scene does, and waits for its check of the list.
   void StartManager() {
     engine.CreateObject("AssetBundleManager")->AddComponent<AssetBundleManager>();
@@ -128,7 +103,8 @@ class BundleServerFixture : public ::testing::Test {
   }
 
   qe::testing::TempFolder folder;
-  qe::testing::LoopbackServer server;
+  TestContentServer content;
+  qe::testing::LoopbackServer& server;
   qe::testing::ChosenDataFolder chosen;
   qe::ComponentRegistry registry;
   qe::DocumentSceneSource documents{registry};
