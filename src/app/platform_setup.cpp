@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "bundles/internet_manager.h"
+#include "app/game_services.h"
+#include "bundles/content_setup.h"
 #include "engine/localization/localization.h"
 #include "platform/device_language.h"
 #include "platform/sound_trace.h"
@@ -30,8 +31,12 @@ void PreparePlatform(qe::Engine& engine, const Options& options) {
 
   if (options.pack) QuilloryHelpers::GameManager::SetCurrentPack(*options.pack);
 
-  StageUtils::InternetManager::SetNetworkType(options.offline ? StageUtils::InternetManager::NetworkTypes::None
-                                                              : StageUtils::InternetManager::NetworkTypes::WiFi);
+  StageUtils::PrepareContent(engine, {.contentServerUrl = "",
+                                      .applicationId = "com.zarvino.quillory",
+                                      .buildNumber = "",
+                                      .version = QUILLORY_VERSION,
+                                      .assetsFolder = DefaultAssetsFolder(),
+                                      .offline = options.offline});
 }
 
 }  // namespace quillory
