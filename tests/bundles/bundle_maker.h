@@ -5,9 +5,12 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace StageUtils::testing {
 
@@ -26,6 +29,17 @@ inline void PackBundle(const std::filesystem::path& file, const Entries& entries
     }
   }
   if (zip_close(archive) != 0) throw std::runtime_error("couldn't write " + file.string());
+}
+
+// Packs every file below `folder` under its path there.
+inline void PackFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  Entries entries;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    entries[std::filesystem::relative(entry.path(), folder).generic_string()] = {std::istreambuf_iterator<char>(in), {}};
+  }
+  PackBundle(file, entries);
 }
 
 // A small playable scene for a bundle: a camera and one object with a sprite renderer.
