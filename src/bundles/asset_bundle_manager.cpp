@@ -1,5 +1,8 @@
 #include "bundles/asset_bundle_manager.h"
 
+#include <chrono>
+#include <future>
+
 #include "bundles/bundle_checksum.h"
 #include "bundles/bundle_names.h"
 #include "bundles/content_settings.h"
@@ -121,19 +124,26 @@ bool AssetBundleManager::IsBundleDownloaded(const std::string& nameOfAssetBundle
   return Cache(qe::Engine::Current()).Has(CacheKeyOf(nameOfAssetBundle));
 }
 
-qe::Result<AssetBundlePtr> AssetBundleManager::OpenChecked(qe::Engine& engine, const std::string& name,
-                                                          const std::filesystem::path& file) {
-  auto bundle = AssetBundle::ReadFile(name, file);
-  if (!bundle) return bundle;
+qe::Status AssetBundleManager::CheckAddable(qe::Engine& engine, const AssetBundle& bundle) {
   auto* source = dynamic_cast<qe::DocumentSceneSource*>(engine.GetSceneSource());
-  if (!source) return qe::Failure{name + ".bundle: there are no scene documents to add it to"};
-  const auto& documents = *(*bundle)->Documents();
-  for (const auto& [scene, text] : documents.scenes)
-    if (source->Has(scene)) return qe::Failure{name + ".bundle: the scene '" + scene + "' is one of the game's own"};
-  for (const auto& [prefab, text] : documents.prefabs)
-    if (source->HasPrefab(prefab))
-      return qe::Failure{name + ".bundle: the prefab '" + prefab + "' is one of the game's own"};
-  return bundle;
+  const std::string origin = bundle.Name() + std::string(kBundleExtension);
+  if (!source) return qe::Failure{origin + ": there are no scene documents to add it to"};
+  for (const auto& [scene, text] : bundle.Documents()->scenes)
+    if (source->Has(scene)) return qe::Failure{origin + ": the scene '" + scene + "' is one of the game's own"};
+  for (const auto& [prefab, text] : bundle.Documents()->prefabs)
+    if (source->HasPrefab(prefab)) return qe::Failure{origin + ": the prefab '" + prefab + "' is one of the game's own"};
+  return qe::Done{};
+}
+
+qe::Routine AssetBundleManager::ReadOffTheMainThread(std::string name, std::filesystem::path file,
+                                                     std::shared_ptr<qe::Result<AssetBundlePtr>> read) {
+  auto reading = std::async(std::launch::async, [name, file] { return AssetBundle::ReadFile(name, file); });
+  auto ready = [&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+  co_await qe::Until(ready);
+  *read = reading.get();
+  if (*read) {
+    if (auto addable = CheckAddable(qe::Engine::Current(), ***read); !addable) *read = qe::Failure{addable.Message()};
+  }
 }
 
 void AssetBundleManager::Activate(qe::Engine& engine, AssetBundlePtr bundle) {
@@ -170,14 +180,15 @@ qe::Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Sh
   co_await qe::Until(ready);
   const BundleCache cache = Cache(engine);
   if (const auto cached = cache.CachedFile(key)) {
-    if (auto opened = OpenChecked(engine, nameOfAssetBundle, *cached)) {
-      Activate(engine, *opened);
+    auto opened = std::make_shared<qe::Result<AssetBundlePtr>>(qe::Failure{});
+    co_await ReadOffTheMainThread(nameOfAssetBundle, *cached, opened);
+    if (*opened) {
+      Activate(engine, **opened);
       if (onCompleteLoad) onCompleteLoad(activeAssetBundle, true);
       co_return;
-    } else {
-      qe::Log(opened.Message() + "; the cached copy is removed");
-      cache.Evict(key);
     }
+    qe::Log(opened->Message() + "; the cached copy is removed");
+    cache.Evict(key);
   }
   if (url.empty()) {
     fail(fileName + ": no content server is set");
@@ -197,12 +208,16 @@ qe::Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Sh
     fail(destination.Message());
     co_return;
   }
-  auto check = [crc = *crc, name = nameOfAssetBundle](const std::filesystem::path& file) -> qe::Status {
-    auto actual = FileCrc(file);
-    if (!actual) return qe::Failure{actual.Message()};
-    if (*actual != crc)
-      return qe::Failure{name + ".bundle: its CRC-32 is " + std::to_string(*actual) + ", the list's " + std::to_string(crc)};
-    if (auto opened = AssetBundle::ReadFile(name, file); !opened) return qe::Failure{opened.Message()};
+  // The worker checks the finished download and reads it, so the main thread only adds it.
+  auto downloaded = std::make_shared<AssetBundlePtr>();
+  auto check = [crc = *crc, name = nameOfAssetBundle, downloaded](const std::filesystem::path& file) -> qe::Status {
+    auto bytes = qe::ReadWholeFile(file, AssetBundle::kMaxTotalBytes);
+    if (!bytes) return qe::Failure{bytes.Message()};
+    if (const std::uint32_t actual = Crc32(*bytes); actual != crc)
+      return qe::Failure{name + ".bundle: its CRC-32 is " + std::to_string(actual) + ", the list's " + std::to_string(crc)};
+    auto opened = AssetBundle::Read(name, *bytes);
+    if (!opened) return qe::Failure{opened.Message()};
+    *downloaded = std::move(*opened);
     return qe::Done{};
   };
   qe::WebRequestPtr request = engine.System<qe::WebClient>().GetToFile(address, *destination, check);
@@ -221,13 +236,12 @@ qe::Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Sh
     fail(fileName + ": " + request->Response().message);
     co_return;
   }
-  auto opened = OpenChecked(engine, nameOfAssetBundle, *destination);
-  if (!opened) {
+  if (auto addable = CheckAddable(engine, **downloaded); !addable) {
     cache.Evict(key);
-    fail(opened.Message());
+    fail(addable.Message());
     co_return;
   }
-  Activate(engine, *opened);
+  Activate(engine, *downloaded);
   if (onCompleteLoad) onCompleteLoad(activeAssetBundle, false);
 }
 
@@ -242,16 +256,15 @@ qe::Routine AssetBundleManager::LoadAssetBundle(std::string nameOfAssetBundle, O
   UnloadActiveBundle();
   const auto& settings = engine.System<ContentSettings>();
   const std::string fileName = name + std::string(kBundleExtension);
-  co_await qe::NextFrame();
-  auto opened = IsSafeBundleFileName(fileName)
-                    ? OpenChecked(engine, name, settings.streamingAssets / settings.platformFolder / fileName)
-                    : qe::Result<AssetBundlePtr>(qe::Failure{"not a bundle name"});
-  if (!opened) {
+  auto opened = std::make_shared<qe::Result<AssetBundlePtr>>(qe::Failure{"not a bundle name"});
+  if (IsSafeBundleFileName(fileName))
+    co_await ReadOffTheMainThread(name, settings.streamingAssets / settings.platformFolder / fileName, opened);
+  if (!*opened) {
     if (OnLoadFailed) OnLoadFailed();
     qe::Log("Failed to load AssetBundle!" + name);
     co_return;
   }
-  Activate(engine, *opened);
+  Activate(engine, **opened);
   if (onCompleteLoad) onCompleteLoad(activeAssetBundle);
 }
 

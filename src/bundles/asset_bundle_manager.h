@@ -76,8 +76,11 @@ class AssetBundleManager : public qe::Component {
   static BundleCache Cache(qe::Engine& engine);
   static std::filesystem::path StoredListFile(qe::Engine& engine);
   static void Activate(qe::Engine& engine, AssetBundlePtr bundle);
-  static qe::Result<AssetBundlePtr> OpenChecked(qe::Engine& engine, const std::string& name,
-                                               const std::filesystem::path& file);
+  // A bundle may add scenes and prefabs, never stand in for the game's own.
+  static qe::Status CheckAddable(qe::Engine& engine, const AssetBundle& bundle);
+  // Reads the bundle file on a thread of its own while frames go on, then checks it can be added.
+  static qe::Routine ReadOffTheMainThread(std::string name, std::filesystem::path file,
+                                          std::shared_ptr<qe::Result<AssetBundlePtr>> read);
 
   static bool checkDone_;
   static AssetBundleManager* instance_;

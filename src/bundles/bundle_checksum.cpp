@@ -2,11 +2,22 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fstream>
 
 namespace StageUtils {
+
+std::uint32_t Crc32(std::string_view bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  while (!bytes.empty()) {
+    const auto chunk = static_cast<uInt>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), chunk);
+    bytes.remove_prefix(chunk);
+  }
+  return static_cast<std::uint32_t>(crc);
+}
 
 qe::Result<std::uint32_t> FileCrc(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -12,6 +12,8 @@
 
 namespace StageUtils {
 
+// The CRC-32 of the bytes.
+std::uint32_t Crc32(std::string_view bytes);
 // The CRC-32 of the file's bytes, or why it couldn't be read.
 qe::Result<std::uint32_t> FileCrc(const std::filesystem::path& file);
 

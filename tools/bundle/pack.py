@@ -105,6 +105,7 @@ def pack(folder, out):
                 info.external_attr = 0o644 << 16
                 with open(path, "rb") as source:
                     archive.writestr(info, source.read())
+        os.chmod(temporary, 0o644)
         os.replace(temporary, out)
     except BaseException:
         os.unlink(temporary)

@@ -16,7 +16,8 @@
 //
 // A download into a file is written to "<destination>.part" and becomes the destination only after a
 // 2xx status, a complete body and the caller's check of the finished file; anything else deletes the
-// temporary and the destination is left as it was.
+// temporary and the destination is left as it was. The file is flushed, not synced, before the
+// rename: a caller that keeps it across power cuts checks it when it opens it.
 #pragma once
 
 #include <atomic>

@@ -1,7 +1,5 @@
 #include "engine/web/web_transfer.h"
 
-#include <unistd.h>
-
 #include <string>
 #include <system_error>
 
@@ -29,9 +27,12 @@ void Fail(WebClient::Job& job, WebError error, std::string message) {
   job.response.message = std::move(message);
 }
 
+// Flushed but not synced: a download can always be fetched again, and its caller checks what it
+// opens (a bundle's archive carries the CRC of every entry), so a power cut costs at most a second
+// download, while a sync would cost every download as long again as the transfer.
 void CloseSink(WebClient::Job& job) {
   if (!job.file) return;
-  const bool flushed = std::fflush(job.file) == 0 && ::fsync(fileno(job.file)) == 0;
+  const bool flushed = std::fflush(job.file) == 0;
   if (std::fclose(job.file) != 0 || !flushed) job.writeFailed = true;
   job.file = nullptr;
 }
