@@ -31,6 +31,9 @@ std::vector<std::string> StaleBundles(const std::vector<BundleChecksum>& stored,
                                       const std::vector<BundleChecksum>& received) {
   std::vector<std::string> stale;
   for (const auto& old : stored) {
+    // A name listed twice counts once, by its first entry in both lists, so a list compared with
+    // itself never evicts anything.
+    if (ChecksumOf(stored, old.name) != &old.crc) continue;
     const std::string* crc = ChecksumOf(received, old.name);
     if (!crc || *crc == old.crc || !IsSafeBundleFileName(old.name)) continue;
     auto name = BundleNameOf(old.name);

@@ -20,9 +20,9 @@ struct BundleChecksum {
 // texts is refused whole (other keys of an entry are passed over).
 qe::Result<std::vector<BundleChecksum>> ParseChecksumList(std::string_view text);
 
-// The bundle names (without ".bundle") to evict when `received` replaces `stored`: those of stored
-// entries whose first namesake in `received` has another crc. Entries in only one list evict
-// nothing, and a name that is not a safe bundle file name is never returned.
+// The bundle names (without ".bundle") to evict when `received` replaces `stored`: those whose first
+// entry in `stored` has another crc than their first entry in `received`. Entries in only one list
+// evict nothing, and a name that is not a safe bundle file name is never returned.
 std::vector<std::string> StaleBundles(const std::vector<BundleChecksum>& stored,
                                       const std::vector<BundleChecksum>& received);
 

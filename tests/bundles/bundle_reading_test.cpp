@@ -50,6 +50,8 @@ TEST(ChecksumList, AChangedCrcMakesOnlyThatBundleStale) {
                                                 {"../evil.bundle", "40"}, {"short", "50"}};
   EXPECT_EQ(StaleBundles(stored, received), std::vector<std::string>{"changed"})
       << "the first namesake counts; gone, new and unsafe names evict nothing";
+  const std::vector<BundleChecksum> twice = {{"a.bundle", "1"}, {"a.bundle", "2"}};
+  EXPECT_TRUE(StaleBundles(twice, twice).empty()) << "a name listed twice is judged by its first entry";
   EXPECT_TRUE(StaleBundles({}, received).empty());
   EXPECT_TRUE(StaleBundles(stored, {}).empty());
 }
