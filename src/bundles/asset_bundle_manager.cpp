@@ -58,8 +58,7 @@ void AssetBundleManager::Start() {
   instance_ = this;
   checkDone_ = false;
   auto& settings = GetEngine().System<ContentSettings>();
-  if (settings.contentServerUrl.empty()) {
-    qe::Log("No content server is set: bundle downloads are off");
+  if (settings.contentServerUrl.empty()) {  // downloads are off (the binary said so once)
     url.clear();
     checkDone_ = true;
     return;
@@ -190,8 +189,8 @@ qe::Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Sh
     qe::Log(opened->Message() + "; the cached copy is removed");
     cache.Evict(key);
   }
-  if (url.empty()) {
-    fail(fileName + ": no content server is set");
+  if (url.empty()) {  // downloads are off
+    fail("");
     co_return;
   }
   const std::string address = url + fileName;

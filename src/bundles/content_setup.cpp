@@ -2,6 +2,7 @@
 
 #include "bundles/content_settings.h"
 #include "bundles/internet_manager.h"
+#include "engine/core/log.h"
 #include "engine/web/web_client.h"
 
 namespace StageUtils {
@@ -14,6 +15,7 @@ void PrepareContent(qe::Engine& engine, const ContentConfig& config) {
   settings.applicationId = config.applicationId;
   settings.buildNumber = config.buildNumber;
   settings.streamingAssets = config.assetsFolder / "bundles";
+  if (config.contentServerUrl.empty()) qe::Log("No content server is set: bundle downloads are off");
   qe::WebClientOptions options;
   options.userAgent = "Quillory/" + config.version;
   options.fileRoot = config.assetsFolder;
