@@ -83,7 +83,7 @@ qe::Routine AssetBundleManager::CheckForChanges() {
   struct MarkDone {
     ~MarkDone() { checkDone_ = true; }
   } markDone;
-  const std::string address = url + ContentSettings::kChecksumFile;
+  const std::string address = url + std::string(ContentSettings::kChecksumFile);
   qe::Log("url: " + address);
   if (!InternetManager::IsInternetWorking()) {
     qe::Log("Internet not working");
