@@ -173,6 +173,14 @@ TEST_F(AssetBundleManagerTest, EveryBadDownloadFailsLeavesNothingBehindAndALater
   EXPECT_EQ(Download("story").completions, 1);
 }
 
+TEST_F(AssetBundleManagerTest, AWrongContentTypeDoesNotMatterWhenTheBytesCheckOut) {
+  server.Misbehave(ContentPath("checksum.json"), {Kind::WrongType});
+  server.Misbehave(ContentPath("story.bundle"), {Kind::WrongType});
+  StartManager();
+  EXPECT_EQ(StoredList(), qe::testing::ReadFile(ContentFolder() / "checksum.json"));
+  EXPECT_EQ(Download("story").completions, 1);
+}
+
 TEST_F(AssetBundleManagerTest, ABundleThatWouldReplaceAShippedSceneIsRefused) {
   const auto crc = Publish("sneaky", GoodBundle({"Shipped"}));
   PublishList({{"sneaky.bundle", crc}});
