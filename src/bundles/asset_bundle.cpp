@@ -98,7 +98,8 @@ qe::Result<AssetBundlePtr> AssetBundle::Read(std::string name, std::string_view 
       documents->scenes.insert_or_assign(scene, std::move(*contents));
     } else if (auto prefab = DocumentName(path, "prefabs/"); !prefab.empty()) {
       documents->prefabs.insert_or_assign(prefab, std::move(*contents));
-    } else if (std::any_of(kFileFolders.begin(), kFileFolders.end(), [&](auto folder) { return path.starts_with(folder); })) {
+    } else if (std::any_of(kFileFolders.begin(), kFileFolders.end(),
+                           [&](auto folder) { return path.starts_with(folder); })) {
       bundle->files_.insert_or_assign(path, std::move(*contents));
     } else {
       return qe::Failure{where + ": not a manifest, document, picture, sound or skeleton"};
@@ -108,7 +109,8 @@ qe::Result<AssetBundlePtr> AssetBundle::Read(std::string name, std::string_view 
   auto manifest = ParseBundleManifest(*manifestText);
   if (!manifest) return qe::Failure{origin + ":" + manifest.Message()};
   for (const auto& scene : manifest->scenes)
-    if (!documents->scenes.contains(scene)) return qe::Failure{origin + ": the manifest's scene '" + scene + "' is missing"};
+    if (!documents->scenes.contains(scene))
+      return qe::Failure{origin + ": the manifest's scene '" + scene + "' is missing"};
   bundle->manifest_ = std::move(*manifest);
   bundle->documents_ = std::move(documents);
   return bundle;

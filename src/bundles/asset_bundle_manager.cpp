@@ -130,7 +130,8 @@ qe::Status AssetBundleManager::CheckAddable(qe::Engine& engine, const AssetBundl
   for (const auto& [scene, text] : bundle.Documents()->scenes)
     if (source->Has(scene)) return qe::Failure{origin + ": the scene '" + scene + "' is one of the game's own"};
   for (const auto& [prefab, text] : bundle.Documents()->prefabs)
-    if (source->HasPrefab(prefab)) return qe::Failure{origin + ": the prefab '" + prefab + "' is one of the game's own"};
+    if (source->HasPrefab(prefab))
+      return qe::Failure{origin + ": the prefab '" + prefab + "' is one of the game's own"};
   return qe::Done{};
 }
 
@@ -213,7 +214,8 @@ qe::Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Sh
     auto bytes = qe::ReadWholeFile(file, AssetBundle::kMaxTotalBytes);
     if (!bytes) return qe::Failure{bytes.Message()};
     if (const std::uint32_t actual = Crc32(*bytes); actual != crc)
-      return qe::Failure{name + ".bundle: its CRC-32 is " + std::to_string(actual) + ", the list's " + std::to_string(crc)};
+      return qe::Failure{name + ".bundle: its CRC-32 is " + std::to_string(actual) + ", the list's " +
+                         std::to_string(crc)};
     auto opened = AssetBundle::Read(name, *bytes);
     if (!opened) return qe::Failure{opened.Message()};
     *downloaded = std::move(*opened);

@@ -33,7 +33,8 @@ class BigFileTransfer : public qe::Component {
   // Writes `data` to `savePath` (replacing any file) on a worker thread. Without an instance, one is
   // made on an object of its own, kept across scene loads. Null `data` writes nothing and reports
   // false ("Data Not Saved").
-  static void WriteAllBytesAsync(std::shared_ptr<const std::string> data, std::string savePath, OnWriteComplete callback);
+  static void WriteAllBytesAsync(std::shared_ptr<const std::string> data, std::string savePath,
+                                 OnWriteComplete callback);
 
   // Writes started and not yet reported.
   std::size_t Pending() const;

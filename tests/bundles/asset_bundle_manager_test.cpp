@@ -157,7 +157,8 @@ TEST_F(AssetBundleManagerTest, EveryBadDownloadFailsLeavesNothingBehindAndALater
       server.Misbehave(ContentPath("story.bundle"), *c.misbehaviour);
     else
       server.Behave(ContentPath("story.bundle"));
-    qe::testing::WriteFile(DataFolder() / "checksum.json", R"([{"name": "story.bundle", "crc": ")" + c.listedCrc + R"("}])");
+    qe::testing::WriteFile(DataFolder() / "checksum.json",
+                           R"([{"name": "story.bundle", "crc": ")" + c.listedCrc + R"("}])");
     const int before = frames;
     const auto report = Download("story");
     EXPECT_EQ(report.failures, 1);
@@ -227,9 +228,9 @@ TEST_F(AssetBundleManagerTest, DownloadUsesTheNameAsGivenAndShippedBundlesTheLow
   int loaded = 0;
   int failed = 0;
   AssetBundlePtr bundle;
-  qe::StartRoutine(*owner, AssetBundleManager::LoadAssetBundle(
-                               "TaLeS", [&](AssetBundlePtr opened) { ++loaded, bundle = std::move(opened); },
-                               [&] { ++failed; }));
+  qe::StartRoutine(
+      *owner, AssetBundleManager::LoadAssetBundle(
+                  "TaLeS", [&](AssetBundlePtr opened) { ++loaded, bundle = std::move(opened); }, [&] { ++failed; }));
   RunUntil([&] { return loaded + failed > 0; });
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(bundle->Name(), "tales");

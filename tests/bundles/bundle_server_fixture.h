@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "bundle_maker.h"
-#include "test_content_server.h"
 #include "bundles/asset_bundle_manager.h"
 #include "bundles/bundle_checksum.h"
 #include "bundles/bundles_types.h"
@@ -28,6 +27,7 @@
 #include "engine/storage/temp_folder.h"
 #include "support/chosen_data_folder.h"
 #include "support/loopback_server.h"
+#include "test_content_server.h"
 
 namespace StageUtils::testing {
 

@@ -65,7 +65,8 @@ std::vector<SeenRequest> LoopbackServer::Requests() const {
 
 int LoopbackServer::RequestsFor(const std::string& path) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(seen_.begin(), seen_.end(), [&](const auto& seen) { return seen.path == path; }));
+  return static_cast<int>(
+      std::count_if(seen_.begin(), seen_.end(), [&](const auto& seen) { return seen.path == path; }));
 }
 
 void LoopbackServer::Start(int port) {

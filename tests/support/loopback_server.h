@@ -27,18 +27,18 @@ namespace qe::testing {
 
 struct Misbehaviour {
   enum class Kind {
-    Stall,         // answers nothing until Release() or the server's end
-    Drip,          // sends the file a few bytes at a time, slowly
-    Truncate,      // announces the whole file, sends half of it and closes the connection
-    WrongType,     // the file, as "text/html"
-    Huge,          // a body of `bytes` bytes (announced, or chunked when `bytes` is 0: endless)
-    RedirectLoop,  // a redirect to the same path, for ever
-    RedirectTo,    // a redirect to `text`
-    ErrorPage200,  // an HTML error page with status 200
-    Status500,     // an HTML error page with status 500
-    MalformedJson, // status 200, "application/json", a body that is not JSON
-    Body,          // status 200 with `text` as the body
-    SetCookie,     // the file, with a cookie set
+    Stall,          // answers nothing until Release() or the server's end
+    Drip,           // sends the file a few bytes at a time, slowly
+    Truncate,       // announces the whole file, sends half of it and closes the connection
+    WrongType,      // the file, as "text/html"
+    Huge,           // a body of `bytes` bytes (announced, or chunked when `bytes` is 0: endless)
+    RedirectLoop,   // a redirect to the same path, for ever
+    RedirectTo,     // a redirect to `text`
+    ErrorPage200,   // an HTML error page with status 200
+    Status500,      // an HTML error page with status 500
+    MalformedJson,  // status 200, "application/json", a body that is not JSON
+    Body,           // status 200 with `text` as the body
+    SetCookie,      // the file, with a cookie set
   };
   Misbehaviour(Kind what = Kind::Stall, std::string with = {}, std::uint64_t size = 0,
                std::chrono::milliseconds interval = std::chrono::milliseconds(20))

@@ -15,8 +15,10 @@ std::optional<std::string> BundlesController::LoadProductName(qe::Engine& engine
   qe::GameObject* copy = qe::Instantiate(*prefab);
   auto* controller = copy ? copy->GetComponent<BundlesController>() : nullptr;
   std::optional<std::string> name;
-  if (controller) name = controller->productName;
-  else qe::Log(std::string("The data asset '") + kAssetName + "' has no BundlesController");
+  if (controller)
+    name = controller->productName;
+  else
+    qe::Log(std::string("The data asset '") + kAssetName + "' has no BundlesController");
   if (copy) engine.Destroy(copy);
   return name;
 }

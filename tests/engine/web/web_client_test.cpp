@@ -178,8 +178,10 @@ TEST_F(WebClientTest, ADownloadIsKeptOnlyWhenCompleteAndAccepted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.misbehaviour) server.Misbehave("/blob.bin", *c.misbehaviour);
-    else server.Behave("/blob.bin");
+    if (c.misbehaviour)
+      server.Misbehave("/blob.bin", *c.misbehaviour);
+    else
+      server.Behave("/blob.bin");
     auto request = Client().GetToFile(server.Url("/blob.bin"), Destination(), [&](const std::filesystem::path&) {
       return c.accept ? Status(Done{}) : Status(Failure{"not a blob"});
     });
