@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,15 +57,21 @@ struct SeenRequest {
   std::string cookie;
 };
 
+// A certificate and its private key (PEM files) for a server that speaks TLS.
+struct TlsIdentity {
+  std::filesystem::path certificate;
+  std::filesystem::path privateKey;
+};
+
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::filesystem::path contentFolder);
+  explicit LoopbackServer(std::filesystem::path contentFolder, std::optional<TlsIdentity> tls = std::nullopt);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   int Port() const { return port_; }
-  // "http://127.0.0.1:PORT" + path.
+  // "http://127.0.0.1:PORT" + path ("https://..." with TLS).
   std::string Url(const std::string& path) const;
 
   void Misbehave(const std::string& path, Misbehaviour misbehaviour);
@@ -87,6 +94,7 @@ class LoopbackServer {
   void Stop();
 
   std::filesystem::path folder_;
+  std::optional<TlsIdentity> tls_;
   int port_ = 0;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;

@@ -115,6 +115,8 @@ CURL* StartTransfer(WebClient::Job& job) {
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!job.options.trustedCertificates.empty())
+    curl_easy_setopt(easy, CURLOPT_CAINFO, job.options.trustedCertificates.c_str());
   curl_easy_setopt(easy, CURLOPT_USERAGENT, job.options.userAgent.c_str());
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
