@@ -4,7 +4,7 @@
 #include "bundles/download_progress_bar.h"
 #include "engine/core/log.h"
 #include "engine/routine/start_routine.h"
-#include "shell/startup/bundles_controller.h"
+#include "shell/startup/custom_intro_bundles_controller.h"
 
 void CustomIntroScene::StartGame() {
   if (qe::GameObject* canvas = CanvasGO.Get())

@@ -15,7 +15,7 @@
 #include "engine/web/web_client.h"
 #include "intro_fixture.h"
 #include "shell/download_bar.h"
-#include "shell/startup/bundles_controller.h"
+#include "shell/startup/custom_intro_bundles_controller.h"
 
 namespace StageUtils::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/startup/bundles_controller.h"
+#include "shell/startup/custom_intro_bundles_controller.h"
 
 #include "engine/core/log.h"
 #include "engine/document/document_plan.h"
