@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -45,6 +46,10 @@ qe::Result<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::size_
   std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
   if (!entry) return qe::Failure{where + ": can't be read: " + zip_strerror(archive)};
   std::string contents;
+  // The declared size is only a hint (it may lie); the limit holds whatever it says.
+  zip_stat_t stat;
+  if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+    contents.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, limit)));
   std::array<char, 64 * 1024> buffer{};
   for (;;) {
     const zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
