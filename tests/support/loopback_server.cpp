@@ -104,7 +104,7 @@ void LoopbackServer::Start(int port) {
       case Kind::Stall: {
         ++stalling_;
         std::unique_lock lock(mutex_);
-        released_.wait(lock, [this] { return releasing_; });
+        released_.wait(lock, [this] { return releasing_.load(); });
         lock.unlock();
         --stalling_;
         return serveFile(TypeOf(request.path));

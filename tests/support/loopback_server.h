@@ -100,7 +100,7 @@ class LoopbackServer {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::condition_variable released_;
-  bool releasing_ = false;
+  std::atomic<bool> releasing_ = false;  // also read by the providers of dripping and endless bodies
   std::atomic<int> stalling_ = 0;
   std::map<std::string, Misbehaviour> misbehaviours_;
   std::vector<SeenRequest> seen_;
