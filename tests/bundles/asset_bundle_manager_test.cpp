@@ -121,6 +121,16 @@ TEST_F(AssetBundleManagerTest, ACachedBundleLoadsWithoutNetworkAndWithoutProgres
   EXPECT_TRUE(cached.progress.empty());
 }
 
+TEST_F(AssetBundleManagerTest, ABrokenCachedCopyIsEvictedAndDownloadedAgain) {
+  StartManager();
+  std::filesystem::create_directories(CacheOf("story-scene"));
+  qe::testing::WriteFile(CacheOf("story-scene") / (storyCrc + ".bundle"), "cut short by a power cut");
+  const auto report = Download("story");
+  EXPECT_EQ(report.completions, 1);
+  EXPECT_FALSE(report.isCached);
+  EXPECT_EQ(server.RequestsFor(ContentPath("story.bundle")), 1);
+}
+
 TEST_F(AssetBundleManagerTest, OpeningAnotherBundleUnloadsTheFirstWithItsScenes) {
   StartManager();
   ASSERT_EQ(Download("story").completions, 1);
