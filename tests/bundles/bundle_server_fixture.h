@@ -57,7 +57,9 @@ class BundleServerFixture : public ::testing::Test {
     documents.AddAssetFolder(folder / "shipped");
     engine.SetSceneSource(&documents);
     content.Configure(engine, DataFolder(), folder / "streaming");
-    owner = engine.CreateObject("Owner")->AddComponent<RoutineOwner>();
+    qe::GameObject* keeper = engine.CreateObject("Owner");
+    engine.DontDestroyOnLoad(keeper);  // tests load the bundle's scenes, which replace the active one
+    owner = keeper->AddComponent<RoutineOwner>();
   }
   ~BundleServerFixture() override {
     AssetBundleManager::UnloadActiveBundle();
