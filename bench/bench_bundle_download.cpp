@@ -110,7 +110,7 @@ void BM_BundleDownloadAndOpen(benchmark::State& state) {
 
     const auto start = Clock::now();
     qe::StartRoutine(*owner, StageUtils::AssetBundleManager::DownloadBundle(
-                                 "big", {}, [&](StageUtils::AssetBundlePtr, bool) { ended = opened = true; },
+                                 "big", {}, [&](const StageUtils::AssetBundlePtr&, bool) { ended = opened = true; },
                                  [&] { ended = true; }));
     while (!ended) {
       const auto frame = Clock::now();

@@ -158,6 +158,7 @@ void AssetBundleManager::UnloadActiveBundle() {
   openIn = nullptr;
 }
 
+// NOLINTBEGIN(readability-identifier-naming): `OnLoadFailed` is the design's name
 qe::Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, ShowProgress showProgress,
                                                OnDownloaded onCompleteLoad, OnFailed OnLoadFailed) {
   qe::Engine& engine = qe::Engine::Current();
@@ -268,5 +269,6 @@ qe::Routine AssetBundleManager::LoadAssetBundle(std::string nameOfAssetBundle, O
   Activate(engine, **opened);
   if (onCompleteLoad) onCompleteLoad(activeAssetBundle);
 }
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace StageUtils

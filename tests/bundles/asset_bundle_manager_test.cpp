@@ -207,7 +207,7 @@ TEST_F(AssetBundleManagerTest, LosingTheNetworkMidDownloadFailsAtOnce) {
   server.Misbehave(ContentPath("story.bundle"), {Kind::Stall});
   auto report = std::make_shared<DownloadReport>();
   qe::StartRoutine(*owner, AssetBundleManager::DownloadBundle(
-                               "story", {}, [report](AssetBundlePtr, bool) { ++report->completions; },
+                               "story", {}, [report](const AssetBundlePtr&, bool) { ++report->completions; },
                                [report] { ++report->failures; }));
   RunUntil([&] { return server.Stalling(); });
   engine.RunFrames(5);
