@@ -123,6 +123,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
   app.add_option("--alert-answer", alertAnswer,
                  "With --headless: how a store's alert is answered, by its positive (now) or negative (later) button")
       ->check(CLI::IsMember({"now", "later"}));
+  app.add_flag("--offline", options.offline, "Play as if the network could not be reached");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForVersion& version) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/game_services.h"
+#include "bundles/content_setup.h"
 #include "engine/localization/localization.h"
 #include "engine/storage/data_folder.h"
 #include "platform/app_settings.h"
@@ -11,6 +12,7 @@
 #include "platform/desktop_notifications.h"
 #include "platform/device_language.h"
 #include "platform/local_notifications.h"
+#include "platform/my_native_bindings.h"
 #include "platform/notification_schedule_file.h"
 #include "platform/settings_file.h"
 #include "platform/sound_trace.h"
@@ -59,6 +61,13 @@ void PreparePlatform(qe::Engine& engine, const Options& options) {
     engine.System<platform::LocalNotifications>().Install(std::make_unique<platform::DesktopNotifications>(
         qe::DataFolder() / platform::kNotificationScheduleFileName, platform::MakeDesktopPopups("Quillory")));
   }
+
+  StageUtils::PrepareContent(engine, {.contentServerUrl = settings.contentServerUrl,
+                                      .applicationId = settings.applicationId,
+                                      .buildNumber = platform::MyNativeBindings::GetBuildNumber(),
+                                      .version = QUILLORY_VERSION,
+                                      .assetsFolder = DefaultAssetsFolder(),
+                                      .offline = options.offline});
 }
 
 }  // namespace quillory
