@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/video/draw_calls.h"
+#include "engine/video/renderer_settings.h"
 
 namespace qe {
 namespace {
@@ -27,53 +28,6 @@ SDL_Point Overhang(int width, int height, double angle) {
   return {static_cast<int>(std::ceil((boxWidth - width) / 2)) + kMargin,
           static_cast<int>(std::ceil((boxHeight - height) / 2)) + kMargin};
 }
-
-// Restores the renderer's target and draw colour when it goes.
-class TargetSwitch {
- public:
-  TargetSwitch(SDL_Renderer* renderer, SDL_Texture* target)
-      : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
-    SDL_GetRenderDrawColor(renderer, &r_, &g_, &b_, &a_);
-    switched_ = SDL_SetRenderTarget(renderer, target) == 0;
-  }
-  ~TargetSwitch() {
-    SDL_SetRenderTarget(renderer_, previous_);
-    SDL_SetRenderDrawColor(renderer_, r_, g_, b_, a_);
-  }
-  bool Switched() const { return switched_; }
-
- private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* previous_;
-  Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0;
-  bool switched_ = false;
-};
-
-// Restores a texture's modulation and blending when it goes.
-class TextureSettings {
- public:
-  explicit TextureSettings(SDL_Texture* texture) : texture_(texture) {
-    SDL_GetTextureColorMod(texture, &r_, &g_, &b_);
-    SDL_GetTextureAlphaMod(texture, &a_);
-    SDL_GetTextureBlendMode(texture, &blend_);
-  }
-  ~TextureSettings() {
-    SDL_SetTextureColorMod(texture_, r_, g_, b_);
-    SDL_SetTextureAlphaMod(texture_, a_);
-    SDL_SetTextureBlendMode(texture_, blend_);
-  }
-  // Copies the texture's own pixels over, without modulation or blending.
-  void CopyAsItIs() {
-    SDL_SetTextureColorMod(texture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture_, 255);
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  }
-
- private:
-  SDL_Texture* texture_;
-  Uint8 r_ = 255, g_ = 255, b_ = 255, a_ = 255;
-  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
-};
 
 }  // namespace
 

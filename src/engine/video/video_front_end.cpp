@@ -105,7 +105,7 @@ void VideoFrontEnd::Show(std::vector<DrawCall> calls, bool whole) {
   whole = whole || redrawWhole_ || target_->GetKind() == RendererKind::Accelerated;
   redrawWhole_ = false;
   const SDL_Point size = target_->PixelSize();
-  lastDrawn_ = screen_.Paint(target_->GetRenderer(), std::move(calls), size, whole);
+  lastDrawn_ = screen_.Paint(target_->GetRenderer(), target_->Pixels(), std::move(calls), size, whole);
   if (!target_->Window()) return;  // an offscreen picture is never shown
   unshown_.insert(unshown_.end(), lastDrawn_.begin(), lastDrawn_.end());
   // Frames drawn and not shown: past a few rectangles, showing all of it costs less.
