@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/data_folder.h"
 #include "engine/video/draw_calls.h"
 #include "engine/video/scene_drawing.h"
 
@@ -18,6 +19,10 @@ Result<std::unique_ptr<VideoFrontEnd>> VideoFrontEnd::Open(Engine& engine, const
   auto target = RenderTarget::Open(options);
   if (!target) return Failure{target.Message()};
   video->target_ = std::move(*target);
+  if (!options.headless) {
+    const std::filesystem::path folder = options.pictureCache.value_or(DataFolder() / "pictures");
+    if (!folder.empty()) video->firstPictures_.emplace(folder);
+  }
   video->MakePainters();
   video->SyncScreenSize();
   return video;
@@ -125,7 +130,7 @@ void VideoFrontEnd::PaintFirstPicture() {
   StartFrame();
   textures_->BeginBatch();
   RecordScenes();
-  SDL_Texture* background = textures_->EndBatchWithLargestOnly();
+  SDL_Texture* background = textures_->EndBatchWithLargestOnly(firstPictures_ ? &*firstPictures_ : nullptr);
   textures_->BeginBatch();
   std::vector<DrawCall> calls = RecordScenes();
   textures_->DropBatch();
