@@ -11,7 +11,7 @@ std::string FamilyOrDefault(std::string_view family) {
 
 }  // namespace
 
-FontFinder::FontFinder() : config_(FcInitLoadConfigAndFonts()) {}
+FontFinder::FontFinder() = default;
 
 FontFinder::~FontFinder() {
   if (config_) FcConfigDestroy(config_);
@@ -31,8 +31,15 @@ std::optional<FontFace> FontFinder::FindCovering(char32_t character, std::string
   return it->second;
 }
 
+FcConfig* FontFinder::Config() {
+  if (!loaded_) config_ = FcInitLoadConfigAndFonts();
+  loaded_ = true;
+  return config_;
+}
+
 std::optional<FontFace> FontFinder::Match(std::string_view family, bool bold, bool italic, const char32_t* character) {
-  if (!config_) return std::nullopt;
+  FcConfig* config = Config();
+  if (!config) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   const std::string familyName(family);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(familyName.c_str()));
@@ -45,10 +52,10 @@ std::optional<FontFace> FontFinder::Match(std::string_view family, bool bold, bo
     FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
     FcCharSetDestroy(wanted);
   }
-  FcConfigSubstitute(config_, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config_, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (!match) return std::nullopt;
   std::optional<FontFace> face;

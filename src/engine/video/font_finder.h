@@ -1,5 +1,6 @@
 // Font files by family and style, and for a character the chosen font lacks, through fontconfig.
-// Answers are kept: each question goes to fontconfig once.
+// Answers are kept: each question goes to fontconfig once. Fontconfig's configuration and font list
+// are loaded at the first question (a few milliseconds a window's first frame need not wait for).
 #pragma once
 
 #include <map>
@@ -37,8 +38,10 @@ class FontFinder {
 
  private:
   std::optional<FontFace> Match(std::string_view family, bool bold, bool italic, const char32_t* character);
+  FcConfig* Config();
 
-  FcConfig* config_;
+  FcConfig* config_ = nullptr;
+  bool loaded_ = false;
   std::map<std::tuple<std::string, bool, bool>, std::optional<FontFace>> faces_;
   std::map<std::tuple<char32_t, std::string, bool, bool>, std::optional<FontFace>> covering_;
 };

@@ -61,6 +61,12 @@ SDL_Point RenderTarget::PixelSize() const {
   return size;
 }
 
+SDL_Surface* RenderTarget::Pixels() const {
+  if (surface_) return surface_.get();
+  if (kind_ != RendererKind::Framebuffer) return nullptr;
+  return SDL_GetWindowSurface(window_.get());
+}
+
 bool RenderTarget::ResizeOffscreen(int width, int height) {
   if (window_) return false;
   return MakeOffscreen(std::max(1, width), std::max(1, height)).IsOk();

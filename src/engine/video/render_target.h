@@ -24,6 +24,9 @@ class RenderTarget {
   // What draws the window (offscreen targets always use SDL's software renderer).
   RendererKind GetKind() const { return kind_; }
 
+  // The surface the software renderer draws into (the offscreen picture, or the window's plain
+  // framebuffer); null for the accelerated renderer.
+  SDL_Surface* Pixels() const;
   // The drawable size in pixels (the window's may differ from its size in points on dense screens).
   SDL_Point PixelSize() const;
   // Offscreen only: a picture of another size. This replaces the renderer, so every texture made for

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/video/opaque_pictures.h"
+#include "engine/video/picture_cache.h"
 #include "engine/video/svg_rasteriser.h"
 
 namespace qe {
@@ -41,14 +42,18 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, SDL_Point pixelSize) {
 
 SDL_Texture* SpriteTextures::Keep(const Key& key, const std::string& path, SurfacePtr surface) {
   if (!surface) return nullptr;
-  ++loads_;
   TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!texture) {
     ReportOnce(path, SDL_GetError());
     return nullptr;
   }
+  return Adopt(key, std::move(texture), EveryPixelOpaque(surface.get()));
+}
+
+SDL_Texture* SpriteTextures::Adopt(const Key& key, TexturePtr texture, bool opaque) {
+  ++loads_;
   SDL_Texture* drawn = texture.get();
-  if (EveryPixelOpaque(surface.get())) MarkOpaque(drawn);
+  if (opaque) MarkOpaque(drawn);
   if (auto replaced = textures_.find(key); replaced != textures_.end()) turned_.Forget(replaced->second.texture.get());
   textures_.insert_or_assign(key, Entry{std::move(texture), frame_});
   return drawn;
@@ -56,21 +61,30 @@ SDL_Texture* SpriteTextures::Keep(const Key& key, const std::string& path, Surfa
 
 void SpriteTextures::BeginBatch() { batching_ = true; }
 
-SDL_Texture* SpriteTextures::EndBatchWithLargestOnly() {
+SDL_Texture* SpriteTextures::EndBatchWithLargestOnly(const PictureCache* kept) {
   const auto pixels = [](const Key& key) { return static_cast<long long>(std::get<1>(key)) * std::get<2>(key); };
   const auto largest =
       std::max_element(noted_.begin(), noted_.end(), [&](const Key& a, const Key& b) { return pixels(a) < pixels(b); });
-  if (largest == noted_.end()) {
+  const std::string* document = largest == noted_.end() ? nullptr : SvgDocument(std::get<0>(*largest));
+  if (!document) {
     DropBatch();
     return nullptr;
   }
-  // Kept apart: making the pictures forgets what was noted.
+  // Kept apart: the batch forgets what was noted when it ends.
   const auto [path, width, height] = *largest;
   const Key chosen{path, width, height};
-  noted_ = {chosen};
-  EndBatch();
-  const auto made = textures_.find(chosen);
-  return made == textures_.end() ? nullptr : made->second.texture.get();
+  const SDL_Point size{width, height};
+  DropBatch();
+  bool opaque = false;
+  if (TexturePtr read = kept ? kept->Load(renderer_, *document, size, opaque) : nullptr)
+    return Adopt(chosen, std::move(read), opaque);
+  Result<SurfacePtr> picture = std::move(RasteriseSvgs({{document, size}})[0]);
+  if (!picture) {
+    ReportOnce(path, picture.Message().c_str());
+    return nullptr;
+  }
+  if (kept) kept->Store(*document, size, **picture, EveryPixelOpaque(picture->get()));
+  return Keep(chosen, path, std::move(*picture));
 }
 
 void SpriteTextures::DropBatch() {

@@ -22,6 +22,8 @@
 
 namespace qe {
 
+class PictureCache;
+
 class SpriteTextures {
  public:
   // Frames a texture is kept without being drawn.
@@ -38,8 +40,9 @@ class SpriteTextures {
   // without them is to be drawn again).
   bool EndBatch();
   // Ends the batch making only the largest picture noted (a scene's background) and forgetting the
-  // others; the texture made, or null.
-  SDL_Texture* EndBatchWithLargestOnly();
+  // others; the texture made, or null. With `kept`, the picture is read from there when it was kept
+  // by an earlier run, and kept there when it is rasterised.
+  SDL_Texture* EndBatchWithLargestOnly(const PictureCache* kept = nullptr);
   // Ends the batch making nothing: what was noted is forgotten.
   void DropBatch();
   // A white 1×1 texture, tinted to draw plain colour.
@@ -64,6 +67,7 @@ class SpriteTextures {
   };
   SurfacePtr Load(const std::string& path, SDL_Point pixelSize);
   SDL_Texture* Keep(const Key& key, const std::string& path, SurfacePtr surface);
+  SDL_Texture* Adopt(const Key& key, TexturePtr texture, bool opaque);
   const std::string* SvgDocument(const std::string& path);
   void ReportOnce(const std::string& path, const char* why);
 

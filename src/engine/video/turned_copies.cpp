@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/video/draw_calls.h"
+#include "engine/video/renderer_settings.h"
 
 namespace qe {
 namespace {
@@ -28,52 +29,21 @@ SDL_Point Overhang(int width, int height, double angle) {
           static_cast<int>(std::ceil((boxHeight - height) / 2)) + kMargin};
 }
 
-// Restores the renderer's target and draw colour when it goes.
-class TargetSwitch {
- public:
-  TargetSwitch(SDL_Renderer* renderer, SDL_Texture* target)
-      : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)) {
-    SDL_GetRenderDrawColor(renderer, &r_, &g_, &b_, &a_);
-    switched_ = SDL_SetRenderTarget(renderer, target) == 0;
-  }
-  ~TargetSwitch() {
-    SDL_SetRenderTarget(renderer_, previous_);
-    SDL_SetRenderDrawColor(renderer_, r_, g_, b_, a_);
-  }
-  bool Switched() const { return switched_; }
+std::size_t BytesOf(SDL_Texture* picture) {
+  int width = 0, height = 0;
+  SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
 
- private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* previous_;
-  Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0;
-  bool switched_ = false;
-};
-
-// Restores a texture's modulation and blending when it goes.
-class TextureSettings {
- public:
-  explicit TextureSettings(SDL_Texture* texture) : texture_(texture) {
-    SDL_GetTextureColorMod(texture, &r_, &g_, &b_);
-    SDL_GetTextureAlphaMod(texture, &a_);
-    SDL_GetTextureBlendMode(texture, &blend_);
-  }
-  ~TextureSettings() {
-    SDL_SetTextureColorMod(texture_, r_, g_, b_);
-    SDL_SetTextureAlphaMod(texture_, a_);
-    SDL_SetTextureBlendMode(texture_, blend_);
-  }
-  // Copies the texture's own pixels over, without modulation or blending.
-  void CopyAsItIs() {
-    SDL_SetTextureColorMod(texture_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture_, 255);
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  }
-
- private:
-  SDL_Texture* texture_;
-  Uint8 r_ = 255, g_ = 255, b_ = 255, a_ = 255;
-  SDL_BlendMode blend_ = SDL_BLENDMODE_BLEND;
-};
+// Drops the pictures of the map that are `unwanted`, counting their bytes off.
+template <typename Pictures, typename Unwanted>
+void Drop(Pictures& pictures, std::size_t& bytes, const Unwanted& unwanted) {
+  std::erase_if(pictures, [&](const auto& entry) {
+    if (!unwanted(entry)) return false;
+    bytes -= BytesOf(entry.second.picture.get());
+    return true;
+  });
+}
 
 }  // namespace
 
@@ -98,7 +68,23 @@ void TurnedCopies::Draw(SDL_Texture* texture, const SDL_Rect* source, const SDL_
     }
   }
   if (!copy) {
-    CopyTextureTurned(renderer_, texture, source, dest, angle, flip);
+    // SDL stretches a part that is not the whole texture at its own size before turning it.
+    const bool stretches = part.x != 0 || part.y != 0 || part.w != width || part.h != height || part.w != dest.w ||
+                           part.h != dest.h;
+    SDL_Texture* stretched = enabled_ && stretches ? StretchedPart(texture, part, {dest.w, dest.h}) : nullptr;
+    if (!stretched) {
+      CopyTextureTurned(renderer_, texture, source, dest, angle, flip);
+      return;
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureColorMod(stretched, r, g, b);
+    SDL_SetTextureAlphaMod(stretched, a);
+    SDL_SetTextureBlendMode(stretched, blend);
+    CopyTextureTurned(renderer_, stretched, nullptr, dest, angle, flip);
     return;
   }
   copy->lastUsed = frame_;
@@ -142,29 +128,53 @@ TurnedCopies::Copy* TurnedCopies::Make(const Key& key, SDL_Texture* texture, con
   return &copies_.emplace(key, std::move(copy)).first->second;
 }
 
-std::size_t TurnedCopies::BytesOf(const Copy& copy) {
-  int width = 0, height = 0;
-  SDL_QueryTexture(copy.picture.get(), nullptr, nullptr, &width, &height);
-  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+SDL_Texture* TurnedCopies::StretchedPart(SDL_Texture* texture, const SDL_Rect& part, SDL_Point size) {
+  const PartKey key{texture, part.x, part.y, part.w, part.h, size.x, size.y};
+  if (auto kept = stretched_.find(key); kept != stretched_.end()) {
+    kept->second.lastUsed = frame_;
+    return kept->second.picture.get();
+  }
+  const std::size_t bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
+  const auto earlier = seenParts_.find(key);
+  if (earlier == seenParts_.end() || earlier->second >= frame_ || stretchedBytes_ + bytes > kMaxStretchedBytes) {
+    seenParts_.insert_or_assign(key, frame_);
+    return nullptr;
+  }
+  seenParts_.erase(earlier);
+  // The picture SDL's turned copy starts from: the part stretched, without blending or tint, to a
+  // 32-bit ARGB picture of the copy's size.
+  TexturePtr picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (!picture) return nullptr;
+  {
+    TargetSwitch onPicture(renderer_, picture.get());
+    if (!onPicture.Switched()) return nullptr;
+    TextureSettings settings(texture);
+    settings.CopyAsItIs();
+    if (SDL_RenderCopy(renderer_, texture, &part, nullptr) != 0) return nullptr;
+  }
+  SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(texture, &scaling);
+  SDL_SetTextureScaleMode(picture.get(), scaling);
+  stretchedBytes_ += bytes;
+  return stretched_.emplace(key, Stretched{std::move(picture), frame_}).first->second.picture.get();
 }
 
 void TurnedCopies::Forget(SDL_Texture* texture) {
-  std::erase_if(copies_, [&](const auto& entry) {
-    if (std::get<0>(entry.first) != texture) return false;
-    bytes_ -= BytesOf(entry.second);
-    return true;
-  });
-  std::erase_if(seen_, [&](const auto& entry) { return std::get<0>(entry.first) == texture; });
+  const auto ofTexture = [&](const auto& entry) { return std::get<0>(entry.first) == texture; };
+  Drop(copies_, bytes_, ofTexture);
+  Drop(stretched_, stretchedBytes_, ofTexture);
+  std::erase_if(seen_, ofTexture);
+  std::erase_if(seenParts_, ofTexture);
 }
 
 void TurnedCopies::NextFrame() {
   ++frame_;
-  std::erase_if(copies_, [&](const auto& entry) {
-    if (frame_ - entry.second.lastUsed <= kKeepFrames) return false;
-    bytes_ -= BytesOf(entry.second);
-    return true;
-  });
-  std::erase_if(seen_, [&](const auto& entry) { return frame_ - entry.second > 1; });
+  const auto unused = [&](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; };
+  Drop(copies_, bytes_, unused);
+  Drop(stretched_, stretchedBytes_, unused);
+  const auto notLastFrame = [&](const auto& entry) { return frame_ - entry.second > 1; };
+  std::erase_if(seen_, notLastFrame);
+  std::erase_if(seenParts_, notLastFrame);
 }
 
 }  // namespace qe

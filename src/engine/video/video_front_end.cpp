@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/data_folder.h"
 #include "engine/video/draw_calls.h"
 #include "engine/video/scene_drawing.h"
 
@@ -18,6 +19,10 @@ Result<std::unique_ptr<VideoFrontEnd>> VideoFrontEnd::Open(Engine& engine, const
   auto target = RenderTarget::Open(options);
   if (!target) return Failure{target.Message()};
   video->target_ = std::move(*target);
+  if (!options.headless) {
+    const std::filesystem::path folder = options.pictureCache.value_or(DataFolder() / "pictures");
+    if (!folder.empty()) video->firstPictures_.emplace(folder);
+  }
   video->MakePainters();
   video->SyncScreenSize();
   return video;
@@ -105,7 +110,7 @@ void VideoFrontEnd::Show(std::vector<DrawCall> calls, bool whole) {
   whole = whole || redrawWhole_ || target_->GetKind() == RendererKind::Accelerated;
   redrawWhole_ = false;
   const SDL_Point size = target_->PixelSize();
-  lastDrawn_ = screen_.Paint(target_->GetRenderer(), std::move(calls), size, whole);
+  lastDrawn_ = screen_.Paint(target_->GetRenderer(), target_->Pixels(), std::move(calls), size, whole);
   if (!target_->Window()) return;  // an offscreen picture is never shown
   unshown_.insert(unshown_.end(), lastDrawn_.begin(), lastDrawn_.end());
   // Frames drawn and not shown: past a few rectangles, showing all of it costs less.
@@ -125,7 +130,7 @@ void VideoFrontEnd::PaintFirstPicture() {
   StartFrame();
   textures_->BeginBatch();
   RecordScenes();
-  SDL_Texture* background = textures_->EndBatchWithLargestOnly();
+  SDL_Texture* background = textures_->EndBatchWithLargestOnly(firstPictures_ ? &*firstPictures_ : nullptr);
   textures_->BeginBatch();
   std::vector<DrawCall> calls = RecordScenes();
   textures_->DropBatch();

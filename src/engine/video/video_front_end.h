@@ -12,10 +12,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/result.h"
 #include "engine/video/incremental_screen.h"
+#include "engine/video/picture_cache.h"
 #include "engine/video/render_target.h"
 #include "engine/video/sdl_input.h"
 #include "engine/video/sdl_libraries.h"
@@ -90,6 +92,7 @@ class VideoFrontEnd {
   std::vector<SDL_Rect> unshown_;  // drawn since the last present
   bool redrawWhole_ = false;       // the window system lost or replaced what the window showed
   bool shownAny_ = false;
+  std::optional<PictureCache> firstPictures_;  // a window's, kept between runs
   SdlEventTranslator input_;
   bool quit_ = false;
 };

@@ -39,7 +39,7 @@ struct Target {
       FrameRecording recording(renderer.get(), calls);
       frame(renderer.get(), picture.get());
     }
-    std::vector<SDL_Rect> drawn = screen.Paint(renderer.get(), std::move(calls), kScreen, whole);
+    std::vector<SDL_Rect> drawn = screen.Paint(renderer.get(), surface.get(), std::move(calls), kScreen, whole);
     SDL_RenderFlush(renderer.get());
     return drawn;
   }

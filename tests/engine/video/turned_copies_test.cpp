@@ -24,8 +24,8 @@ class TurnedCopiesTest : public ::testing::Test {
   }
 
   // A 64 × 48 picture of changing colours whose alpha runs from transparent (left) to opaque (right).
-  TexturePtr Picture() {
-    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+  TexturePtr Picture(Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, format));
     for (int y = 0; y < picture->h; ++y)
       for (int x = 0; x < picture->w; ++x)
         reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch)[x] =
@@ -113,6 +113,50 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"mirrored_upright", {20, 30, 64, 48}, 0, SDL_FLIP_HORIZONTAL, false},
                       TurnCase{"mirrored_and_turned", {100, 90, 64, 48}, 250, SDL_FLIP_VERTICAL, false},
                       TurnCase{"off_the_edge", {-30, 200, 80, 60}, 33, SDL_FLIP_NONE, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TurningCase {
+  const char* name;
+  Uint32 format;
+  SDL_Rect dest;
+  bool part;
+  SDL_RendererFlip flip;
+};
+
+class TurningPartsMatch : public TurnedCopiesTest, public ::testing::WithParamInterface<TurningCase> {};
+
+// A part at a new angle in every frame is not kept turned; from its second frame it is turned from
+// the part stretched once, and gives SDL's own pixels to the bit.
+TEST_P(TurningPartsMatch, APartTurningOnIsTurnedFromItsStretchedPartWithSdlsPixels) {
+  const TurningCase& turning = GetParam();
+  TexturePtr texture = Picture(turning.format);
+  const SDL_Rect part{8, 4, 40, 30};
+  const SDL_Rect* source = turning.part ? &part : nullptr;
+  TurnedCopies copies(renderer_.get());
+  for (int frame = 0; frame < 3; ++frame) {
+    const double angle = 20 + 7.3 * frame;
+    Clear();
+    SDL_RenderCopyEx(renderer_.get(), texture.get(), source, &turning.dest, angle, nullptr, turning.flip);
+    const SurfacePtr expected = Snapshot();
+    Clear();
+    copies.Draw(texture.get(), source, turning.dest, angle, turning.flip);
+    EXPECT_EQ(LargestDifference(expected.get()), 0) << "frame " << frame;
+    EXPECT_EQ(copies.StretchedParts(), frame == 0 ? 0u : 1u) << "frame " << frame;
+    copies.NextFrame();
+  }
+  EXPECT_EQ(copies.Size(), 0u);
+  copies.Forget(texture.get());
+  EXPECT_EQ(copies.StretchedParts(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurningPartsMatch,
+    ::testing::Values(TurningCase{"whole_shrunk", SDL_PIXELFORMAT_ARGB8888, {60, 70, 55, 41}, false, SDL_FLIP_NONE},
+                      TurningCase{"part_at_its_size", SDL_PIXELFORMAT_ARGB8888, {60, 70, 40, 30}, true, SDL_FLIP_NONE},
+                      TurningCase{"part_grown_mirrored", SDL_PIXELFORMAT_ABGR8888, {50, 40, 97, 61}, true,
+                                  SDL_FLIP_HORIZONTAL},
+                      TurningCase{"other_channel_order_grown", SDL_PIXELFORMAT_ABGR8888, {70, 60, 80, 66}, false,
+                                  SDL_FLIP_VERTICAL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurnedCopiesTest, CopiesUnusedForAWhileOrOfAForgottenTextureAreDropped) {
