@@ -20,7 +20,9 @@ namespace qe {
 
 class PictureCache {
  public:
-  static constexpr std::size_t kMaxFiles = 16;
+  // A 1920 × 1080 picture takes about 8 MB: the first pictures of the start-up scene and of a scene
+  // opened directly, at a window size or two, without the folder growing past some 30 MB.
+  static constexpr std::size_t kMaxFiles = 4;
 
   explicit PictureCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
