@@ -63,10 +63,8 @@ TEST(IsoTimeTest, WritesWholeSecondsInUtcThatReadBack) {
     const char* text;
   };
   const Case cases[] = {
-      {0, "1970-01-01T00:00:00Z"},
-      {1772442000, "2026-03-02T09:00:00Z"},
-      {1709251199, "2024-02-29T23:59:59Z"},
-      {-1, "1969-12-31T23:59:59Z"},  // a day before 1970 counts down, not up
+      {0, "1970-01-01T00:00:00Z"},          {1772442000, "2026-03-02T09:00:00Z"},
+      {1709251199, "2024-02-29T23:59:59Z"}, {-1, "1969-12-31T23:59:59Z"},  // a day before 1970 counts down, not up
       {-86400, "1969-12-31T00:00:00Z"},
   };
   for (const Case& c : cases) {
