@@ -24,8 +24,7 @@ void IncrementalScreen::Forget() {
   stretched_.Clear();
 }
 
-std::vector<const SDL_Surface*> IncrementalScreen::StretchedPictures(SDL_Renderer* renderer,
-                                                                     const SDL_Surface* pixels,
+std::vector<const SDL_Surface*> IncrementalScreen::StretchedPictures(SDL_Renderer* renderer, const SDL_Surface* pixels,
                                                                      const std::vector<DrawCall>& calls) {
   std::vector<const SDL_Surface*> pictures(calls.size(), nullptr);
   if (!pixels || !CanBlendStretchedOnto(*pixels)) return pictures;
@@ -67,8 +66,8 @@ std::vector<SDL_Rect> IncrementalScreen::ChangedRegion(const std::vector<DrawCal
   return region;
 }
 
-std::vector<SDL_Rect> IncrementalScreen::Paint(SDL_Renderer* renderer, SDL_Surface* pixels,
-                                               std::vector<DrawCall> calls, SDL_Point screen, bool whole) {
+std::vector<SDL_Rect> IncrementalScreen::Paint(SDL_Renderer* renderer, SDL_Surface* pixels, std::vector<DrawCall> calls,
+                                               SDL_Point screen, bool whole) {
   std::vector<SDL_Rect> touched;
   touched.reserve(calls.size());
   for (const DrawCall& call : calls) touched.push_back(TouchedPixels(call));

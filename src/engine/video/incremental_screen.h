@@ -37,8 +37,7 @@ class IncrementalScreen {
   std::vector<const SDL_Surface*> StretchedPictures(SDL_Renderer* renderer, const SDL_Surface* pixels,
                                                     const std::vector<DrawCall>& calls);
   std::vector<SDL_Rect> ChangedRegion(const std::vector<DrawCall>& calls, const std::vector<SDL_Rect>& touched,
-                                      const std::vector<const SDL_Surface*>& stretched, SDL_Point screen,
-                                      bool& whole);
+                                      const std::vector<const SDL_Surface*>& stretched, SDL_Point screen, bool& whole);
 
   std::vector<DrawCall> last_;
   std::vector<SDL_Rect> lastTouched_;

@@ -45,8 +45,7 @@ TexturePtr PictureCache::Load(SDL_Renderer* renderer, const std::string& documen
       header.width != static_cast<std::uint32_t>(pixelSize.x) ||
       header.height != static_cast<std::uint32_t>(pixelSize.y) || SDL_BYTESPERPIXEL(header.format) != 4)
     return nullptr;
-  TexturePtr texture(
-      SDL_CreateTexture(renderer, header.format, SDL_TEXTUREACCESS_STREAMING, pixelSize.x, pixelSize.y));
+  TexturePtr texture(SDL_CreateTexture(renderer, header.format, SDL_TEXTUREACCESS_STREAMING, pixelSize.x, pixelSize.y));
   void* pixels = nullptr;
   int pitch = 0;
   if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;

@@ -35,9 +35,9 @@ void BlendStretched(const SDL_Surface& picture, SDL_Color modulation, SDL_Surfac
   const bool keepAlpha = target.format->format == SDL_PIXELFORMAT_ARGB8888;
   const bool untinted = modulation.r == 255 && modulation.g == 255 && modulation.b == 255 && modulation.a == 255;
   for (int y = part.y; y < part.y + part.h; ++y) {
-    const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
-                                                       (y - at.y) * picture.pitch) +
-                       (part.x - at.x);
+    const auto* from =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + (y - at.y) * picture.pitch) +
+        (part.x - at.x);
     auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch) + part.x;
     for (int x = 0; x < part.w; ++x) {
       const Uint32 source = from[x], alpha = source >> 24;

@@ -69,8 +69,8 @@ void TurnedCopies::Draw(SDL_Texture* texture, const SDL_Rect* source, const SDL_
   }
   if (!copy) {
     // SDL stretches a part that is not the whole texture at its own size before turning it.
-    const bool stretches = part.x != 0 || part.y != 0 || part.w != width || part.h != height || part.w != dest.w ||
-                           part.h != dest.h;
+    const bool stretches =
+        part.x != 0 || part.y != 0 || part.w != width || part.h != height || part.w != dest.w || part.h != dest.h;
     SDL_Texture* stretched = enabled_ && stretches ? StretchedPart(texture, part, {dest.w, dest.h}) : nullptr;
     if (!stretched) {
       CopyTextureTurned(renderer_, texture, source, dest, angle, flip);

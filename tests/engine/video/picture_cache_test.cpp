@@ -96,8 +96,8 @@ TEST_F(PictureCacheTest, ADamagedFileIsIgnored) {
   const std::filesystem::path file = TheOnlyFile();
   const std::string whole = testing::ReadFile(file);
   bool opaque = false;
-  for (const std::string& damaged : {whole.substr(0, whole.size() - 1), whole + "x", whole.substr(0, 10),
-                                     std::string("JUNK") + whole.substr(4)}) {
+  for (const std::string& damaged :
+       {whole.substr(0, whole.size() - 1), whole + "x", whole.substr(0, 10), std::string("JUNK") + whole.substr(4)}) {
     testing::WriteFile(file, damaged);
     EXPECT_EQ(Load(kDocument, kSize, opaque), nullptr) << damaged.size() << " bytes";
   }

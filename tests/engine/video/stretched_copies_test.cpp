@@ -100,22 +100,46 @@ TEST_P(StretchedCopiesMatch, AKeptPictureClippedAnywhereGivesSdlsWholeCopy) {
   EXPECT_TRUE(kept.SamePixels(bySdl));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StretchedCopiesMatch,
-    ::testing::Values(
-        StretchCase{"grown", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, false, {20.6f, 10.2f, 91.3f, 70.8f},
-                    {255, 255, 255, 255}},
-        StretchCase{"shrunk_part_tinted", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, true,
-                    {50, 60, 21.5f, 17.9f}, {200, 90, 255, 255}},
-        StretchCase{"faded", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ARGB8888, false, {0.4f, 0, 38.9f, 29.5f},
-                    {255, 255, 255, 120}},
-        StretchCase{"other_channel_order", SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, true,
-                    {70, 30, 60.2f, 101}, {255, 140, 40, 230}},
-        StretchCase{"window_without_alpha", SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, false,
-                    {100.7f, 49.1f, 98.4f, 100.6f}, {255, 255, 255, 255}},
-        StretchCase{"window_without_alpha_tinted", SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB888, true,
-                    {10, 10, 44, 33}, {90, 255, 200, 200}}),
-    [](const ::testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StretchedCopiesMatch,
+                         ::testing::Values(StretchCase{"grown",
+                                                       SDL_PIXELFORMAT_ARGB8888,
+                                                       SDL_PIXELFORMAT_ARGB8888,
+                                                       false,
+                                                       {20.6f, 10.2f, 91.3f, 70.8f},
+                                                       {255, 255, 255, 255}},
+                                           StretchCase{"shrunk_part_tinted",
+                                                       SDL_PIXELFORMAT_ARGB8888,
+                                                       SDL_PIXELFORMAT_ARGB8888,
+                                                       true,
+                                                       {50, 60, 21.5f, 17.9f},
+                                                       {200, 90, 255, 255}},
+                                           StretchCase{"faded",
+                                                       SDL_PIXELFORMAT_ARGB8888,
+                                                       SDL_PIXELFORMAT_ARGB8888,
+                                                       false,
+                                                       {0.4f, 0, 38.9f, 29.5f},
+                                                       {255, 255, 255, 120}},
+                                           StretchCase{"other_channel_order",
+                                                       SDL_PIXELFORMAT_ABGR8888,
+                                                       SDL_PIXELFORMAT_ARGB8888,
+                                                       true,
+                                                       {70, 30, 60.2f, 101},
+                                                       {255, 140, 40, 230}},
+                                           StretchCase{"window_without_alpha",
+                                                       SDL_PIXELFORMAT_ARGB8888,
+                                                       SDL_PIXELFORMAT_RGB888,
+                                                       false,
+                                                       {100.7f, 49.1f, 98.4f, 100.6f},
+                                                       {255, 255, 255, 255}},
+                                           StretchCase{"window_without_alpha_tinted",
+                                                       SDL_PIXELFORMAT_ABGR8888,
+                                                       SDL_PIXELFORMAT_RGB888,
+                                                       true,
+                                                       {10, 10, 44, 33},
+                                                       {90, 255, 200, 200}}),
+                         [](const ::testing::TestParamInfo<StretchCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 class StretchedCopiesTest : public ::testing::Test {
  protected:
@@ -144,8 +168,8 @@ TEST_F(StretchedCopiesTest, CopiesSdlDrawsAnotherWayAreLeftToIt) {
 TEST_F(StretchedCopiesTest, AKeptPictureServesTheSameSizeAnywhereAndGoesWhenUnusedOrWithItsTexture) {
   const SDL_Color white{255, 255, 255, 255};
   ASSERT_TRUE(KeptOnSecondFrame(Stretched(picture_.get(), nullptr, {10, 10, 50, 40}, white)));
-  EXPECT_NE(copies_.Prepare(Stretched(picture_.get(), nullptr, {120.5f, 90, 50.7f, 40}, white),
-                            screen_.renderer.get(), *screen_.surface),
+  EXPECT_NE(copies_.Prepare(Stretched(picture_.get(), nullptr, {120.5f, 90, 50.7f, 40}, white), screen_.renderer.get(),
+                            *screen_.surface),
             nullptr)
       << "moved, the same size on whole pixels";
   EXPECT_EQ(copies_.Prepare(Stretched(picture_.get(), nullptr, {10, 10, 51, 40}, white), screen_.renderer.get(),

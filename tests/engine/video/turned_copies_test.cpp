@@ -151,12 +151,11 @@ TEST_P(TurningPartsMatch, APartTurningOnIsTurnedFromItsStretchedPartWithSdlsPixe
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TurningPartsMatch,
-    ::testing::Values(TurningCase{"whole_shrunk", SDL_PIXELFORMAT_ARGB8888, {60, 70, 55, 41}, false, SDL_FLIP_NONE},
-                      TurningCase{"part_at_its_size", SDL_PIXELFORMAT_ARGB8888, {60, 70, 40, 30}, true, SDL_FLIP_NONE},
-                      TurningCase{"part_grown_mirrored", SDL_PIXELFORMAT_ABGR8888, {50, 40, 97, 61}, true,
-                                  SDL_FLIP_HORIZONTAL},
-                      TurningCase{"other_channel_order_grown", SDL_PIXELFORMAT_ABGR8888, {70, 60, 80, 66}, false,
-                                  SDL_FLIP_VERTICAL}),
+    ::testing::Values(
+        TurningCase{"whole_shrunk", SDL_PIXELFORMAT_ARGB8888, {60, 70, 55, 41}, false, SDL_FLIP_NONE},
+        TurningCase{"part_at_its_size", SDL_PIXELFORMAT_ARGB8888, {60, 70, 40, 30}, true, SDL_FLIP_NONE},
+        TurningCase{"part_grown_mirrored", SDL_PIXELFORMAT_ABGR8888, {50, 40, 97, 61}, true, SDL_FLIP_HORIZONTAL},
+        TurningCase{"other_channel_order_grown", SDL_PIXELFORMAT_ABGR8888, {70, 60, 80, 66}, false, SDL_FLIP_VERTICAL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TurnedCopiesTest, CopiesUnusedForAWhileOrOfAForgottenTextureAreDropped) {
