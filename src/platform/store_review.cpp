@@ -34,10 +34,10 @@ void ScriptedAlert::Show(const Alert& alert) {
 }
 
 void MessageBoxAlert::Show(const Alert& alert) {
-  enum : int { kNegative, kPositive };
+  enum : int { NegativeButton, PositiveButton };
   const std::array<SDL_MessageBoxButtonData, 2> buttons{{
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNegative, alert.negative.label.c_str()},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kPositive, alert.positive.label.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, NegativeButton, alert.negative.label.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, PositiveButton, alert.positive.label.c_str()},
   }};
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
                                SDL_GetKeyboardFocus(),
@@ -46,12 +46,12 @@ void MessageBoxAlert::Show(const Alert& alert) {
                                static_cast<int>(buttons.size()),
                                buttons.data(),
                                nullptr};
-  int pressed = kNegative;
+  int pressed = NegativeButton;
   if (SDL_ShowMessageBox(&box, &pressed) != 0) {
     qe::Log(std::string("Alert: the dialog couldn't be shown: ") + SDL_GetError());
     return;
   }
-  Press(pressed == kPositive ? alert.positive : alert.negative);
+  Press(pressed == PositiveButton ? alert.positive : alert.negative);
 }
 
 StoreReview::StoreReview(qe::Engine& /*engine*/)
