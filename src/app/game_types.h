@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/audio_types.h"
+#include "bundles/bundles_types.h"
 #include "engine/document/document_type.h"
 #include "framework/framework_types.h"
 #include "games/coloring/coloring_types.h"
@@ -15,8 +16,11 @@
 #include "parents/rate_us.h"
 #include "session/session_types.h"
 #include "shell/back/back_key_types.h"
+#include "shell/menu/menu_item_controller.h"
 #include "shell/menu/menu_types.h"
 #include "shell/scene_transition.h"
+#include "shell/startup/bundles_controller.h"
+#include "shell/startup/custom_intro_scene.h"
 #include "shell/startup/startup_types.h"
 #include "shell/widgets/widget_types.h"
 #include "utils/utils_types.h"
@@ -31,6 +35,7 @@ using GameTypes =
                  Zarvino::stage_utils::BackKeyTypes, ParentalGateMathUtils::GateTypes, StageUtils::StartupTypes,
                  WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes,
                  QuilloryApp::MemoryGame::MemoryTypes,
-                 QuilloryApp::GameSortAmount::SortAmountTypes>;
+                 QuilloryApp::GameSortAmount::SortAmountTypes,
+                 StageUtils::BundlesTypes, BundlesController, CustomIntroScene, MenuItemController>;
 
 }  // namespace quillory

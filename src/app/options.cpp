@@ -119,6 +119,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
                          "expected a pack: arctic, asia, city, desert, jungle, sea, space or wild-west", "PACK"));
   app.add_flag("--trace-sounds", options.traceSounds,
                "Print a line for every sound, voice and melody started: KIND SECONDS CLIP");
+  app.add_flag("--offline", options.offline, "Play as if the network could not be reached");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForVersion& version) {

@@ -32,6 +32,7 @@ struct Options {
   std::optional<platform::IsoTime> now;       // the virtual wall clock's start; none: kDefaultNow
   std::optional<QuilloryHelpers::Pack> pack;  // the session's pack before the first scene
   bool traceSounds = false;                   // a line on stdout for every sound, voice and melody started
+  bool offline = false;                       // the network reads as unreachable
 };
 
 // Parses the command line. On a bad flag prints one line and returns the exit code in `exitCode`.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/game_services.h"
+#include "bundles/content_setup.h"
 #include "engine/localization/localization.h"
 #include "platform/device_language.h"
 #include "platform/sound_trace.h"
@@ -28,6 +30,13 @@ void PreparePlatform(qe::Engine& engine, const Options& options) {
     });
 
   if (options.pack) QuilloryHelpers::GameManager::SetCurrentPack(*options.pack);
+
+  StageUtils::PrepareContent(engine, {.contentServerUrl = "",
+                                      .applicationId = "com.zarvino.quillory",
+                                      .buildNumber = "",
+                                      .version = QUILLORY_VERSION,
+                                      .assetsFolder = DefaultAssetsFolder(),
+                                      .offline = options.offline});
 }
 
 }  // namespace quillory

@@ -1,7 +1,8 @@
 // What the binary tells the engine about the device and the session before the first scene: the
 // device's language (--lang or the environment), the wall clock (the machine's in a window, virtual
 // from --now or its default in headless runs and whenever --now is given), the sound trace
-// (--trace-sounds) and the session's pack (--pack, which wins over the biome a game scene implies).
+// (--trace-sounds), the session's pack (--pack, which wins over the biome a game scene implies) and
+// whether the network can be reached (not with --offline).
 #pragma once
 
 #include "app/options.h"

@@ -22,12 +22,21 @@ bool IsDocumentName(std::string_view name) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> DocumentFolders::Find(std::string_view kind, std::string_view name) const {
+void DocumentFolders::RemoveSet(const DocumentSet& set) {
+  std::erase_if(sets_, [&](const auto& held) { return held.get() == &set; });
+}
+
+std::optional<FoundDocument> DocumentFolders::Find(std::string_view kind, std::string_view name) const {
   if (!IsDocumentName(name)) return std::nullopt;
+  for (const auto& set : sets_) {
+    const auto& texts = kind == "scenes" ? set->scenes : set->prefabs;
+    if (auto it = texts.find(name); it != texts.end())
+      return FoundDocument{set->origin + ":" + std::string(kind) + "/" + it->first + ".json", {}, set, &it->second};
+  }
   for (const auto& folder : folders_) {
     auto file = folder / kind / (std::string(name) + ".json");
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return file;
+    if (std::filesystem::is_regular_file(file, error)) return FoundDocument{file.generic_string(), file, nullptr, nullptr};
   }
   return std::nullopt;
 }

@@ -33,6 +33,13 @@ class DocumentSceneSource final : public SceneSource {
 
   // An assets root holding `scenes/` and `prefabs/`. Folders are searched in the order they were added.
   void AddAssetFolder(std::filesystem::path assetsRoot) { folders_.Add(std::move(assetsRoot)); }
+  // Documents held in memory (an open content bundle's), searched before every folder until removed.
+  void AddDocumentSet(std::shared_ptr<const DocumentSet> set) { folders_.AddSet(std::move(set)); }
+  // Removes the set and forgets the prefabs read from it.
+  void RemoveDocumentSet(const DocumentSet& set) {
+    folders_.RemoveSet(set);
+    library_.Forget(set);
+  }
   // How asset names of type A are turned into assets (null for an unknown name). Set the resolvers
   // before the first load: prefabs read once are kept with the assets they resolved.
   // `isBroken` tells a name whose file was refused from one with no file: a document that names a

@@ -18,4 +18,11 @@ Json ReadJsonFile(const std::filesystem::path& path, const std::string& file) {
   return std::move(*document);
 }
 
+Json ReadDocumentJson(const FoundDocument& document) {
+  if (!document.text) return ReadJsonFile(document.path, document.file);
+  auto json = ParseJsonText(*document.text);
+  if (!json) throw DocumentError(document.file + ": " + json.Message());
+  return std::move(*json);
+}
+
 }  // namespace qe

@@ -22,9 +22,8 @@ Result<std::shared_ptr<const Plan>> PrefabLibrary::ReadScene(std::string_view na
   return Transaction<std::shared_ptr<const Plan>>([&] {
     const auto path = folders_.Find("scenes", name);
     if (!path) throw DocumentError("there is no scene document named '" + std::string(name) + "'");
-    const std::string file = path->generic_string();
     return std::make_shared<const Plan>(
-        ReadDocument(ReadJsonFile(*path, file), DocumentKind::Scene, file, types_, assets_, *this));
+        ReadDocument(ReadDocumentJson(*path), DocumentKind::Scene, path->file, types_, assets_, *this));
   });
 }
 
@@ -58,6 +57,11 @@ std::optional<PrefabLink> PrefabLibrary::Referenced(std::string_view name, const
   return PrefabLink::Strong(prefab);
 }
 
+void PrefabLibrary::Forget(const DocumentSet& set) {
+  const std::string prefix = set.origin + ":";
+  std::erase_if(kept_, [&](const auto& entry) { return entry.second->file.starts_with(prefix); });
+}
+
 std::shared_ptr<const Prefab> PrefabLibrary::Known(std::string_view name) const {
   for (const auto* prefabs : {&kept_, &readNow_})
     if (auto it = prefabs->find(name); it != prefabs->end()) return it->second;
@@ -69,11 +73,11 @@ std::shared_ptr<const Prefab> PrefabLibrary::ReadPrefab(std::string_view name, c
   if (!path) return nullptr;
   auto prefab = std::make_shared<Prefab>();
   prefab->name = name;
-  prefab->file = path->generic_string();
+  prefab->file = path->file;
   open_.push_back(prefab);
   try {
     prefab->plan =
-        ReadDocument(ReadJsonFile(*path, prefab->file), DocumentKind::Prefab, prefab->file, types_, assets_, *this);
+        ReadDocument(ReadDocumentJson(*path), DocumentKind::Prefab, prefab->file, types_, assets_, *this);
   } catch (const DocumentError& refused) {
     if (!usedBy) throw;
     throw DocumentError(std::string(refused.what()) + " (used by " + usedBy->Location() + ")");

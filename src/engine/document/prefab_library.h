@@ -28,6 +28,9 @@ class PrefabLibrary final : private PrefabProvider {
   Result<std::shared_ptr<const Plan>> ReadScene(std::string_view name);
   // The prefab `prefabs/NAME.json`, or the message that refuses it.
   Result<PrefabRef> Load(std::string_view name);
+  // Drops the kept prefabs that came from `set`, so later documents no longer find them. Copies
+  // made from them and documents that hold them keep them alive.
+  void Forget(const DocumentSet& set);
 
  private:
   std::shared_ptr<const Prefab> Contained(std::string_view name, const ReadContext& where) override;

@@ -68,7 +68,8 @@ class InitialSettings : public qe::Component {
   // The clip of `list` named `fileName`, or null.
   static qe::AudioClipRef PlayFromList(std::string_view fileName, const std::vector<qe::AudioClipRef>& list);
 
-  void OnEndSkeleton(qe::TrackEntry& trackEntry);
+  // The end of the intro animation; a variant may do more before it leaves.
+  virtual void OnEndSkeleton(qe::TrackEntry& trackEntry);
   void OnUserDefinedEvent(qe::TrackEntry& trackEntry, const qe::AnimationEvent& e);
 
   // Whether the change to `sceneToLoad` has begun.
