@@ -13,6 +13,8 @@
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/types/sort_types_types.h"
 #include "parents/gate/gate_types.h"
+#include "parents/locale/locale_types.h"
+#include "parents/page/page_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
 #include "shell/back/back_key_types.h"
@@ -36,6 +38,7 @@ using GameTypes =
                  WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes,
                  QuilloryApp::MemoryGame::MemoryTypes,
                  QuilloryApp::GameSortAmount::SortAmountTypes,
-                 StageUtils::BundlesTypes, BundlesController, CustomIntroScene, MenuItemController>;
+                 StageUtils::BundlesTypes, BundlesController, CustomIntroScene, MenuItemController,
+                 ParentsPageTypes, LocaleTypes>;
 
 }  // namespace quillory

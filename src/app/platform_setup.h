@@ -1,8 +1,10 @@
 // What the binary tells the engine about the device and the session before the first scene: the
-// device's language (--lang or the environment), the wall clock (the machine's in a window, virtual
-// from --now or its default in headless runs and whenever --now is given), the sound trace
-// (--trace-sounds), the session's pack (--pack, which wins over the biome a game scene implies) and
-// whether the network can be reached (not with --offline).
+// device's language (--lang or the environment), the settings (the shipped file and the data
+// folder's settings.json), the desktop's device services (in headless runs the URL opener only
+// logs), the wall clock (the machine's in a window, virtual from --now or its default in headless
+// runs and whenever --now is given), the sound trace (--trace-sounds), the session's pack (--pack,
+// which wins over the biome a game scene implies) and whether the network can be reached (not with
+// --offline).
 #pragma once
 
 #include "app/options.h"

@@ -191,7 +191,7 @@ TEST_F(MainMenuSceneTest, TheBackKeyAsksToQuitUnlessAPopupIsShowing) {
   EXPECT_FALSE(quit->IsPopupShowed());
 }
 
-TEST_F(MainMenuSceneTest, TheParentsButtonOpensTheGateAndAPassedGateAsksForTheParentsPage) {
+TEST_F(MainMenuSceneTest, TheParentsButtonOpensTheGateAndAPassedGateOpensTheParentsPage) {
   Open(Pack::Space);
   qe::GameObject* button = menu->parentButton.Get();
   ASSERT_NE(button, nullptr);
@@ -200,12 +200,9 @@ TEST_F(MainMenuSceneTest, TheParentsButtonOpensTheGateAndAPassedGateAsksForThePa
   auto* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
   ASSERT_NE(gate, nullptr);
   EXPECT_TRUE(gate->isPopupShown);
-  qe::LogCapture log;
   gate->OnMathCompleted(true);
-  TimeWhen([&] { return log.Contains("ParentalPage"); }, 4);
-  // The parents' page is not part of the game yet: the change is refused and the menu goes on.
-  EXPECT_TRUE(log.Contains("Scene transition: there is no scene named 'ParentalPage'"));
-  EXPECT_EQ(engine.ActiveScene().Name(), "MainMenu");
+  TimeWhen([&] { return engine.ActiveScene().Name() == "ParentalPage"; }, 4);
+  EXPECT_EQ(engine.ActiveScene().Name(), "ParentalPage");
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(ScriptRunnerTest, PassesTheGateByTappingTheShownSum) {
             "wait-scene FixtureScriptGate 2\n"
             "pass-gate\n"
             "expect-log fixture gate: passed\n"
-            "expect-log Scene 'ParentalPage' couldn't be loaded: there is no such scene\n");
+            "expect-scene ParentalPage\n");
 
     EXPECT_FALSE(end.failure) << "seed " << seed << ": " << *end.failure;
   }

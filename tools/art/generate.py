@@ -26,6 +26,7 @@ BIOMES = [
     "desktop",
     "coloring",
     "memory",
+    "parents",
 ]
 
 

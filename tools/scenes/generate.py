@@ -22,6 +22,7 @@ from scenes import sort_amount  # noqa: E402
 from scenes import startup  # noqa: E402
 from scenes import menus  # noqa: E402
 from scenes import memory  # noqa: E402
+from scenes import parents  # noqa: E402
 from scenes.jsontext import document_text  # noqa: E402
 
 KINDS = (
@@ -34,6 +35,7 @@ KINDS = (
     menus,
     coloring,
     memory,
+    parents,
 )
 
 

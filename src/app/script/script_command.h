@@ -21,6 +21,7 @@ enum class ScriptVerb {
   ExpectScene,       // expect-scene NAME
   ExpectLog,         // expect-log TEXT
   ExpectPreference,  // expect-pref int|float|text KEY VALUE
+  ExpectText,        // expect-text PATH TEXT
   PassGate,          // pass-gate
 };
 
@@ -33,7 +34,7 @@ struct ScriptCommand {
   // The object path (tap, press, release, the start of drag), the scene name, the file, the log
   // text or the preference key.
   std::string subject;
-  std::string target;     // drag: the path the finger ends at; expect-pref: the value as written
+  std::string target;  // drag: the path the finger ends at; expect-pref: the value as written; expect-text: the text
   double seconds = 0;     // wait: how long; wait-scene: the limit
   bool leftward = false;  // swipe: the finger moves to the left
   PreferenceKind preference = PreferenceKind::Int;

@@ -29,6 +29,7 @@ constexpr Keyword kKeywords[] = {
     {"expect-scene", ScriptVerb::ExpectScene, 1},
     {"expect-log", ScriptVerb::ExpectLog, 1},
     {"expect-pref", ScriptVerb::ExpectPreference, 3},
+    {"expect-text", ScriptVerb::ExpectText, 2},
     {"pass-gate", ScriptVerb::PassGate, 0},
 };
 
@@ -140,6 +141,7 @@ std::optional<std::string> ReadArguments(ScriptCommand& command, std::vector<std
       command.leftward = arguments[0] == "left";
       return std::nullopt;
     case ScriptVerb::Drag:
+    case ScriptVerb::ExpectText:
       command.subject = std::move(arguments[0]);
       command.target = std::move(arguments[1]);
       return std::nullopt;

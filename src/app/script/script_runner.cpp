@@ -11,6 +11,7 @@
 #include "app/script/object_path.h"
 #include "engine/input/input_system.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/text.h"
 
 namespace quillory {
 namespace {
@@ -122,6 +123,7 @@ std::optional<std::string> ScriptRunner::Start(const ScriptCommand& command) {
     case ScriptVerb::ExpectScene:
     case ScriptVerb::ExpectLog:
     case ScriptVerb::ExpectPreference:
+    case ScriptVerb::ExpectText:
       return Expect(command);
     case ScriptVerb::PassGate: {
       auto passing = std::make_shared<GatePassing>(engine_);
@@ -176,9 +178,19 @@ std::optional<std::string> ScriptRunner::Expect(const ScriptCommand& command) co
       return "no line logged since the script started holds " + Quoted(command.subject) +
              (lines.empty() ? "; nothing was logged" : "; the last lines:" + last);
     }
+    case ScriptVerb::ExpectText:
+      return ExpectText(command);
     default:
       return ExpectPreference(command);
   }
+}
+
+std::optional<std::string> ScriptRunner::ExpectText(const ScriptCommand& command) const {
+  const qe::GameObject* object = FindObjectAtPath(engine_, command.subject);
+  const auto* text = object ? object->GetComponent<qe::Text>() : nullptr;
+  if (!text) return "there is no text at " + Quoted(command.subject);
+  if (text->text.find(command.target) != std::string::npos) return std::nullopt;
+  return "the text of " + Quoted(command.subject) + " is " + Quoted(text->text);
 }
 
 std::optional<std::string> ScriptRunner::ExpectPreference(const ScriptCommand& command) const {

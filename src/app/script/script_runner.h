@@ -40,6 +40,7 @@ class ScriptRunner {
   std::optional<std::string> StartTouch(const ScriptCommand& command);
   std::optional<std::string> Expect(const ScriptCommand& command) const;
   std::optional<std::string> ExpectPreference(const ScriptCommand& command) const;
+  std::optional<std::string> ExpectText(const ScriptCommand& command) const;
   Ongoing WaitForScene(const ScriptCommand& command);
   // The screen point of the object at `path`, or the failure text.
   std::optional<qe::Vec2> PointAt(const std::string& path, std::string& failure);
