@@ -25,6 +25,7 @@
 #include "shell/startup/custom_intro_scene.h"
 #include "shell/startup/startup_types.h"
 #include "shell/widgets/widget_types.h"
+#include "shelf/shelf_types.h"
 #include "utils/utils_types.h"
 
 namespace quillory {
@@ -39,6 +40,6 @@ using GameTypes =
                  QuilloryApp::MemoryGame::MemoryTypes,
                  QuilloryApp::GameSortAmount::SortAmountTypes,
                  StageUtils::BundlesTypes, BundlesController, CustomIntroScene, MenuItemController,
-                 ParentsPageTypes, LocaleTypes>;
+                 ParentsPageTypes, LocaleTypes, StageUtils::Shelf::ShelfTypes>;
 
 }  // namespace quillory

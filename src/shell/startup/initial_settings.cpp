@@ -11,6 +11,7 @@
 #include "engine/scene/engine.h"
 #include "parents/rate_us.h"
 #include "shell/scene_transition.h"
+#include "shelf/shelf_data.h"
 #include "utils/sound_effect.h"
 
 namespace StageUtils {
@@ -108,12 +109,13 @@ void InitialSettings::ApplyOrientation() {
   allowed.portraitUpsideDown = !landscape;
 }
 
-// The services in the order the later scenes expect them. "[Shelf Data Controller]" (after the
-// transition) and "[Notification Controller]" (before the music, its timers read from
-// ReadNotificationInterval of the two interval fields) come with the shelf and the reminders.
+// The services in the order the later scenes expect them. "[Notification Controller]" (before the
+// music, its timers read from ReadNotificationInterval of the two interval fields) comes with the
+// reminders.
 void InitialSettings::CreateServices() {
   qe::Engine& engine = GetEngine();
   CreateSceneTransitionService(engine);
+  engine.CreateObject(Shelf::ShelfData::kObjectName)->AddComponent<Shelf::ShelfData>();
   CreateBackgroundMusicService(engine);
   engine.CreateObject(kRateUsName)->AddComponent<RateUs>();
 }
