@@ -39,6 +39,14 @@ std::string ReadLocalFile(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A metadata document that isn't there: the service's "Not Found" page or empty answer, a 404, or a
+// shipped catalogue without this language's file. Each is asked again in English.
+bool IsAbsent(const std::string& url, const qe::WebResponse& response) {
+  if (response.Succeeded()) return response.body.empty() || response.body.find("Not Found") != std::string::npos;
+  return (response.error == qe::WebError::Status && response.status == 404) ||
+         (response.error == qe::WebError::Network && url.starts_with("file://"));
+}
+
 // Marks the one running fetch for as long as it lives.
 struct FetchMark {
   explicit FetchMark(bool& flag) : flag_(flag) { flag_ = true; }
@@ -107,16 +115,14 @@ qe::Routine ShelfData::DownloadMetaJson(std::string url) {
     qe::WebRequestPtr request = GetEngine().System<qe::WebClient>().Get(url);
     co_await request;
     const qe::WebResponse& response = request->Response();
-    if (!response.Succeeded()) {
-      qe::Log(LastSegment(url) + ": Error: " + response.message);
-      co_return;
-    }
-    if (response.body.empty() || response.body.find("Not Found") != std::string::npos) {
+    if (!response.Succeeded()) qe::Log(LastSegment(url) + ": Error: " + response.message);
+    if (IsAbsent(url, response)) {
       qe::Log("JSON is empty");
       if (fallenBack || url == english) co_return;  // the English catalogue is asked for once
       url = english;
       continue;
     }
+    if (!response.Succeeded()) co_return;
     auto metadata = ParseShelfMetadata(response.body);
     if (!metadata) {
       qe::Log(metadata.Message());

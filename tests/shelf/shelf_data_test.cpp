@@ -89,6 +89,14 @@ TEST_F(ShelfDataTest, AnEmptyOrNotFoundAnswerFallsBackToEnglishOnce) {
   EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded);
 }
 
+TEST_F(ShelfDataTest, ALanguageTheServiceHasNoMetadataForIsAskedInEnglish) {
+  languageCode = "fr-CA";  // metadata.fr.json is not on the server: a 404
+  Run();
+  EXPECT_EQ(server.RequestsFor("/shelf/v3/ios/metadata.fr.json"), 1);
+  EXPECT_EQ(server.RequestsFor(kMetadataPath), 1);
+  EXPECT_EQ(Listing(), FullListing());
+}
+
 TEST_F(ShelfDataTest, OneFetchRunsAtATime) {
   EndRun();
   log.emplace();

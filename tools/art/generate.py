@@ -27,6 +27,7 @@ BIOMES = [
     "coloring",
     "memory",
     "parents",
+    "shelf",
 ]
 
 
