@@ -4,14 +4,34 @@
 #include "engine/localization/localization.h"
 #include "engine/routine/start_routine.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/rect_transform.h"
 #include "parents/locale/shelf_locals.h"
 #include "platform/my_native_bindings.h"
 #include "platform/url_opener.h"
 #include "shelf/shelf_data.h"
+#include "shelf/shelf_text_fit.h"
 
 namespace StageUtils::Shelf {
 
 using quillory::platform::MyNativeBindings;
+
+namespace {
+
+constexpr float kLineHeight = 1.3f;  // of the font size
+
+// Puts `content` on the text broken into as many lines as its box holds.
+void SetFitted(qe::Text* text, std::string_view content) {
+  if (!text) return;
+  const auto* box = text->GetGameObject().GetComponent<qe::RectTransform>();
+  if (!box) {
+    text->text = std::string(content);
+    return;
+  }
+  const int lines = std::max(1, static_cast<int>(box->sizeDelta.y / (text->fontSize * kLineHeight)));
+  text->text = FitText(content, box->sizeDelta.x, text->fontSize, lines);
+}
+
+}  // namespace
 
 qe::EnumDescription<ItemType> DescribeEnum(ItemType) {
   return {"ItemType", {{"BigBanner", ItemType::BigBanner}, {"SmallBanner", ItemType::SmallBanner}}};
@@ -45,8 +65,8 @@ void ShelfItem::SetItemInfo(const qe::SpriteRef& sprite, const ShelfItemInfo& in
   bundleId = info.bundleId;
   url = info.url;
   if (qe::Image* image = icon.Get()) image->sprite = sprite;
-  if (qe::Text* text = title.Get()) text->text = info.title;
-  if (qe::Text* text = description.Get()) text->text = info.description;
+  SetFitted(title.Get(), info.title);
+  SetFitted(description.Get(), info.description);
   const std::string& font = CurrentlyUsedFont();
   if (qe::Text* featured = featuredText.Get()) {
     featured->font = font;

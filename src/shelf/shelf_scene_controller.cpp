@@ -4,8 +4,7 @@
 
 namespace StageUtils::Shelf {
 
-// On Awake, so that only the chosen layout's page ever starts.
-void ShelfSceneController::Awake() {
+void ShelfSceneController::Start() {
   const bool landscapePhone = !DeviceInfo::IsIpad() && DeviceInfo::IsDeviceLandscape();
   if (qe::GameObject* design = iphoneLandscapeDesign.Get()) design->SetActive(landscapePhone);
   if (qe::GameObject* design = notIphoneLandscapeDesign.Get()) design->SetActive(!landscapePhone);

@@ -21,7 +21,7 @@ class ShelfSceneController : public qe::Component {
   qe::Weak<qe::GameObject> notIphoneLandscapeDesign;
 
  protected:
-  void Awake() override;
+  void Start() override;
 };
 
 }  // namespace StageUtils::Shelf

@@ -26,7 +26,7 @@ def text(name, size, at, font_size, *, alignment="MiddleLeft", bold=False, color
     return obj(name, components=[rect(size, at), component("Text", **fields)])
 
 
-def card_parts(root, size, picture, title_size, body_size):
+def card_parts(root, size, picture, title_size, body_size, body_lines):
     """A card's plate, picture, title, description and action button, for a card of `size` whose
     picture is `picture` (size, centre) and the texts beside or below it."""
     w, h = size
@@ -35,14 +35,18 @@ def card_parts(root, size, picture, title_size, body_size):
     tx = (px + pw / 2 + w / 2) / 2 if beside else 0
     tw = w / 2 - px - pw / 2 - 40 if beside else w - 60
     ty = h / 2 - 50 if beside else py - ph / 2 - 40
+    bw, bh = (170, 60) if h < 300 else (220, 76)
     button = obj("GetNowButton", components=[
-        rect((200, 70), (w / 2 - 130, -h / 2 + 55)), component("Image", sprite="shelf-action"), component("Button")],
-        children=[text("Text", (180, 56), (0, 4), 30, alignment="MiddleCenter", bold=True, color="#FFFFFF")])
+        rect((bw, bh), (w / 2 - bw / 2 - 24, -h / 2 + bh / 2 + 18)), component("Image", sprite="shelf-action"),
+        component("Button")],
+        children=[text("Text", (bw - 20, bh - 14), (0, 3), bh * 0.42, alignment="MiddleCenter", bold=True,
+                       color="#FFFFFF")])
+    body_height = body_size * 1.3 * body_lines + 4
     parts = [
         obj("Plate", components=[stretch(), component("Image", sprite="shelf-card", raycastTarget=False)]),
         obj("Icon", components=[rect((pw, ph), (px, py)), component("Image", preserveAspect=True, raycastTarget=False)]),
         text("Title", (tw, title_size * 1.4), (tx, ty), title_size, bold=True),
-        text("Description", (tw, body_size * 3.6), (tx, ty - title_size * 0.7 - body_size * 1.9), body_size,
+        text("Description", (tw, body_height), (tx, ty - title_size * 0.7 - body_height / 2 - 6), body_size,
              alignment="UpperLeft"),
         button,
     ]
@@ -54,17 +58,17 @@ def card_parts(root, size, picture, title_size, body_size):
 
 def small_card(name, size, title_size, body_size):
     w, h = size
-    parts, fields = card_parts(name, size, ((h - 40, h - 40), (-w / 2 + h / 2, 0)), title_size, body_size)
+    parts, fields = card_parts(name, size, ((h - 40, h - 40), (-w / 2 + h / 2, 0)), title_size, body_size, 2)
     return prefab(obj(name, components=[rect(size), component("AudioSource", playOnAwake=False),
                                         component("ShelfItem", **fields)], children=parts))
 
 
-def banner_card(path, name, size, at, *, active=True):
+def banner_card(path, name, size, at, picture_width, *, active=True):
     """The featured card: the banner across its top, the "featured" label, the texts and the button."""
     w, h = size
-    pw = w - 40
+    pw = picture_width
     ph = round(pw * 300 / 720)
-    parts, fields = card_parts(f"{path}/{name}", size, ((pw, ph), (0, h / 2 - 20 - ph / 2)), 40, 24)
+    parts, fields = card_parts(f"{path}/{name}", size, ((pw, ph), (0, h / 2 - 20 - ph / 2)), 40, 24, 2)
     featured = obj("Featured", components=[rect((220, 50), (-w / 2 + 140, h / 2 - 45)),
                                            component("Image", color="#FFD25E", raycastTarget=False)],
                    children=[text("Text", (200, 44), (0, 0), 26, alignment="MiddleCenter", bold=True)])
@@ -103,7 +107,7 @@ def canvas(name, reference, match):
 
 def phone_layout():
     """A landscape phone: the featured card on the left, one column of small cards on the right."""
-    banner = lambda path: [banner_card(path, "BigBannerIphone", (820, 640), (-330, -20))]  # noqa: E731
+    banner = lambda path: [banner_card(path, "BigBannerIphone", (820, 680), (-330, -20), 780)]  # noqa: E731
     games = grid((560, -20), (560, 920), 1, (507, 210), (24, 13), 25)
     return obj(PHONE, active=False, components=canvas(PHONE, (1920, 1080), 1), children=[
         page(PHONE, banner, games, {"bigBannerIphone": f"{PHONE}/Page/BigBannerIphone"})])
@@ -113,8 +117,8 @@ def other_layout():
     """A tablet (the banner above two columns of small cards) or an upright screen (the large banner
     above one column of large cards): the page switches on the banner and sets the grid by the shape."""
     def banners(path):
-        return [banner_card(path, "BigBannerIpad", (1040, 560), (0, 230), active=False),
-                banner_card(path, "BigBannerIphone", (1040, 720), (0, 560), active=False)]
+        return [banner_card(path, "BigBannerIpad", (1040, 560), (0, 230), 640, active=False),
+                banner_card(path, "BigBannerIphone", (1040, 760), (0, 560), 1000, active=False)]
     games = grid((0, -320), (1100, 440), 2, (507, 210), (24, 13), 25)
     return obj(OTHER, active=False, components=canvas(OTHER, (1440, 1080), 0), children=[
         page(OTHER, banners, games, {"bigBannerIpad": f"{OTHER}/Page/BigBannerIpad",
