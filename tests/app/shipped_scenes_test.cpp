@@ -46,10 +46,10 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 
 // The lines the game writes as a trace of what it does (the right shelf logs each hide, the intro
 // the device's language, a new audio player that it makes its object, the main menu the wait before
-// its first voice), which are no complaint.
+// its first voice, the shelf scene the length of its list), which are no complaint.
 bool IsTrace(const std::string& line) {
   return line.starts_with("shelf HideShelf ") || line.starts_with("device language: ") || line == "AUDIO NOT FOUND" ||
-         line == "1Sec" || line == "0.1Sec";
+         line == "1Sec" || line == "0.1Sec" || line.starts_with("shelfItems.count: ");
 }
 
 std::vector<std::string> Complaints(const qe::LogCapture& log) {
