@@ -1,7 +1,8 @@
 // A 20 MB content bundle served over the loopback interface: downloaded into the cache, checked and
 // opened by the game, against `curl` fetching the same file in the same run (`ratio_to_curl`, the
 // target is 1.5 or less), and the main thread's longest frame while it happens (`longest_frame_ms`,
-// the target is under 8 ms: the download must not stall the game).
+// the target is under 8 ms: the download must not stall the game). `transfer_only_ms` is the web
+// client's download of the same file without the check and the opening.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/routine/start_routine.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/temp_folder.h"
+#include "engine/web/web_client.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -56,6 +58,25 @@ double CurlSeconds(const std::string& address) {
   return runs[1];
 }
 
+// The median of three downloads of the address into a file by the engine's web client, without
+// any check: the transfer alone, to tell it from the checking and opening.
+double WebClientSeconds(const std::string& address, const std::filesystem::path& file) {
+  std::vector<double> runs;
+  for (int i = 0; i < 3; ++i) {
+    qe::Engine engine;
+    const auto start = Clock::now();
+    auto request = engine.System<qe::WebClient>().GetToFile(address, file);
+    while (!request->IsDone()) {
+      engine.RunFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    if (!request->Response().Succeeded()) return 0;
+    runs.push_back(SecondsSince(start));
+  }
+  std::sort(runs.begin(), runs.end());
+  return runs[1];
+}
+
 void BM_BundleDownloadAndOpen(benchmark::State& state) {
   qe::testing::TempFolder folder;
   const auto content = folder / "site" / std::string(kContentPath).substr(1);
@@ -65,6 +86,7 @@ void BM_BundleDownloadAndOpen(benchmark::State& state) {
   qe::testing::LoopbackServer server(folder / "site");
   const double curl = CurlSeconds(server.Url(std::string(kContentPath) + "big.bundle"));
   if (curl <= 0) return state.SkipWithError("curl could not fetch the bundle");
+  const double transfer = WebClientSeconds(server.Url(std::string(kContentPath) + "big.bundle"), folder / "plain.bin");
 
   double longestFrame = 0;
   std::vector<double> downloads;
@@ -88,7 +110,7 @@ void BM_BundleDownloadAndOpen(benchmark::State& state) {
 
     const auto start = Clock::now();
     qe::StartRoutine(*owner, StageUtils::AssetBundleManager::DownloadBundle(
-                                 "big", {}, [&](StageUtils::AssetBundlePtr, bool) { ended = opened = true; },
+                                 "big", {}, [&](const StageUtils::AssetBundlePtr&, bool) { ended = opened = true; },
                                  [&] { ended = true; }));
     while (!ended) {
       const auto frame = Clock::now();
@@ -106,6 +128,7 @@ void BM_BundleDownloadAndOpen(benchmark::State& state) {
   std::sort(downloads.begin(), downloads.end());
   const double median = downloads[downloads.size() / 2];
   state.counters["curl_ms"] = curl * 1000;
+  state.counters["transfer_only_ms"] = transfer * 1000;
   state.counters["download_and_open_ms"] = median * 1000;
   state.counters["ratio_to_curl"] = median / curl;
   state.counters["longest_frame_ms"] = longestFrame * 1000;

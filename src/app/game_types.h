@@ -21,7 +21,7 @@
 #include "shell/menu/menu_item_controller.h"
 #include "shell/menu/menu_types.h"
 #include "shell/scene_transition.h"
-#include "shell/startup/bundles_controller.h"
+#include "shell/startup/custom_intro_bundles_controller.h"
 #include "shell/startup/custom_intro_scene.h"
 #include "shell/startup/startup_types.h"
 #include "shell/widgets/widget_types.h"

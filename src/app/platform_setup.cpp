@@ -10,6 +10,7 @@
 #include "platform/app_settings.h"
 #include "platform/desktop_device_services.h"
 #include "platform/device_language.h"
+#include "platform/my_native_bindings.h"
 #include "platform/settings_file.h"
 #include "platform/sound_trace.h"
 #include "platform/wall_clock.h"
@@ -45,9 +46,9 @@ void PreparePlatform(qe::Engine& engine, const Options& options) {
 
   if (options.pack) QuilloryHelpers::GameManager::SetCurrentPack(*options.pack);
 
-  StageUtils::PrepareContent(engine, {.contentServerUrl = "",
-                                      .applicationId = "com.zarvino.quillory",
-                                      .buildNumber = "",
+  StageUtils::PrepareContent(engine, {.contentServerUrl = settings.contentServerUrl,
+                                      .applicationId = settings.applicationId,
+                                      .buildNumber = platform::MyNativeBindings::GetBuildNumber(),
                                       .version = QUILLORY_VERSION,
                                       .assetsFolder = DefaultAssetsFolder(),
                                       .offline = options.offline});

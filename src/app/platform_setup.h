@@ -3,8 +3,8 @@
 // folder's settings.json), the desktop's device services (in headless runs the URL opener only
 // logs), the wall clock (the machine's in a window, virtual from --now or its default in headless
 // runs and whenever --now is given), the sound trace (--trace-sounds), the session's pack (--pack,
-// which wins over the biome a game scene implies) and whether the network can be reached (not with
-// --offline).
+// which wins over the biome a game scene implies), and the downloadable content's server, build
+// and reachability (not with --offline).
 #pragma once
 
 #include "app/options.h"

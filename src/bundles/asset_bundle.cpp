@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -45,6 +46,10 @@ qe::Result<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::size_
   std::unique_ptr<zip_file_t, EntryCloser> entry(zip_fopen_index(archive, index, 0));
   if (!entry) return qe::Failure{where + ": can't be read: " + zip_strerror(archive)};
   std::string contents;
+  // The declared size is only a hint (it may lie); the limit holds whatever it says.
+  zip_stat_t stat;
+  if (zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+    contents.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size, limit)));
   std::array<char, 64 * 1024> buffer{};
   for (;;) {
     const zip_int64_t read = zip_fread(entry.get(), buffer.data(), buffer.size());
@@ -98,7 +103,8 @@ qe::Result<AssetBundlePtr> AssetBundle::Read(std::string name, std::string_view 
       documents->scenes.insert_or_assign(scene, std::move(*contents));
     } else if (auto prefab = DocumentName(path, "prefabs/"); !prefab.empty()) {
       documents->prefabs.insert_or_assign(prefab, std::move(*contents));
-    } else if (std::any_of(kFileFolders.begin(), kFileFolders.end(), [&](auto folder) { return path.starts_with(folder); })) {
+    } else if (std::any_of(kFileFolders.begin(), kFileFolders.end(),
+                           [&](auto folder) { return path.starts_with(folder); })) {
       bundle->files_.insert_or_assign(path, std::move(*contents));
     } else {
       return qe::Failure{where + ": not a manifest, document, picture, sound or skeleton"};
@@ -108,7 +114,8 @@ qe::Result<AssetBundlePtr> AssetBundle::Read(std::string name, std::string_view 
   auto manifest = ParseBundleManifest(*manifestText);
   if (!manifest) return qe::Failure{origin + ":" + manifest.Message()};
   for (const auto& scene : manifest->scenes)
-    if (!documents->scenes.contains(scene)) return qe::Failure{origin + ": the manifest's scene '" + scene + "' is missing"};
+    if (!documents->scenes.contains(scene))
+      return qe::Failure{origin + ": the manifest's scene '" + scene + "' is missing"};
   bundle->manifest_ = std::move(*manifest);
   bundle->documents_ = std::move(documents);
   return bundle;

@@ -83,7 +83,7 @@ qe::Routine AssetBundleManager::CheckForChanges() {
   struct MarkDone {
     ~MarkDone() { checkDone_ = true; }
   } markDone;
-  const std::string address = url + ContentSettings::kChecksumFile;
+  const std::string address = url + std::string(ContentSettings::kChecksumFile);
   qe::Log("url: " + address);
   if (!InternetManager::IsInternetWorking()) {
     qe::Log("Internet not working");
@@ -130,7 +130,8 @@ qe::Status AssetBundleManager::CheckAddable(qe::Engine& engine, const AssetBundl
   for (const auto& [scene, text] : bundle.Documents()->scenes)
     if (source->Has(scene)) return qe::Failure{origin + ": the scene '" + scene + "' is one of the game's own"};
   for (const auto& [prefab, text] : bundle.Documents()->prefabs)
-    if (source->HasPrefab(prefab)) return qe::Failure{origin + ": the prefab '" + prefab + "' is one of the game's own"};
+    if (source->HasPrefab(prefab))
+      return qe::Failure{origin + ": the prefab '" + prefab + "' is one of the game's own"};
   return qe::Done{};
 }
 
@@ -157,6 +158,7 @@ void AssetBundleManager::UnloadActiveBundle() {
   openIn = nullptr;
 }
 
+// NOLINTBEGIN(readability-identifier-naming): `OnLoadFailed` is the design's name
 qe::Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, ShowProgress showProgress,
                                                OnDownloaded onCompleteLoad, OnFailed OnLoadFailed) {
   qe::Engine& engine = qe::Engine::Current();
@@ -213,7 +215,8 @@ qe::Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Sh
     auto bytes = qe::ReadWholeFile(file, AssetBundle::kMaxTotalBytes);
     if (!bytes) return qe::Failure{bytes.Message()};
     if (const std::uint32_t actual = Crc32(*bytes); actual != crc)
-      return qe::Failure{name + ".bundle: its CRC-32 is " + std::to_string(actual) + ", the list's " + std::to_string(crc)};
+      return qe::Failure{name + ".bundle: its CRC-32 is " + std::to_string(actual) + ", the list's " +
+                         std::to_string(crc)};
     auto opened = AssetBundle::Read(name, *bytes);
     if (!opened) return qe::Failure{opened.Message()};
     *downloaded = std::move(*opened);
@@ -266,5 +269,6 @@ qe::Routine AssetBundleManager::LoadAssetBundle(std::string nameOfAssetBundle, O
   Activate(engine, **opened);
   if (onCompleteLoad) onCompleteLoad(activeAssetBundle);
 }
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace StageUtils

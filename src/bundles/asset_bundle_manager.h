@@ -56,10 +56,12 @@ class AssetBundleManager : public qe::Component {
 
   // Opens the bundle `nameOfAssetBundle` (exactly as given) from the cache, or downloads it first,
   // calling `showProgress` each frame of a download. Ends in `onCompleteLoad` or `OnLoadFailed`.
+  // NOLINTBEGIN(readability-identifier-naming): `OnLoadFailed` is the design's name
   static qe::Routine DownloadBundle(std::string nameOfAssetBundle, ShowProgress showProgress,
                                     OnDownloaded onCompleteLoad, OnFailed OnLoadFailed);
   // Opens the bundle shipped with the game under the lower-cased name.
   static qe::Routine LoadAssetBundle(std::string nameOfAssetBundle, OnLoaded onCompleteLoad, OnFailed OnLoadFailed);
+  // NOLINTEND(readability-identifier-naming)
   // Whether the cache holds the bundle (its key name + "-scene").
   static bool IsBundleDownloaded(const std::string& nameOfAssetBundle);
   // Closes the open bundle: its scenes and prefabs are no longer found.

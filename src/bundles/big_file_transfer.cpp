@@ -30,7 +30,7 @@ void BigFileTransfer::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void BigFileTransfer::WriteAllBytesAsync(std::shared_ptr<const std::string> data, std::string savePath,
+void BigFileTransfer::WriteAllBytesAsync(std::shared_ptr<const std::string> data, const std::string& savePath,
                                          OnWriteComplete callback) {
   if (!instance) qe::Engine::Current().CreateObject(kObjectName)->AddComponent<BigFileTransfer>();
   if (log) qe::Log("save path API start: " + savePath);
@@ -80,7 +80,7 @@ void BigFileTransfer::Work(const std::string& path) {
   }
   std::lock_guard guard(lock_);
   dataPool.erase(path);
-  resultPool[path] = saved;
+  resultPool_[path] = saved;
   completedFlagPool[path] = true;
 }
 
@@ -106,8 +106,8 @@ qe::Routine BigFileTransfer::Watch(std::string path) {
     threadPool.erase(path);
     callback = std::move(callbackPool[path]);
     callbackPool.erase(path);
-    saved = resultPool[path];
-    resultPool.erase(path);
+    saved = resultPool_[path];
+    resultPool_.erase(path);
     completedFlagPool.erase(path);
     if (auto it = waiting_.find(path); it != waiting_.end()) {
       next = std::move(it->second);

@@ -33,7 +33,8 @@ class BigFileTransfer : public qe::Component {
   // Writes `data` to `savePath` (replacing any file) on a worker thread. Without an instance, one is
   // made on an object of its own, kept across scene loads. Null `data` writes nothing and reports
   // false ("Data Not Saved").
-  static void WriteAllBytesAsync(std::shared_ptr<const std::string> data, std::string savePath, OnWriteComplete callback);
+  static void WriteAllBytesAsync(std::shared_ptr<const std::string> data, const std::string& savePath,
+                                 OnWriteComplete callback);
 
   // Writes started and not yet reported.
   std::size_t Pending() const;
@@ -53,11 +54,13 @@ class BigFileTransfer : public qe::Component {
   qe::Routine Watch(std::string path);
 
   mutable std::mutex lock_;
+  // NOLINTBEGIN(readability-identifier-naming): the names the game's design gives these pools
   std::map<std::string, std::shared_ptr<const std::string>> dataPool;
   std::map<std::string, std::thread> threadPool;
   std::map<std::string, bool> completedFlagPool;
   std::map<std::string, OnWriteComplete> callbackPool;
-  std::map<std::string, bool> resultPool;
+  // NOLINTEND(readability-identifier-naming)
+  std::map<std::string, bool> resultPool_;
   std::map<std::string, std::vector<Write>> waiting_;  // later writes to a path that is being written
 };
 

@@ -16,7 +16,8 @@ qe::Result<std::vector<BundleChecksum>> ParseChecksumList(std::string_view text)
     const auto name = entry.is_object() ? entry.find("name") : entry.end();
     const auto crc = entry.is_object() ? entry.find("crc") : entry.end();
     if (!entry.is_object() || name == entry.end() || crc == entry.end() || !name->is_string() || !crc->is_string())
-      return qe::Failure{"checksum.json: entry " + std::to_string(list.size()) + " is not {\"name\": text, \"crc\": text}"};
+      return qe::Failure{"checksum.json: entry " + std::to_string(list.size()) +
+                         " is not {\"name\": text, \"crc\": text}"};
     list.push_back({name->get<std::string>(), crc->get<std::string>()});
   }
   return list;

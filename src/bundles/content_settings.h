@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/system.h"
+#include "platform/downloaded_content.h"
 
 namespace qe {
 class Engine;
@@ -26,8 +28,8 @@ struct ContentSettings final : qe::EngineSystem {
   std::filesystem::path dataFolder;       // empty: the engine's data folder
 
   // The names in the data folder that hold downloaded bundles and nothing else.
-  static constexpr const char* kBundleCacheFolder = "bundles";
-  static constexpr const char* kChecksumFile = "checksum.json";
+  static constexpr std::string_view kBundleCacheFolder = quillory::platform::kBundleCacheFolder;
+  static constexpr std::string_view kChecksumFile = quillory::platform::kChecksumFile;
 };
 
 }  // namespace StageUtils

@@ -11,10 +11,10 @@
 namespace StageUtils {
 
 struct ContentConfig {
-  std::string contentServerUrl;  // from the settings: "https://…/", or "" for no downloads
-  std::string applicationId;     // from the settings
-  std::string buildNumber;       // from the native bindings; "" uses the manager's test build number
-  std::string version;           // the game's version, for the user agent
+  std::string contentServerUrl;        // from the settings: "https://…/", or "" for no downloads
+  std::string applicationId;           // from the settings
+  std::string buildNumber;             // from the native bindings; "" uses the manager's test build number
+  std::string version;                 // the game's version, for the user agent
   std::filesystem::path assetsFolder;  // "file://" reads stay inside it; shipped bundles in its "bundles/"
   bool offline = false;
 };

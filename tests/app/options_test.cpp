@@ -43,6 +43,7 @@ TEST(OptionsTest, ReadsEveryFlag) {
                         "--pack",
                         "wild-west",
                         "--trace-sounds",
+                        "--offline",
                         "--script",
                         "walk.script"},
                        code);
@@ -66,6 +67,7 @@ TEST(OptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(o->now->localOffsetSeconds, 7200);
   EXPECT_EQ(o->pack, QuilloryHelpers::Pack::WildWest);
   EXPECT_TRUE(o->traceSounds);
+  EXPECT_TRUE(o->offline);
   EXPECT_EQ(o->script, "walk.script");
 }
 
@@ -76,6 +78,7 @@ TEST(OptionsTest, WithoutTheTestAidsTheGameRunsAsItWould) {
   EXPECT_FALSE(o->now.has_value());
   EXPECT_FALSE(o->pack.has_value());
   EXPECT_FALSE(o->traceSounds);
+  EXPECT_FALSE(o->offline);
   EXPECT_TRUE(o->language.empty());
 }
 

@@ -121,6 +121,16 @@ TEST_F(AssetBundleManagerTest, ACachedBundleLoadsWithoutNetworkAndWithoutProgres
   EXPECT_TRUE(cached.progress.empty());
 }
 
+TEST_F(AssetBundleManagerTest, ABrokenCachedCopyIsEvictedAndDownloadedAgain) {
+  StartManager();
+  std::filesystem::create_directories(CacheOf("story-scene"));
+  qe::testing::WriteFile(CacheOf("story-scene") / (storyCrc + ".bundle"), "cut short by a power cut");
+  const auto report = Download("story");
+  EXPECT_EQ(report.completions, 1);
+  EXPECT_FALSE(report.isCached);
+  EXPECT_EQ(server.RequestsFor(ContentPath("story.bundle")), 1);
+}
+
 TEST_F(AssetBundleManagerTest, OpeningAnotherBundleUnloadsTheFirstWithItsScenes) {
   StartManager();
   ASSERT_EQ(Download("story").completions, 1);
@@ -157,7 +167,8 @@ TEST_F(AssetBundleManagerTest, EveryBadDownloadFailsLeavesNothingBehindAndALater
       server.Misbehave(ContentPath("story.bundle"), *c.misbehaviour);
     else
       server.Behave(ContentPath("story.bundle"));
-    qe::testing::WriteFile(DataFolder() / "checksum.json", R"([{"name": "story.bundle", "crc": ")" + c.listedCrc + R"("}])");
+    qe::testing::WriteFile(DataFolder() / "checksum.json",
+                           R"([{"name": "story.bundle", "crc": ")" + c.listedCrc + R"("}])");
     const int before = frames;
     const auto report = Download("story");
     EXPECT_EQ(report.failures, 1);
@@ -170,6 +181,14 @@ TEST_F(AssetBundleManagerTest, EveryBadDownloadFailsLeavesNothingBehindAndALater
   EXPECT_EQ(Outside(), outside);
   server.Behave(ContentPath("story.bundle"));
   qe::testing::WriteFile(DataFolder() / "checksum.json", R"([{"name": "story.bundle", "crc": ")" + storyCrc + R"("}])");
+  EXPECT_EQ(Download("story").completions, 1);
+}
+
+TEST_F(AssetBundleManagerTest, AWrongContentTypeDoesNotMatterWhenTheBytesCheckOut) {
+  server.Misbehave(ContentPath("checksum.json"), {Kind::WrongType});
+  server.Misbehave(ContentPath("story.bundle"), {Kind::WrongType});
+  StartManager();
+  EXPECT_EQ(StoredList(), qe::testing::ReadFile(ContentFolder() / "checksum.json"));
   EXPECT_EQ(Download("story").completions, 1);
 }
 
@@ -188,7 +207,7 @@ TEST_F(AssetBundleManagerTest, LosingTheNetworkMidDownloadFailsAtOnce) {
   server.Misbehave(ContentPath("story.bundle"), {Kind::Stall});
   auto report = std::make_shared<DownloadReport>();
   qe::StartRoutine(*owner, AssetBundleManager::DownloadBundle(
-                               "story", {}, [report](AssetBundlePtr, bool) { ++report->completions; },
+                               "story", {}, [report](const AssetBundlePtr&, bool) { ++report->completions; },
                                [report] { ++report->failures; }));
   RunUntil([&] { return server.Stalling(); });
   engine.RunFrames(5);
@@ -219,9 +238,9 @@ TEST_F(AssetBundleManagerTest, DownloadUsesTheNameAsGivenAndShippedBundlesTheLow
   int loaded = 0;
   int failed = 0;
   AssetBundlePtr bundle;
-  qe::StartRoutine(*owner, AssetBundleManager::LoadAssetBundle(
-                               "TaLeS", [&](AssetBundlePtr opened) { ++loaded, bundle = std::move(opened); },
-                               [&] { ++failed; }));
+  qe::StartRoutine(
+      *owner, AssetBundleManager::LoadAssetBundle(
+                  "TaLeS", [&](AssetBundlePtr opened) { ++loaded, bundle = std::move(opened); }, [&] { ++failed; }));
   RunUntil([&] { return loaded + failed > 0; });
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(bundle->Name(), "tales");

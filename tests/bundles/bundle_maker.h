@@ -37,7 +37,8 @@ inline void PackFolder(const std::filesystem::path& folder, const std::filesyste
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     std::ifstream in(entry.path(), std::ios::binary);
-    entries[std::filesystem::relative(entry.path(), folder).generic_string()] = {std::istreambuf_iterator<char>(in), {}};
+    entries[std::filesystem::relative(entry.path(), folder).generic_string()] = {std::istreambuf_iterator<char>(in),
+                                                                                 {}};
   }
   PackBundle(file, entries);
 }
@@ -45,7 +46,8 @@ inline void PackFolder(const std::filesystem::path& folder, const std::filesyste
 // A small playable scene for a bundle: a camera and one object with a sprite renderer.
 inline std::string BundleScene(const std::string& objectName) {
   return R"({"format": 1, "objects": [{"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera"}]},
-    {"name": ")" + objectName + R"(", "components": [{"type": "SpriteRenderer"}]}]})";
+    {"name": ")" +
+         objectName + R"(", "components": [{"type": "SpriteRenderer"}]}]})";
 }
 
 // A good bundle of the scenes given (the first opens first), with their documents.

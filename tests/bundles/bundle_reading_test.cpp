@@ -18,11 +18,13 @@ TEST(BundleNames, OnlyPlainBundleNamesBecomeFileNames) {
     const char* name;
     bool safe;
   } cases[] = {
-      {"stories.bundle", true},  {"Forest_2-b.v1.bundle", true}, {".bundle", false},
-      {".hidden.bundle", false}, {"../stories.bundle", false},    {"a/b.bundle", false},
-      {"a\\b.bundle", false},    {"stories.zip", false},          {"stories.bundle/", false},
-      {"", false},               {"st ories.bundle", false},      {"stories\n.bundle", false},
-      {"..bundle", false},       {"%2e%2e.bundle", false},
+      {"stories.bundle", true},     {"Forest_2-b.v1.bundle", true},
+      {".bundle", false},           {".hidden.bundle", false},
+      {"../stories.bundle", false}, {"a/b.bundle", false},
+      {"a\\b.bundle", false},       {"stories.zip", false},
+      {"stories.bundle/", false},   {"", false},
+      {"st ories.bundle", false},   {"stories\n.bundle", false},
+      {"..bundle", false},          {"%2e%2e.bundle", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsSafeBundleFileName(c.name), c.safe) << c.name;
   EXPECT_EQ(CacheKeyOf("Stories"), "Stories-scene");
@@ -36,18 +38,17 @@ TEST(ChecksumList, ReadsTheServersListAndRefusesAnythingElseWhole) {
   EXPECT_EQ((*list)[1].name, "b.bundle");
   EXPECT_EQ((*list)[1].crc, "7");
   EXPECT_TRUE(ParseChecksumList("[]"));
-  for (const char* bad : {"", "{}", R"([{"name": "a.bundle"}])", R"([{"name": "a.bundle", "crc": 12}])",
-                          R"([{"name": 1, "crc": "1"}])", R"(["a.bundle"])", R"([{"name": "broken)",
-                          "<html>error</html>", "[1e999]"})
+  for (const char* bad :
+       {"", "{}", R"([{"name": "a.bundle"}])", R"([{"name": "a.bundle", "crc": 12}])", R"([{"name": 1, "crc": "1"}])",
+        R"(["a.bundle"])", R"([{"name": "broken)", "<html>error</html>", "[1e999]"})
     EXPECT_FALSE(ParseChecksumList(bad)) << bad;
 }
 
 TEST(ChecksumList, AChangedCrcMakesOnlyThatBundleStale) {
   const std::vector<BundleChecksum> stored = {
       {"kept.bundle", "1"}, {"changed.bundle", "2"}, {"gone.bundle", "3"}, {"../evil.bundle", "4"}, {"short", "5"}};
-  const std::vector<BundleChecksum> received = {{"kept.bundle", "1"},     {"changed.bundle", "20"},
-                                                {"changed.bundle", "2"},  {"new.bundle", "9"},
-                                                {"../evil.bundle", "40"}, {"short", "50"}};
+  const std::vector<BundleChecksum> received = {{"kept.bundle", "1"}, {"changed.bundle", "20"}, {"changed.bundle", "2"},
+                                                {"new.bundle", "9"},  {"../evil.bundle", "40"}, {"short", "50"}};
   EXPECT_EQ(StaleBundles(stored, received), std::vector<std::string>{"changed"})
       << "the first namesake counts; gone, new and unsafe names evict nothing";
   const std::vector<BundleChecksum> twice = {{"a.bundle", "1"}, {"a.bundle", "2"}};
@@ -71,10 +72,10 @@ TEST(BundleManifest, ListsScenesInOrderAndRefusesAnythingElse) {
   auto manifest = ParseBundleManifest(R"({"format": 1, "scenes": ["StoryB", "StoryA"]})");
   ASSERT_TRUE(manifest) << manifest.Message();
   EXPECT_EQ(manifest->scenes, (std::vector<std::string>{"StoryB", "StoryA"}));
-  for (const char* bad : {R"({"format": 2, "scenes": ["A"]})", R"({"scenes": ["A"]})", R"({"format": 1, "scenes": []})",
-                          R"({"format": 1, "scenes": ["../A"]})", R"({"format": 1, "scenes": ["a/b"]})",
-                          R"({"format": 1, "scenes": [1]})", R"({"format": 1, "scenes": ["A"], "extra": 1})",
-                          R"([1])", "not json"})
+  for (const char* bad :
+       {R"({"format": 2, "scenes": ["A"]})", R"({"scenes": ["A"]})", R"({"format": 1, "scenes": []})",
+        R"({"format": 1, "scenes": ["../A"]})", R"({"format": 1, "scenes": ["a/b"]})",
+        R"({"format": 1, "scenes": [1]})", R"({"format": 1, "scenes": ["A"], "extra": 1})", R"([1])", "not json"})
     EXPECT_FALSE(ParseBundleManifest(bad)) << bad;
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "bundle_maker.h"
-#include "test_content_server.h"
 #include "bundles/asset_bundle_manager.h"
 #include "bundles/bundle_checksum.h"
 #include "bundles/bundles_types.h"
@@ -28,6 +27,7 @@
 #include "engine/storage/temp_folder.h"
 #include "support/chosen_data_folder.h"
 #include "support/loopback_server.h"
+#include "test_content_server.h"
 
 namespace StageUtils::testing {
 
@@ -57,7 +57,9 @@ class BundleServerFixture : public ::testing::Test {
     documents.AddAssetFolder(folder / "shipped");
     engine.SetSceneSource(&documents);
     content.Configure(engine, DataFolder(), folder / "streaming");
-    owner = engine.CreateObject("Owner")->AddComponent<RoutineOwner>();
+    qe::GameObject* keeper = engine.CreateObject("Owner");
+    engine.DontDestroyOnLoad(keeper);  // tests load the bundle's scenes, which replace the active one
+    owner = keeper->AddComponent<RoutineOwner>();
   }
   ~BundleServerFixture() override {
     AssetBundleManager::UnloadActiveBundle();

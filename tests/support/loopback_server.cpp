@@ -27,12 +27,15 @@ const char* TypeOf(const std::string& path) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) { Start(0); }
+LoopbackServer::LoopbackServer(std::filesystem::path contentFolder, std::optional<TlsIdentity> tls)
+    : folder_(std::move(contentFolder)), tls_(std::move(tls)) {
+  Start(0);
+}
 
 LoopbackServer::~LoopbackServer() { Stop(); }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(port_) + path;
+  return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) + path;
 }
 
 void LoopbackServer::Misbehave(const std::string& path, Misbehaviour misbehaviour) {
@@ -65,11 +68,17 @@ std::vector<SeenRequest> LoopbackServer::Requests() const {
 
 int LoopbackServer::RequestsFor(const std::string& path) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(seen_.begin(), seen_.end(), [&](const auto& seen) { return seen.path == path; }));
+  return static_cast<int>(
+      std::count_if(seen_.begin(), seen_.end(), [&](const auto& seen) { return seen.path == path; }));
 }
 
 void LoopbackServer::Start(int port) {
-  server_ = std::make_unique<httplib::Server>();
+  if (tls_) {
+    server_ = std::make_unique<httplib::SSLServer>(tls_->certificate.c_str(), tls_->privateKey.c_str());
+    if (!server_->is_valid()) throw std::runtime_error("the loopback server could not use its certificate");
+  } else {
+    server_ = std::make_unique<httplib::Server>();
+  }
   // One request per connection, so going down never waits for an idle client to hang up.
   server_->set_keep_alive_max_count(1);
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -95,7 +104,7 @@ void LoopbackServer::Start(int port) {
       case Kind::Stall: {
         ++stalling_;
         std::unique_lock lock(mutex_);
-        released_.wait(lock, [this] { return releasing_; });
+        released_.wait(lock, [this] { return releasing_.load(); });
         lock.unlock();
         --stalling_;
         return serveFile(TypeOf(request.path));

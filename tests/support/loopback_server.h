@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,18 +28,18 @@ namespace qe::testing {
 
 struct Misbehaviour {
   enum class Kind {
-    Stall,         // answers nothing until Release() or the server's end
-    Drip,          // sends the file a few bytes at a time, slowly
-    Truncate,      // announces the whole file, sends half of it and closes the connection
-    WrongType,     // the file, as "text/html"
-    Huge,          // a body of `bytes` bytes (announced, or chunked when `bytes` is 0: endless)
-    RedirectLoop,  // a redirect to the same path, for ever
-    RedirectTo,    // a redirect to `text`
-    ErrorPage200,  // an HTML error page with status 200
-    Status500,     // an HTML error page with status 500
-    MalformedJson, // status 200, "application/json", a body that is not JSON
-    Body,          // status 200 with `text` as the body
-    SetCookie,     // the file, with a cookie set
+    Stall,          // answers nothing until Release() or the server's end
+    Drip,           // sends the file a few bytes at a time, slowly
+    Truncate,       // announces the whole file, sends half of it and closes the connection
+    WrongType,      // the file, as "text/html"
+    Huge,           // a body of `bytes` bytes (announced, or chunked when `bytes` is 0: endless)
+    RedirectLoop,   // a redirect to the same path, for ever
+    RedirectTo,     // a redirect to `text`
+    ErrorPage200,   // an HTML error page with status 200
+    Status500,      // an HTML error page with status 500
+    MalformedJson,  // status 200, "application/json", a body that is not JSON
+    Body,           // status 200 with `text` as the body
+    SetCookie,      // the file, with a cookie set
   };
   Misbehaviour(Kind what = Kind::Stall, std::string with = {}, std::uint64_t size = 0,
                std::chrono::milliseconds interval = std::chrono::milliseconds(20))
@@ -56,15 +57,21 @@ struct SeenRequest {
   std::string cookie;
 };
 
+// A certificate and its private key (PEM files) for a server that speaks TLS.
+struct TlsIdentity {
+  std::filesystem::path certificate;
+  std::filesystem::path privateKey;
+};
+
 class LoopbackServer {
  public:
-  explicit LoopbackServer(std::filesystem::path contentFolder);
+  explicit LoopbackServer(std::filesystem::path contentFolder, std::optional<TlsIdentity> tls = std::nullopt);
   ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   int Port() const { return port_; }
-  // "http://127.0.0.1:PORT" + path.
+  // "http://127.0.0.1:PORT" + path ("https://..." with TLS).
   std::string Url(const std::string& path) const;
 
   void Misbehave(const std::string& path, Misbehaviour misbehaviour);
@@ -87,12 +94,13 @@ class LoopbackServer {
   void Stop();
 
   std::filesystem::path folder_;
+  std::optional<TlsIdentity> tls_;
   int port_ = 0;
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   mutable std::mutex mutex_;
   std::condition_variable released_;
-  bool releasing_ = false;
+  std::atomic<bool> releasing_ = false;  // also read by the providers of dripping and endless bodies
   std::atomic<int> stalling_ = 0;
   std::map<std::string, Misbehaviour> misbehaviours_;
   std::vector<SeenRequest> seen_;

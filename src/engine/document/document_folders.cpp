@@ -36,7 +36,8 @@ std::optional<FoundDocument> DocumentFolders::Find(std::string_view kind, std::s
   for (const auto& folder : folders_) {
     auto file = folder / kind / (std::string(name) + ".json");
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return FoundDocument{file.generic_string(), file, nullptr, nullptr};
+    if (std::filesystem::is_regular_file(file, error))
+      return FoundDocument{file.generic_string(), file, nullptr, nullptr};
   }
   return std::nullopt;
 }

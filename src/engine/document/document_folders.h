@@ -22,9 +22,9 @@ struct DocumentSet {
 
 // A document that was found: a file of a folder, or a text of a set.
 struct FoundDocument {
-  std::string file;                         // the name messages give the document
-  std::filesystem::path path;               // the file; empty for a set's text
-  std::shared_ptr<const DocumentSet> set;   // the set that holds `text`, for a set's text
+  std::string file;                        // the name messages give the document
+  std::filesystem::path path;              // the file; empty for a set's text
+  std::shared_ptr<const DocumentSet> set;  // the set that holds `text`, for a set's text
   const std::string* text = nullptr;
 };
 

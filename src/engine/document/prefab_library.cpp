@@ -76,8 +76,7 @@ std::shared_ptr<const Prefab> PrefabLibrary::ReadPrefab(std::string_view name, c
   prefab->file = path->file;
   open_.push_back(prefab);
   try {
-    prefab->plan =
-        ReadDocument(ReadDocumentJson(*path), DocumentKind::Prefab, prefab->file, types_, assets_, *this);
+    prefab->plan = ReadDocument(ReadDocumentJson(*path), DocumentKind::Prefab, prefab->file, types_, assets_, *this);
   } catch (const DocumentError& refused) {
     if (!usedBy) throw;
     throw DocumentError(std::string(refused.what()) + " (used by " + usedBy->Location() + ")");

@@ -29,7 +29,8 @@ std::string Part(CURLU* url, CURLUPart part) {
 }
 
 bool HasControlCharacters(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+  return std::any_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 // Whether `inner` is `outer` or lies below it; both must be canonical.
@@ -72,7 +73,8 @@ bool IsLoopbackHost(std::string_view host) {
 
 Result<CheckedAddress> CheckAddress(std::string_view address, const std::filesystem::path& fileRoot) {
   if (HasControlCharacters(address)) return Failure{"the address holds control characters"};
-  if (address.size() >= kFileScheme.size() && EqualIgnoringAsciiCase(address.substr(0, kFileScheme.size()), kFileScheme))
+  if (address.size() >= kFileScheme.size() &&
+      EqualIgnoringAsciiCase(address.substr(0, kFileScheme.size()), kFileScheme))
     return CheckFile(address.substr(kFileScheme.size()), fileRoot);
   return CheckNetwork(address);
 }

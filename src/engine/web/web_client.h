@@ -58,10 +58,10 @@ class WebClient final : public EngineSystem {
 
   WebClientOptions options_;
   mutable std::mutex mutex_;
-  std::deque<std::shared_ptr<Job>> queued_;    // handed over, not yet taken by the worker
-  std::vector<std::shared_ptr<Job>> open_;     // every job not yet completed on the main thread
+  std::deque<std::shared_ptr<Job>> queued_;  // handed over, not yet taken by the worker
+  std::vector<std::shared_ptr<Job>> open_;   // every job not yet completed on the main thread
   bool stopping_ = false;
-  void* wakeHandle_ = nullptr;                 // the worker's curl multi handle, to interrupt its wait
+  void* wakeHandle_ = nullptr;  // the worker's curl multi handle, to interrupt its wait
   std::thread worker_;
 };
 

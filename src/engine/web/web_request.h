@@ -68,6 +68,8 @@ struct WebClientOptions {
   WebLimits limits;
   // The folder "file://" addresses may read from (the shipped sample content); empty allows none.
   std::filesystem::path fileRoot;
+  // The certificates (a PEM file) TLS peers must chain to; empty: the system's.
+  std::filesystem::path trustedCertificates;
 };
 
 // Checks a finished download before it replaces the destination. Runs on the worker thread, so it

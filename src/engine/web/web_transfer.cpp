@@ -8,6 +8,9 @@
 namespace qe {
 namespace {
 
+// Larger than curl's default, as curl's own tool does: a big download takes fewer callbacks.
+constexpr long kReceiveBufferBytes = 256 * 1024;
+
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto& job = *static_cast<WebClient::Job*>(user);
   const size_t bytes = size * count;
@@ -112,9 +115,12 @@ CURL* StartTransfer(WebClient::Job& job) {
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!job.options.trustedCertificates.empty())
+    curl_easy_setopt(easy, CURLOPT_CAINFO, job.options.trustedCertificates.c_str());
   curl_easy_setopt(easy, CURLOPT_USERAGENT, job.options.userAgent.c_str());
   curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &job);
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);

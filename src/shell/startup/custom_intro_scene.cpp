@@ -4,7 +4,7 @@
 #include "bundles/download_progress_bar.h"
 #include "engine/core/log.h"
 #include "engine/routine/start_routine.h"
-#include "shell/startup/bundles_controller.h"
+#include "shell/startup/custom_intro_bundles_controller.h"
 
 void CustomIntroScene::StartGame() {
   if (qe::GameObject* canvas = CanvasGO.Get())
@@ -22,7 +22,7 @@ void CustomIntroScene::OnEndSkeletonTrigger(qe::TrackEntry& /*trackEntry*/) {
                               [self](float progress) {
                                 if (CustomIntroScene* intro = self.Get()) intro->ShowProgress(progress);
                               },
-                              [self](StageUtils::AssetBundlePtr bundle, bool isCached) {
+                              [self](const StageUtils::AssetBundlePtr& bundle, bool isCached) {
                                 if (CustomIntroScene* intro = self.Get()) intro->OnDownloadCompleted(bundle, isCached);
                               },
                               [self] {
@@ -32,7 +32,7 @@ void CustomIntroScene::OnEndSkeletonTrigger(qe::TrackEntry& /*trackEntry*/) {
 
 void CustomIntroScene::ShowProgress(float progress) { StageUtils::ShowDownloadProgress(progresBar.Get(), progress); }
 
-void CustomIntroScene::OnDownloadCompleted(StageUtils::AssetBundlePtr /*bundle*/, bool /*isCached*/) { Leave(); }
+void CustomIntroScene::OnDownloadCompleted(const StageUtils::AssetBundlePtr& /*bundle*/, bool /*isCached*/) { Leave(); }
 
 void CustomIntroScene::OnDownloadFailed() {
   qe::Log("Download failed");

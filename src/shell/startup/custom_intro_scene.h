@@ -26,7 +26,7 @@ class CustomIntroScene : public StageUtils::InitialSettings {
   qe::PrefabRef progresBarPrefab;
 
   void OnEndSkeletonTrigger(qe::TrackEntry& trackEntry);
-  void OnDownloadCompleted(StageUtils::AssetBundlePtr bundle, bool isCached);
+  void OnDownloadCompleted(const StageUtils::AssetBundlePtr& bundle, bool isCached);
   void ShowProgress(float progress);
   void OnEndSkeleton(qe::TrackEntry& trackEntry) override { OnEndSkeletonTrigger(trackEntry); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -156,8 +157,15 @@ TEST_F(WebClientTest, TheEngineEndsWithoutWaitingForAStalledServer) {
   auto other = std::make_unique<Engine>();
   auto request = other->System<WebClient>().GetToFile(server.Url("/blob.bin"), Destination());
   while (!server.Stalling()) other->RunFrame();
+  // Were the engine's end to wait for the server, the server would let go after 10 s, and the
+  // request would no longer be held when it ended.
+  std::promise<void> ended;
+  auto letGo = std::async(std::launch::async, [this, later = ended.get_future()] {
+    if (later.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) server.Release();
+  });
   other.reset();
-  EXPECT_TRUE(server.Stalling()) << "the server was still holding the request when the engine had ended";
+  EXPECT_TRUE(server.Stalling()) << "the engine ended only once the server let go";
+  ended.set_value();
   EXPECT_FALSE(TemporaryLeft());
   EXPECT_FALSE(std::filesystem::exists(Destination()));
 }
@@ -178,8 +186,10 @@ TEST_F(WebClientTest, ADownloadIsKeptOnlyWhenCompleteAndAccepted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.misbehaviour) server.Misbehave("/blob.bin", *c.misbehaviour);
-    else server.Behave("/blob.bin");
+    if (c.misbehaviour)
+      server.Misbehave("/blob.bin", *c.misbehaviour);
+    else
+      server.Behave("/blob.bin");
     auto request = Client().GetToFile(server.Url("/blob.bin"), Destination(), [&](const std::filesystem::path&) {
       return c.accept ? Status(Done{}) : Status(Failure{"not a blob"});
     });

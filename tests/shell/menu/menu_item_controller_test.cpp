@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/web/web_client.h"
+#include "shell/download_bar.h"
 #include "shell/shell_fixture.h"
 
 namespace StageUtils::testing {
@@ -25,9 +26,7 @@ class MenuItemControllerTest : public ShellSceneTest {
   MenuItemControllerTest() : ShellSceneTest({"MainMenu"}) {
     registry.Register<BundlesTypes>();
     std::filesystem::create_directories(root / "prefabs");
-    qe::testing::WriteFile(root / "prefabs" / "DownloadBar.json", R"({"format": 1, "root": {"name": "DownloadBar",
-      "components": [{"type": "RectTransform"}],
-      "children": [{"name": "progress", "components": [{"type": "RectTransform"}, {"type": "Image", "fillAmount": 0}]}]}})");
+    qe::testing::WriteFile(root / "prefabs" / "DownloadBar.json", kDownloadBarPrefab);
     content.PublishList({{"story.bundle", content.Publish("story", GoodBundle({"StoryStart", "StoryEnd"}))}});
     content.Configure(engine, root / "data");
     engine.CreateObject("AssetBundleManager")->AddComponent<AssetBundleManager>();

@@ -14,7 +14,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/web/web_client.h"
 #include "intro_fixture.h"
-#include "shell/startup/bundles_controller.h"
+#include "shell/download_bar.h"
+#include "shell/startup/custom_intro_bundles_controller.h"
 
 namespace StageUtils::testing {
 namespace {
@@ -30,9 +31,7 @@ class CustomIntroTest : public IntroTest {
     qe::testing::WriteFile(root / "prefabs" / "BundlesController.json",
                            R"({"format": 1, "root": {"name": "BundlesController", "components": [
                                 {"type": "BundlesController", "productName": "story"}]}})");
-    qe::testing::WriteFile(root / "prefabs" / "DownloadBar.json", R"({"format": 1, "root": {"name": "DownloadBar",
-      "components": [{"type": "RectTransform"}],
-      "children": [{"name": "progress", "components": [{"type": "RectTransform"}, {"type": "Image", "fillAmount": 0}]}]}})");
+    qe::testing::WriteFile(root / "prefabs" / "DownloadBar.json", kDownloadBarPrefab);
     content.PublishList({{"story.bundle", content.Publish("story", GoodBundle({"StoryStart"}))}});
     content.Configure(engine, root / "data");
     engine.CreateObject("AssetBundleManager")->AddComponent<AssetBundleManager>();
