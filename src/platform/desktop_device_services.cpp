@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -12,14 +13,10 @@
 #include "platform/device_language.h"
 #include "platform/runtime_config.h"
 
-extern char** environ;
-
 namespace quillory::platform {
 namespace {
 
-bool IsTraditionalChineseRegion(std::string_view region) {
-  return region == "TW" || region == "HK" || region == "MO";
-}
+bool IsTraditionalChineseRegion(std::string_view region) { return region == "TW" || region == "HK" || region == "MO"; }
 
 // Starts `xdg-open address` without a shell and reaps it when it ends.
 bool LaunchOpener(const std::string& address) {

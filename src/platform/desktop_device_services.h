@@ -1,15 +1,16 @@
 // The desktop's stand-ins for the device's services. The preferred language is the one the desktop's
 // locale names; the build number comes from the built-in "android-runtime-config"; the installed
 // apps are the settings' `installedApps` and those with a desktop entry in the XDG application folders
-// (desktop_applications.h; `MyNativeBindings` adds this app itself), started through that entry. A desktop has no settings pages of an app:
-// asking for one is logged and nothing opens. An address goes to `xdg-open` as its one argument,
-// started without a shell, or, in runs without a window, is only logged.
+// (desktop_applications.h; `MyNativeBindings` adds this app itself), started through that entry. A
+// desktop has no settings pages of an app: asking for one is logged and nothing opens. An address goes
+// to `xdg-open` as its one argument, started without a shell, or, in runs without a window, is only
+// logged.
 #pragma once
 
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "platform/app_settings.h"
 #include "platform/device_services.h"

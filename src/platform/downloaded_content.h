@@ -15,8 +15,7 @@ inline constexpr std::string_view kBundleCacheFolder = "bundles";
 inline constexpr std::string_view kChecksumFile = "checksum.json";
 inline constexpr std::string_view kShelfFolder = "shelf";
 
-inline constexpr std::array<std::string_view, 3> kDownloadedContent = {kBundleCacheFolder, kChecksumFile,
-                                                                       kShelfFolder};
+inline constexpr std::array<std::string_view, 3> kDownloadedContent = {kBundleCacheFolder, kChecksumFile, kShelfFolder};
 
 // Deletes the downloaded content in `dataFolder`: each of its names with everything under it. A
 // symbolic link is deleted as a link; what it points at is left alone. A failure is one log line and

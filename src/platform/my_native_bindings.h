@@ -11,7 +11,7 @@ namespace quillory::platform {
 class MyNativeBindings {
  public:
   // The device's preferred language tag ("en-US", "zh-Hans-CN", "pt-BR", "fil-PH").
-  static std::string _getPreferenceLanguageString();
+  static std::string _getPreferenceLanguageString();  // NOLINT(readability-identifier-naming): the design's name
   // The "appVersionCode" of the built-in "android-runtime-config"; "" when it has none.
   static std::string GetBuildNumber();
   // Whether an app with this package id is installed; this app always is.
@@ -21,7 +21,7 @@ class MyNativeBindings {
   // The system's notification settings of this app.
   static void OpenNotificationIntent();
   // The system's details page of this app.
-  static void openSettingIntent();
+  static void openSettingIntent();  // NOLINT(readability-identifier-naming): the design's name
 };
 
 }  // namespace quillory::platform

@@ -39,7 +39,7 @@ std::string Resolved(const std::string& address, const std::filesystem::path& as
 // Reads one member into its field; the refusal's reason otherwise.
 using Reader = std::function<std::optional<std::string>(const Json&, AppSettings&)>;
 
-Reader Text(std::string AppSettings::* field) {
+Reader Text(std::string AppSettings::*field) {
   return [field](const Json& value, AppSettings& settings) -> std::optional<std::string> {
     if (!value.is_string()) return "is not a text";
     settings.*field = value.get<std::string>();
@@ -90,7 +90,8 @@ void LogEmptyAddresses(const AppSettings& settings) {
 
 void ApplyFile(const std::filesystem::path& file, const std::filesystem::path& assetsFolder, AppSettings& settings) {
   const auto text = qe::ReadWholeFile(file, kMaxSettingsBytes);
-  const qe::Status applied = text ? ApplySettingsText(*text, assetsFolder, settings) : qe::Status(Refused(text.Message()));
+  const qe::Status applied =
+      text ? ApplySettingsText(*text, assetsFolder, settings) : qe::Status(Refused(text.Message()));
   if (!applied) qe::Log("Settings: " + file.string() + " is not used: " + applied.Message());
 }
 

@@ -35,7 +35,8 @@ TEST(DownloadedContentTest, ClearingDeletesOnlyTheDownloadedContent) {
 
   EXPECT_EQ(ClearDownloadedContent(data.Path()), 9u);  // 4 under "bundles", the list, 4 under "shelf"
 
-  EXPECT_EQ(Listing(data.Path()), (std::set<std::string>{"Photos", "Photos/holiday.jpg", "prefs.json", "settings.json"}));
+  EXPECT_EQ(Listing(data.Path()),
+            (std::set<std::string>{"Photos", "Photos/holiday.jpg", "prefs.json", "settings.json"}));
 }
 
 TEST(DownloadedContentTest, ALinkIsDeletedButNotWhatItPointsAt) {

@@ -53,9 +53,17 @@ TEST(DesktopDeviceServicesTest, ThePreferredLanguageIsATagOfTheDesktopsLocale) {
     const char* locale;
     const char* tag;
   } cases[] = {
-      {"pt_BR.UTF-8", "pt-BR"}, {"en_GB.UTF-8", "en-GB"},      {"fil_PH", "fil-PH"},   {"zh_CN.UTF-8", "zh-Hans-CN"},
-      {"zh_TW", "zh-Hant-TW"},  {"zh_Hant_HK", "zh-Hant-HK"}, {"zh", "zh-Hans"},      {"ja", "ja"},
-      {"C.UTF-8", "en"},        {"", "en"},                   {"x", "en"},
+      {"pt_BR.UTF-8", "pt-BR"},
+      {"en_GB.UTF-8", "en-GB"},
+      {"fil_PH", "fil-PH"},
+      {"zh_CN.UTF-8", "zh-Hans-CN"},
+      {"zh_TW", "zh-Hant-TW"},
+      {"zh_Hant_HK", "zh-Hant-HK"},
+      {"zh", "zh-Hans"},
+      {"ja", "ja"},
+      {"C.UTF-8", "en"},
+      {"", "en"},
+      {"x", "en"},
   };
   for (const auto& c : cases) EXPECT_EQ(PreferredLanguageTag(c.locale), c.tag) << c.locale;
 }
@@ -79,7 +87,8 @@ TEST(DesktopDeviceServicesTest, InstalledAppsComeFromTheSettingsAndSettingsPages
 // A stand-in `xdg-open` first on the PATH writes down how many arguments it got and the first one.
 TEST(DesktopDeviceServicesTest, TheOpenerGetsTheAddressAsItsOneArgumentWithoutAShell) {
   qe::testing::TempFolder bin;
-  qe::testing::WriteFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.out\"\n");
+  qe::testing::WriteFile(bin / "xdg-open",
+                         "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.tmp\"\nmv \"$0.tmp\" \"$0.out\"\n");
   std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", (bin.Path().string() + ":" + path).c_str(), 1);

@@ -34,7 +34,7 @@ struct ScriptCommand {
   // The object path (tap, press, release, the start of drag), the scene name, the file, the log
   // text or the preference key.
   std::string subject;
-  std::string target;  // drag: the path the finger ends at; expect-pref: the value as written; expect-text: the text
+  std::string target;     // drag: the path the finger ends at; expect-pref: the value as written; expect-text: the text
   double seconds = 0;     // wait: how long; wait-scene: the limit
   bool leftward = false;  // swipe: the finger moves to the left
   PreferenceKind preference = PreferenceKind::Int;

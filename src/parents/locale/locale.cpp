@@ -37,7 +37,9 @@ std::string Locale::CurrentLanguage() {
   return qe::AsciiLower(row == languages.end() ? defaultLanguage : row->name);
 }
 
-std::string Locale::GetDeviceShortCode() { return quillory::platform::MyNativeBindings::_getPreferenceLanguageString(); }
+std::string Locale::GetDeviceShortCode() {
+  return quillory::platform::MyNativeBindings::_getPreferenceLanguageString();
+}
 
 void Locale::SetShortCode(std::string_view code) { Running().System<qe::Preferences>().SetString(_shortCodeKey, code); }
 
@@ -48,7 +50,7 @@ std::string Locale::SpriteNameOfResource(std::string_view path) {
 }
 
 std::string Locale::LocalizedPathForResources(std::string_view name) {
-  const std::string localized = std::string(kResourceFolder) + CurrentLanguage() + "/" + std::string(name);
+  std::string localized = std::string(kResourceFolder) + CurrentLanguage() + "/" + std::string(name);
   if (Running().System<qe::SpriteLibrary>().Has(SpriteNameOfResource(localized))) return localized;
   return std::string(kResourceFolder) + qe::AsciiLower(defaultLanguage) + "/" + std::string(name);
 }

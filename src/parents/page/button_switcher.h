@@ -18,7 +18,7 @@ class ButtonSwitcher : public qe::Component {
   static void Describe(qe::Fields<ButtonSwitcher>& fields) { fields.Field("switcher", &ButtonSwitcher::switcher); }
 
   static constexpr float kMoveSeconds = 0.1f;
-  static constexpr qe::Color kOnColor{0.48235294f, 0.4509804f, 0.6431373f, 1};    // RGB 123, 115, 164
+  static constexpr qe::Color kOnColor{0.48235294f, 0.4509804f, 0.6431373f, 1};   // RGB 123, 115, 164
   static constexpr qe::Color kOffColor{0.8666667f, 0.85882354f, 0.9019608f, 1};  // RGB 221, 219, 230
 
   qe::Weak<qe::RectTransform> switcher;  // the knob

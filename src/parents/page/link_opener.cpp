@@ -50,9 +50,9 @@ std::string LinkOpener::LinkAt(qe::Vec2 screenPoint) const {
   if (!frame || !frame->ContainsScreenPoint(screenPoint)) return {};
   const qe::Rect bounds = frame->ScreenBounds();
   const auto lines = Lines(text->Runs());
-  const auto lineIndex = std::min(
-      lines.size() - 1, static_cast<std::size_t>(std::max(0.0f, (screenPoint.y - bounds.y) / bounds.height) *
-                                                 static_cast<float>(lines.size())));
+  const auto lineIndex =
+      std::min(lines.size() - 1, static_cast<std::size_t>(std::max(0.0f, (screenPoint.y - bounds.y) / bounds.height) *
+                                                          static_cast<float>(lines.size())));
   const auto& line = lines[lineIndex];
   std::size_t total = 0;
   for (const Stretch& stretch : line) total += stretch.characters;

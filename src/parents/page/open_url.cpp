@@ -17,9 +17,7 @@ void OpenURL::Start() { quillory::parents::CallOnOwnClick(*this, &OpenURL::OnUrl
 
 void OpenURL::OnUrlButtonPressed() { Open(GetEngine(), url); }
 
-void OpenUrlByPlatform::Start() {
-  quillory::parents::CallOnOwnClick(*this, &OpenUrlByPlatform::OnUrlButtonPressed);
-}
+void OpenUrlByPlatform::Start() { quillory::parents::CallOnOwnClick(*this, &OpenUrlByPlatform::OnUrlButtonPressed); }
 
 const std::string& OpenUrlByPlatform::UrlForPlatform() const {
   using quillory::platform::StoreFlavour;

@@ -21,8 +21,7 @@ std::optional<std::string> FeedbackMail(std::string_view mailbox, std::string_vi
                                         std::string_view buildNumber) {
   if (mailbox.find_first_of("?&,") != std::string_view::npos || mailbox.find('@') == std::string_view::npos)
     return std::nullopt;
-  const std::string subject =
-      ApplicationNameOf(applicationId) + " build " + std::string(buildNumber) + " Feedback";
+  const std::string subject = ApplicationNameOf(applicationId) + " build " + std::string(buildNumber) + " Feedback";
   return "mailto:" + std::string(mailbox) + "?subject=" + PercentEncoded(subject);
 }
 

@@ -35,9 +35,10 @@ bool IsRightToLeftLanguage() {
 void ParentsPageText::Start() {
   if (const auto* text = GetGameObject().GetComponent<qe::Text>()) designed_ = text->alignment;
   Refresh();
-  languageListener_ = GetEngine().System<qe::Localization>().onLanguageChanged.Add([self = qe::Weak<ParentsPageText>(this)] {
-    if (ParentsPageText* text = self.Get()) text->Refresh();
-  });
+  languageListener_ =
+      GetEngine().System<qe::Localization>().onLanguageChanged.Add([self = qe::Weak<ParentsPageText>(this)] {
+        if (ParentsPageText* text = self.Get()) text->Refresh();
+      });
 }
 
 void ParentsPageText::OnDestroy() {
@@ -49,6 +50,5 @@ void ParentsPageText::Refresh() {
   auto* text = GetGameObject().GetComponent<qe::Text>();
   if (!text) return;
   text->text = link.empty() ? PageText(term) : "<link=\"" + link + "\">" + PageText(term) + "</link>";
-  const bool mirrored = IsRightToLeftLanguage() && qe::HorizontalFraction(designed_) == 0;
-  text->alignment = mirrored ? Mirrored(designed_) : designed_;
+  text->alignment = IsRightToLeftLanguage() ? Mirrored(designed_) : designed_;
 }

@@ -1,8 +1,8 @@
 // The words of the parents' page (assets/localization/parents-page.json: a record of texts per
 // language code): the current language's text of a key, else the English one. `ParentsPageText`
 // keeps the text of its object in the current language: when it starts and after every change of
-// language. In a right-to-left language its left-aligned texts align to the right. With a `link` id
-// the text is that link ("<link="privacy">Privacy policy</link>", for the page's LinkOpener).
+// language. In a right-to-left language its texts align the other way round (left to right, right to left). With a
+// `link` id the text is that link ("<link="privacy">Privacy policy</link>", for the page's LinkOpener).
 #pragma once
 
 #include <string>

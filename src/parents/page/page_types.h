@@ -13,7 +13,6 @@
 #include "parents/page/settings_controller.h"
 #include "parents/page/vertical_stack.h"
 
-using ParentsPageTypes =
-    qe::TypeList<ForParentsController, ParentalPageMenu, SettingsController, ButtonSwitcher, CollapsableMenu,
-                 LinkOpener, OpenURL, OpenUrlByPlatform, StageUtils::OpenUrl, ClearCache, ParentsPageText,
-                 VerticalStack>;
+using ParentsPageTypes = qe::TypeList<ForParentsController, ParentalPageMenu, SettingsController, ButtonSwitcher,
+                                      CollapsableMenu, LinkOpener, OpenURL, OpenUrlByPlatform, StageUtils::OpenUrl,
+                                      ClearCache, ParentsPageText, VerticalStack>;

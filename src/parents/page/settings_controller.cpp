@@ -27,15 +27,16 @@ std::string LocalizationNameOf(std::string_view entry) {
 
 void SettingsController::Start() {
   for (const std::string& entry : allLanguages) {
-    qe::GameObject* item = qe::Instantiate(textLanguagePrefab, languageContent ? &languageContent->GetTransform() : nullptr);
+    qe::GameObject* item =
+        qe::Instantiate(textLanguagePrefab, languageContent ? &languageContent->GetTransform() : nullptr);
     if (!item) continue;
     item->GetTransform().SetLocalScale({1, 1, 1});
     item->SetName(qe::AsciiLower(entry));
     if (auto* text = item->GetComponent<qe::Text>()) text->text = entry;
   }
   ShowCurrentLanguage();
-  languageListener_ = GetEngine().System<qe::Localization>().onLanguageChanged.Add(
-      [self = qe::Weak<SettingsController>(this)] {
+  languageListener_ =
+      GetEngine().System<qe::Localization>().onLanguageChanged.Add([self = qe::Weak<SettingsController>(this)] {
         if (SettingsController* s = self.Get()) s->ShowCurrentLanguage();
       });
   using quillory::parents::CallOnClick;

@@ -47,13 +47,46 @@ class SettingsController : public qe::Component, public qe::PointerClickHandler 
   qe::Weak<qe::Button> languageButton;      // the language row of the main view
   qe::Weak<qe::Button> languageBackButton;  // the back arrow of the language list
   qe::Weak<qe::Button> notificationsButton;
-  const std::vector<std::string> allLanguages = {
-      "Arabic",    "Bulgarian", "Catalan",           "Czech",   "Danish",  "German",    "Greek",
-      "English",   "Spanish",   "Estonian",          "Finnish", "Filipino", "French",   "Hindi",
-      "Croatian",  "Hungarian", "Indonesian",        "Italian", "Hebrew",  "Japanese",  "Korean",
-      "Latvian",   "Malayalam", "Norwegian",         "Dutch",   "Polish",  "Portuguese", "Portuguese-Brazil",
-      "Romanian",  "Russian",   "Slovak",            "Serbian", "Swedish", "Turkish",   "Thai",
-      "Ukrainian", "Vietnamese", "Chinese-Traditional", "Chinese-Simplified"};
+  // The list in the order it is shown.
+  const std::vector<std::string> allLanguages = {"Arabic",
+                                                 "Bulgarian",
+                                                 "Catalan",
+                                                 "Czech",
+                                                 "Danish",
+                                                 "German",
+                                                 "Greek",
+                                                 "English",
+                                                 "Spanish",
+                                                 "Estonian",
+                                                 "Finnish",
+                                                 "Filipino",
+                                                 "French",
+                                                 "Hindi",
+                                                 "Croatian",
+                                                 "Hungarian",
+                                                 "Indonesian",
+                                                 "Italian",
+                                                 "Hebrew",
+                                                 "Japanese",
+                                                 "Korean",
+                                                 "Latvian",
+                                                 "Malayalam",
+                                                 "Norwegian",
+                                                 "Dutch",
+                                                 "Polish",
+                                                 "Portuguese",
+                                                 "Portuguese-Brazil",
+                                                 "Romanian",
+                                                 "Russian",
+                                                 "Slovak",
+                                                 "Serbian",
+                                                 "Swedish",
+                                                 "Turkish",
+                                                 "Thai",
+                                                 "Ukrainian",
+                                                 "Vietnamese",
+                                                 "Chinese-Traditional",
+                                                 "Chinese-Simplified"};
 
   void OnBackgroundControllerPressed();
   void OnChooseLangOptionChosen();

@@ -50,8 +50,8 @@ TEST_F(LocaleTest, TheShortCodeOfTheDevicesLanguage) {
     const char* tag;
     const char* code;
   } cases[] = {
-      {"pt-BR-x", "pt-BR"}, {"en-GB", "en"},        {"fil-PH", "fil"}, {"zh-Hans-CN", "zh-Hans"},
-      {"zh-Hant-TW", "zh-Hant"}, {"de", "de"},       {"x", "en"},       {"", "en"},
+      {"pt-BR-x", "pt-BR"},      {"en-GB", "en"}, {"fil-PH", "fil"}, {"zh-Hans-CN", "zh-Hans"},
+      {"zh-Hant-TW", "zh-Hant"}, {"de", "de"},    {"x", "en"},       {"", "en"},
   };
   for (const auto& c : cases) {
     device.preferredLanguage = c.tag;

@@ -31,11 +31,10 @@ TEST_F(ParentalPageTest, TheScreensShapeAndOrientationChooseTheLayout) {
     int width, height;
     const char* layout;
   } cases[] = {
-      {1080, 1920, kTall},  // a phone held upright
-      {1080, 2340, kTall},  // a long phone held upright
-      {1920, 1080, kWide},  // the same phone in landscape
-      {2340, 1080, kWide},
-      {2048, 1536, kWide},  // a tablet, either way round
+      {1080, 1920, kTall},                       // a phone held upright
+      {1080, 2340, kTall},                       // a long phone held upright
+      {1920, 1080, kWide},                       // the same phone in landscape
+      {2340, 1080, kWide}, {2048, 1536, kWide},  // a tablet, either way round
       {1536, 2048, kWide},
   };
   for (const auto& c : cases) {
@@ -47,12 +46,18 @@ TEST_F(ParentalPageTest, TheScreensShapeAndOrientationChooseTheLayout) {
 }
 
 TEST_F(ParentalPageTest, AboutUsComesFirstWithItsLabelBoldAndDownloadsAndMoreAppsNeverShow) {
-  for (const auto& [width, height, menu] : {std::tuple{1920, 1080, "Menu"}, std::tuple{1080, 1920, "MenuShelf"}}) {
-    Open(width, height);
-    const char* layout = width > height ? kWide : kTall;
+  const struct {
+    int width, height;
+    const char* layout;
+    const char* menu;
+  } layouts[] = {{1920, 1080, kWide, "Menu"}, {1080, 1920, kTall, "MenuShelf"}};
+  for (const auto& c : layouts) {
+    Open(c.width, c.height);
+    const char* layout = c.layout;
+    const std::string menu = c.menu;
     SCOPED_TRACE(layout);
     const auto label = [&](const char* button) {
-      return Get<qe::Text>(In(layout, std::string(menu) + "/" + button + "/Text")).fontStyle;
+      return Get<qe::Text>(In(layout, menu + "/" + button + "/Text")).fontStyle;
     };
     EXPECT_EQ(label("ButtonAboutUs"), qe::FontStyle::Bold);
     EXPECT_EQ(label("ButtonSettings"), qe::FontStyle::Normal);
@@ -61,7 +66,7 @@ TEST_F(ParentalPageTest, AboutUsComesFirstWithItsLabelBoldAndDownloadsAndMoreApp
     for (const char* off : {"Card/PageSettings", "Card/PageHelpCenter", "Card/PageDownloads", "Card/PageMoreApps"})
       EXPECT_FALSE(At(In(layout, off)).ActiveSelf()) << off;
     for (const char* off : {"ButtonDownloads", "ButtonMoreApps"})
-      EXPECT_FALSE(At(In(layout, std::string(menu) + "/" + off)).ActiveSelf()) << off;
+      EXPECT_FALSE(At(In(layout, menu + "/" + off)).ActiveSelf()) << off;
   }
 }
 
@@ -106,10 +111,17 @@ TEST_F(TallLayoutTest, AnyClickOnTheMenuContainerClosesThePanel) {
     std::function<void()> click;
     const char* page;
   } cases[] = {
-      {"off every section", [&] { TapAt(qe::LayoutElement(shelf)->ScreenBounds().Center() + qe::Vec2{0, 600}); },
+      {"off every section",
+       [&] {
+         TapAt(qe::LayoutElement(shelf)->ScreenBounds().Center() + qe::Vec2{0, 600});
+       },
        "Card/PageAboutUs"},
       {"on a section", [&] { Tap(In(kTall, "MenuShelf/ButtonSettings")); }, "Card/PageSettings"},
-      {"on the dark layer", [&] { TapAt({1000, 900}); }, "Card/PageSettings"},
+      {"on the dark layer",
+       [&] {
+         TapAt({1000, 900});
+       },
+       "Card/PageSettings"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,7 +145,8 @@ TEST_F(ParentalPageTest, TheMusicSwitchMutesAtOnceStoresItAndComesUpOffNextTime)
   EXPECT_FLOAT_EQ(Get<qe::RectTransform>(switchPath + "/Knob").anchoredPosition.x, -30);
   EXPECT_EQ(Get<qe::Image>(switchPath).color, ButtonSwitcher::kOffColor);
   engine.System<qe::Preferences>().Save();
-  EXPECT_EQ(qe::Preferences(data.Path()).GetString(kMusicKey), StageUtils::SoundManager::Audio::EncodeStoredValue(false));
+  EXPECT_EQ(qe::Preferences(data.Path()).GetString(kMusicKey),
+            StageUtils::SoundManager::Audio::EncodeStoredValue(false));
 
   Open(1920, 1080);
   Tap(In(kWide, "Menu/ButtonSettings"));
@@ -218,8 +231,7 @@ TEST_F(PageLinksTest, TheLinksAndButtonsHandTheirAddressesToTheDevice) {
   RunUntil(Now(), 1.05);
   Tap(In(kWide, "Card/PageAboutUs/Website"));
   Tap(In(kWide, "Card/PageAboutUs/Rate"));
-  Tap(In(kWide, "Menu/ButtonHelpCenter"));
-  Tap(In(kWide, "Card/PageHelpCenter/Contact"));
+  Tap(In(kWide, "Card/PageAboutUs/Feedback"));
   EXPECT_EQ(Opened(), (std::vector<std::string>{
                           "https://maker.example/privacy-policy/",
                           "https://maker.example/terms-of-use",

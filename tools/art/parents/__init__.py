@@ -4,12 +4,12 @@ menu and back arrows. The page's words are drawn by the engine over these plates
 
 from common.files import assets, write
 
-from . import icons, plates
+from . import icons, owl, plates
 
 
 def pictures():
     """Every picture of the parents' page, asset name to SVG text."""
-    return {**plates.pictures(), **icons.pictures()}
+    return {**plates.pictures(), **icons.pictures(), **owl.pictures()}
 
 
 def generate(out):

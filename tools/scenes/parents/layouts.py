@@ -31,6 +31,11 @@ def back_button(at, anchor):
                                          component("Button")])
 
 
+def owl(at, anchor=(0.5, 0.5)):
+    """Quill at the foot of the menu; a tap on him is a tap on the menu."""
+    return obj("Owl", components=[rect((340, 288), at, anchor=anchor), image("parents-owl", catches=False)])
+
+
 def wide():
     card = f"{WIDE}/Card"
     menu = f"{WIDE}/Menu"
@@ -38,7 +43,7 @@ def wide():
     menu_column = obj("Menu", components=[
         rect((380, 860), (-590, -40)), image("parents-menu-column"),
         component("ParentalPageMenu", **pieces.menu_fields(card, menu), backButton=f"{WIDE}/BackButton")],
-        children=items)
+        children=[*items, owl((0, -250))])
     return obj(WIDE, active=False, components=pieces.overlay_canvas((1600, 1080)), children=[
         background(),
         title((0, -80)),
@@ -61,14 +66,14 @@ def tall():
                   darkLayerButtonImage=f"{TALL}/DarkLayer", menuButton=f"{TALL}/MenuButton",
                   backButton=f"{TALL}/BackButton")],
         children=[words("Title", "title", pieces.top((560, 90), 70), 46, alignment="MiddleCenter", bold=True),
-                  *items])
+                  *items, owl((0, 250), anchor=(0.5, 0))])
     return obj(TALL, active=False, components=pieces.overlay_canvas((1080, 1720)), children=[
         background(),
         title((0, -90)),
         obj("MenuButton", components=[rect((110, 110), (100, -90), anchor=(0, 1)), image("parents-menu-button"),
                                       component("Button")]),
         back_button((-100, -90), (1, 1)),
-        obj("Card", components=[rect((1040, 1300), (0, -80)), image("parents-card-tall")],
+        obj("Card", components=[pieces.top((1040, 1300), 190), image("parents-card-tall")],
             children=pieces.pages(card, texts.lines_of("about-text"), 3, 320, questions())),
         obj("DarkLayer", components=[stretch(), image(color=[0, 0, 0, 0], catches=False), component("Button")]),
         menu_shelf,

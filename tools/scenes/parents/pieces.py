@@ -3,8 +3,9 @@ page's words, rows, buttons and the three section pages, laid out from the top o
 holds them. The plate sizes are the ones tools/art/parents/plates.py draws the pictures at."""
 
 from scenes.documents import component, obj, prefab
+from scenes.menus.canvas import rect, stretch
+from scenes.popups.ui import PLUM, image
 
-PLUM = "#3B2D4F"
 LINK = "#5B4F9A"
 QUIET = "#6E6585"
 MENU_ITEM = (320, 96)
@@ -22,39 +23,17 @@ QUESTION = (960, 88)
 CLICK = "click"
 
 
-def rect(size, at=(0, 0), anchor=(0.5, 0.5), pivot=None):
-    fields = {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(at),
-              "sizeDelta": list(size)}
-    if pivot:
-        fields["pivot"] = list(pivot)
-    return component("RectTransform", **fields)
-
-
-def stretch():
-    return component("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
-
-
 def top(size, y, x=0):
     """A rectangle whose top edge is `y` below the top of its parent."""
     return rect(size, at=(x, -y), anchor=(0.5, 1), pivot=(0.5, 1))
 
 
-def image(sprite=None, color=None, catches=True):
-    fields = {"sprite": sprite} if sprite else {}
-    if color is not None:
-        fields["color"] = color
-    if not catches:
-        fields["raycastTarget"] = False
-    return component("Image", **fields)
-
-
-def text(size, *, alignment="MiddleLeft", color=PLUM, bold=False, rich=False, catches=False, content=None):
+def text(size, *, alignment="MiddleLeft", color=PLUM, bold=False, rich=False, catches=False):
+    """A text without contents of its own (a component fills it in)."""
     fields = {"fontSize": size, "alignment": alignment, "color": color, "raycastTarget": catches,
               "richText": rich}
     if bold:
         fields["fontStyle"] = "Bold"
-    if content is not None:
-        fields["text"] = content
     return component("Text", **fields)
 
 
@@ -101,6 +80,8 @@ def about_page(lines):
               link="terms"),
         wide_button("Website", "website", top(WIDE_BUTTON, links_y + 100, -250),
                     component("OpenURL", url="https://www.zarvino.com/")),
+        words("Feedback", "link-feedback", top((960, 56), links_y + 230), BODY, alignment="MiddleCenter", color=LINK,
+              link="contact_us"),
         wide_button("Rate", "rate", top(WIDE_BUTTON, links_y + 100, 250),
                     component("OpenUrlByPlatform", urlIOS="https://www.zarvino.com/quillory/",
                               urlAndroid="https://play.google.com/store/apps/details?id=com.zarvino.quillory",
@@ -182,8 +163,6 @@ def help_page(page_path, questions):
     entries = [question(number, lines, f"{page_path}/Questions/Entry{number}") for number, lines in questions]
     return obj("PageHelpCenter", components=[stretch()], children=[
         heading("help-heading"),
-        words("Contact", "link-feedback", top((520, 56), 47, 220), 30, alignment="MiddleRight", color=LINK,
-              link="contact_us"),
         obj("Questions", components=[top((QUESTION[0], 0), 120), component("VerticalStack", spacing=10)],
             children=entries),
     ])

@@ -46,7 +46,6 @@ ENGLISH = {
     "question-4": "What does clearing downloaded content do?",
     "answer-4": "It deletes the pictures and games the app has downloaded, to free space on the device. "
                 "Your settings stay as they are; the content is downloaded again when it is needed.",
-    "contact": "Still need help?",
 }
 
 TRANSLATIONS = {
@@ -84,7 +83,6 @@ TRANSLATIONS = {
         "question-4": "ماذا يفعل حذف المحتوى المُنزَّل؟",
         "answer-4": "يحذف الصور والألعاب التي نزّلها التطبيق لتوفير مساحة على الجهاز. تبقى إعداداتك كما هي، "
                     "ويُنزَّل المحتوى من جديد عند الحاجة إليه.",
-        "contact": "هل ما زلت بحاجة إلى مساعدة؟",
     },
     "ja": {
         "title": "保護者の方へ",
@@ -120,7 +118,6 @@ TRANSLATIONS = {
         "question-4": "ダウンロードしたコンテンツの削除とは？",
         "answer-4": "アプリがダウンロードした絵やゲームを削除して、端末の空き容量を増やします。設定はそのまま"
                     "残り、コンテンツは必要になったときにもう一度ダウンロードされます。",
-        "contact": "ほかにお困りですか？",
     },
     "de": {
         "title": "Für Eltern",
@@ -156,7 +153,6 @@ TRANSLATIONS = {
         "question-4": "Was bewirkt das Löschen heruntergeladener Inhalte?",
         "answer-4": "Es löscht die Bilder und Spiele, die die App heruntergeladen hat, und schafft Platz auf dem "
                     "Gerät. Ihre Einstellungen bleiben; die Inhalte werden bei Bedarf neu geladen.",
-        "contact": "Brauchen Sie noch Hilfe?",
     },
     "fr": {
         "title": "Pour les parents",
@@ -192,7 +188,6 @@ TRANSLATIONS = {
         "question-4": "Que fait l'effacement du contenu téléchargé ?",
         "answer-4": "Il supprime les images et les jeux que l'application a téléchargés, pour libérer de la "
                     "place. Vos réglages restent ; le contenu est téléchargé de nouveau au besoin.",
-        "contact": "Besoin d'aide ?",
     },
     "es": {
         "title": "Para padres",
@@ -228,7 +223,6 @@ TRANSLATIONS = {
         "question-4": "¿Qué hace borrar el contenido descargado?",
         "answer-4": "Borra las imágenes y los juegos que la aplicación ha descargado, para liberar espacio. Tus "
                     "ajustes se quedan; el contenido se descarga otra vez cuando hace falta.",
-        "contact": "¿Aún necesitas ayuda?",
     },
 }
 
@@ -241,15 +235,13 @@ def columns(character):
 def wrap(text, width=COLUMNS):
     """The text broken into lines of at most `width` columns: at spaces where it has them, anywhere
     between wide characters (but never before a closing mark such as "。" or "、")."""
-    lines, line, used = [], "", 0
+    lines, line = [], ""
     for word in tokens(text):
-        size = sum(columns(c) for c in word.strip())
-        if line and used + size > width:
+        if line and sum(columns(c) for c in (line + word).rstrip()) > width:
             lines.append(line.rstrip())
-            line, used = word.lstrip(), size
+            line = word.lstrip()
         else:
             line += word
-            used += sum(columns(c) for c in word)
     lines.append(line.rstrip())
     return "\n".join(lines)
 
