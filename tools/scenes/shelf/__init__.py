@@ -155,6 +155,17 @@ def shelf_button(canvas_path):
                   badge=f"{path}/Badge")], children=[button])
 
 
+def parents_shelf(name, page_path):
+    """The parents' page's "more apps" page: the featured card above two columns of small cards."""
+    shelf = component("ShelfForParents", smallBannerPrefab=SMALL_CARD, bigBannerPrefab=f"{page_path}/BigBanner",
+                      allGames=f"{page_path}/AllGames", loadingLayer=f"{page_path}/Loading")
+    return obj(name, components=[stretch(), shelf], children=[
+        banner_card(page_path, "BigBanner", (1040, 560), (0, 200), 640),
+        grid((0, -330), (1100, 440), 2, (507, 210), (24, 13), 25),
+        obj("Loading", active=False, components=[stretch(), component("Image", color=[1, 1, 1, 0.6])]),
+    ])
+
+
 def documents():
     return {
         f"scenes/{NAME}.json": scene(),
