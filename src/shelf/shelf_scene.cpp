@@ -19,6 +19,15 @@ void SetActive(ShelfItem* item, bool active) {
   if (item) item->GetGameObject().SetActive(active);
 }
 
+void SetGrid(qe::GridLayoutGroup* grid, int columns, qe::Vec2 cell, qe::Vec2 spacing, float left) {
+  if (!grid) return;
+  grid->constraint = qe::GridConstraint::FixedColumnCount;
+  grid->constraintCount = columns;
+  grid->cellSize = cell;
+  grid->spacing = spacing;
+  grid->padding.left = left;
+}
+
 }  // namespace
 
 void ShelfScene::Start() {
@@ -54,13 +63,7 @@ void ShelfScene::ChooseLayout() {
     bigBanner = bigBannerIpad;
     SetActive(bigBannerIpad.Get(), true);
     SetActive(bigBannerIphone.Get(), false);
-    if (grid) {
-      grid->constraint = qe::GridConstraint::FixedColumnCount;
-      grid->constraintCount = 2;
-      grid->cellSize = {507, 210};
-      grid->spacing = {24, 13};
-      grid->padding.left = 25;
-    }
+    SetGrid(grid, 2, {507, 210}, {24, 13}, 25);
     return;
   }
   if (qe::Button* close = closeBtn.Get())
@@ -69,13 +72,7 @@ void ShelfScene::ChooseLayout() {
   bigBanner = bigBannerIphone;
   SetActive(bigBannerIphone.Get(), true);
   SetActive(bigBannerIpad.Get(), false);
-  if (grid) {
-    grid->constraint = qe::GridConstraint::FixedColumnCount;
-    grid->constraintCount = 1;
-    grid->cellSize = {920, 338};
-    grid->spacing = {24, 40};
-    grid->padding.left = 80;
-  }
+  SetGrid(grid, 1, {920, 338}, {24, 40}, 80);
 }
 
 void ShelfScene::LoadItems() {

@@ -98,11 +98,7 @@ TEST_F(ShelfDataTest, ALanguageTheServiceHasNoMetadataForIsAskedInEnglish) {
 }
 
 TEST_F(ShelfDataTest, OneFetchRunsAtATime) {
-  EndRun();
-  log.emplace();
-  engine.emplace();
-  quillory::platform::RecordingDeviceServices::InstallOn(*engine);
-  engine->System<quillory::platform::AppSettings>().shelfServiceUrl = server.Url("/shelf/v3/");
+  StartEngine();
   engine->CreateObject(ShelfData::kObjectName)->AddComponent<ShelfData>();
   engine->CreateObject("ShelfData")->AddComponent<ShelfData>();
   engine->RunFrame();
@@ -220,11 +216,7 @@ TEST_F(ShelfDataTest, AServerThatIsDownAndComesBackIsFetchedFromOnTheNextRun) {
 
 TEST_F(ShelfDataTest, AStalledServerNeverHoldsUpAFrame) {
   server.Misbehave(kContentPath, {Kind::Stall});
-  EndRun();
-  log.emplace();
-  engine.emplace();
-  quillory::platform::RecordingDeviceServices::InstallOn(*engine);
-  engine->System<quillory::platform::AppSettings>().shelfServiceUrl = server.Url("/shelf/v3/");
+  StartEngine();
   engine->CreateObject(ShelfData::kObjectName)->AddComponent<ShelfData>();
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
   RunWhile([&] { return std::chrono::steady_clock::now() < end; });

@@ -33,6 +33,16 @@ class RotationFixture : public ::testing::Test {
     for (const auto& app : list) lines.push_back(app->bundleId + " " + std::to_string(app->score));
     return lines;
   }
+  // A first ordering of a, b and c from empty preferences, with these apps installed.
+  void FirstOrdering(const std::set<std::string>& installedApps) {
+    prefs.DeleteAll();
+    Catalogue({"a.app", "b.app", "c.app"});
+    installed = installedApps;
+    Rotate();
+  }
+  void ExpectStoredScores() const {
+    for (const auto& app : lists.clonesApps) EXPECT_EQ(Stored(app->bundleId), app->score) << app->bundleId;
+  }
   std::int64_t Stored(const std::string& id) const { return prefs.GetInt(ScoreKey(id), 12345); }
 
   qe::testing::TempFolder folder;
@@ -122,13 +132,10 @@ TEST_F(RotationFixture, ClosingWithoutAStoreVisitMovesTheFirstAppDownAndTheOther
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    prefs.DeleteAll();
-    Catalogue({"a.app", "b.app", "c.app"});
-    installed = c.installed;
-    Rotate();
+    FirstOrdering(c.installed);
     OnCloseForParents(lists, prefs, "a.app");
     EXPECT_EQ(Scores(lists.clonesApps), c.expected);
-    for (const auto& app : lists.clonesApps) EXPECT_EQ(Stored(app->bundleId), app->score) << app->bundleId;
+    ExpectStoredScores();
   }
 }
 
@@ -146,14 +153,11 @@ TEST_F(RotationFixture, OpeningFromACardCostsThatAppAndGivesEveryOtherThree) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    prefs.DeleteAll();
-    Catalogue({"a.app", "b.app", "c.app"});
-    installed = c.installed;
-    Rotate();
+    FirstOrdering(c.installed);
     OnNotInstalledAppHasOpened(lists, prefs, "b.app");
     EXPECT_TRUE(lists.hasOpenedTheMarket);
     EXPECT_EQ(Scores(lists.clonesApps), c.expected);
-    for (const auto& app : lists.clonesApps) EXPECT_EQ(Stored(app->bundleId), app->score) << app->bundleId;
+    ExpectStoredScores();
   }
 }
 

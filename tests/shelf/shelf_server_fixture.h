@@ -86,6 +86,14 @@ class ShelfServerFixture : public ::testing::Test {
   // One run of the game: a new engine whose catalogue controller starts and fetches until it is done
   // (or 20 s of real time). The frames' longest real time is kept, to show the game never waits.
   void Run() {
+    StartEngine();
+    engine->CreateObject(ShelfData::kObjectName)->AddComponent<ShelfData>();
+    engine->RunFrame();
+    RunWhile([] { return ShelfData::IsDownloading(); });
+    engine->RunFrame();  // the preferences are written at the end of a frame
+  }
+  // A new engine as a new process has it, its catalogue forgotten, before any controller is made.
+  void StartEngine() {
     EndRun();
     ShelfData::ForgetRun();
     log.emplace();
@@ -96,10 +104,6 @@ class ShelfServerFixture : public ::testing::Test {
     auto& localization = engine->System<qe::Localization>();
     localization.SetLanguages({{"en", "English"}, {"fr-CA", "French"}});
     localization.SetCurrentLanguageCode(languageCode);
-    engine->CreateObject(ShelfData::kObjectName)->AddComponent<ShelfData>();
-    engine->RunFrame();
-    RunWhile([] { return ShelfData::IsDownloading(); });
-    engine->RunFrame();  // the preferences are written at the end of a frame
   }
   void RunWhile(const std::function<bool()>& going) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
