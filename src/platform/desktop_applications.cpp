@@ -24,8 +24,8 @@ bool IsSet(const char* value) { return value && *value; }
 bool IsDesktopEntryId(std::string_view id) {
   return !id.empty() && id.size() <= kMaxIdLength && id.front() != '.' && id.front() != '-' &&
          std::ranges::all_of(id, [](char c) {
-           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                  c == '_' || c == '-';
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+                  c == '-';
          });
 }
 

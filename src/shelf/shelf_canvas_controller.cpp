@@ -8,9 +8,9 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/button.h"
 #include "parents/gate/parental_gate_math.h"
-#include "shell/scene_transition.h"
 #include "shelf/shelf_data.h"
 #include "shelf/shelf_pictures.h"
+#include "shell/scene_transition.h"
 #include "utils/device_info.h"
 #include "utils/sound_effect.h"
 

@@ -99,7 +99,8 @@ void ShelfData::ForgetRun() {
 std::string ShelfData::MetadataUrl(std::string_view code) const {
   const auto& settings = GetEngine().System<AppSettings>();
   const std::string current = GetEngine().System<qe::Localization>().CurrentLanguageCode();
-  return MetadataAddress(settings.shelfServiceUrl, settings.storeFlavour, code.empty() ? std::string_view(current) : code);
+  return MetadataAddress(settings.shelfServiceUrl, settings.storeFlavour,
+                         code.empty() ? std::string_view(current) : code);
 }
 
 qe::Routine ShelfData::DownloadMetaJson(std::string url) {
@@ -230,9 +231,8 @@ qe::Routine ShelfData::DownloadImageAndSave(std::string name, bool isLast, bool 
     co_return;
   }
   if (isLast) {
-    const auto withIcon = std::ranges::count_if(apps, [this](const ShelfItemInfoPtr& app) {
-      return shefPersistantDataPath.Has(app->icon);
-    });
+    const auto withIcon = std::ranges::count_if(
+        apps, [this](const ShelfItemInfoPtr& app) { return shefPersistantDataPath.Has(app->icon); });
     if (static_cast<std::size_t>(withIcon) == apps.size()) {
       qe::Log("all items are downloaded");
       CheckToShowShelf();

@@ -50,9 +50,11 @@ qe::Result<std::vector<std::string>> OptionalStrings(const Json& object, const c
 qe::Result<ShelfItemInfoPtr> ParseApp(const Json& app) {
   if (!app.is_object()) return qe::Failure{"an app entry is not an object"};
   auto item = std::make_shared<ShelfItemInfo>();
-  const std::pair<const char*, std::string*> texts[] = {
-      {"title", &item->title},   {"description", &item->description}, {"featured_title", &item->featured_title},
-      {"featured_description", &item->featured_description},           {"url", &item->url}};
+  const std::pair<const char*, std::string*> texts[] = {{"title", &item->title},
+                                                        {"description", &item->description},
+                                                        {"featured_title", &item->featured_title},
+                                                        {"featured_description", &item->featured_description},
+                                                        {"url", &item->url}};
   auto id = RequiredString(app, "bundleId");
   if (!id) return qe::Failure{id.Message()};
   if (!IsPackageName(*id)) return qe::Failure{"\"" + id->substr(0, 64) + "\" is not an application id"};
@@ -68,7 +70,8 @@ qe::Result<ShelfItemInfoPtr> ParseApp(const Json& app) {
     if (!IsPlainImageName(*name)) return qe::Failure{item->bundleId + ": \"" + key + "\" is not a plain image name"};
     *field = std::move(*name);
   }
-  for (auto [key, field] : {std::pair{"serverDefinedScore", &item->serverDefinedScore}, std::pair{"score", &item->score}}) {
+  for (auto [key, field] :
+       {std::pair{"serverDefinedScore", &item->serverDefinedScore}, std::pair{"score", &item->score}}) {
     auto number = OptionalInt(app, key);
     if (!number) return qe::Failure{item->bundleId + ": " + number.Message()};
     *field = *number;
@@ -85,8 +88,8 @@ qe::Result<ShelfMetadata> ParseShelfMetadata(std::string_view text) {
   const Json document = Parse(text);
   if (!document.is_object()) return qe::Failure{"Invalid JSON"};
   ShelfMetadata metadata;
-  for (auto [key, field] : {std::pair{"md5", &metadata.md5}, std::pair{"root", &metadata.root},
-                            std::pair{"data", &metadata.data}}) {
+  for (auto [key, field] :
+       {std::pair{"md5", &metadata.md5}, std::pair{"root", &metadata.root}, std::pair{"data", &metadata.data}}) {
     auto value = RequiredString(document, key);
     if (!value) return qe::Failure{"Invalid JSON"};
     *field = std::move(*value);

@@ -25,9 +25,8 @@ bool EndsWithLower(std::string_view text, std::string_view ending) {
 
 bool IsPlainFileName(std::string_view name) {
   return !name.empty() && name.size() <= kMaxFileNameLength && name.front() != '.' &&
-         std::ranges::all_of(name, [](char c) {
-           return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '_' || c == '-';
-         });
+         std::ranges::all_of(
+             name, [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '.' || c == '_' || c == '-'; });
 }
 
 bool IsLoopbackHttp(std::string_view address) {
@@ -36,7 +35,8 @@ bool IsLoopbackHttp(std::string_view address) {
   if (!address.starts_with(kScheme)) return false;
   const std::string_view rest = address.substr(kScheme.size());
   return std::ranges::any_of(kHosts, [rest](std::string_view host) {
-    return rest.starts_with(host) && (rest.size() == host.size() || rest[host.size()] == ':' || rest[host.size()] == '/');
+    return rest.starts_with(host) &&
+           (rest.size() == host.size() || rest[host.size()] == ':' || rest[host.size()] == '/');
   });
 }
 

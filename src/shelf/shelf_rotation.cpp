@@ -131,7 +131,8 @@ void OnCloseForParents(ShelfLists& lists, qe::Preferences& preferences, std::str
 
 ShelfItemList SortAppsByScore(const ShelfItemList& list) {
   ShelfItemList sorted = list;
-  std::ranges::stable_sort(sorted, [](const ShelfItemInfoPtr& a, const ShelfItemInfoPtr& b) { return a->score > b->score; });
+  std::ranges::stable_sort(sorted,
+                           [](const ShelfItemInfoPtr& a, const ShelfItemInfoPtr& b) { return a->score > b->score; });
   return sorted;
 }
 

@@ -5,9 +5,9 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "platform/my_native_bindings.h"
-#include "shell/scene_transition.h"
 #include "shelf/shelf_data.h"
 #include "shelf/shelf_pictures.h"
+#include "shell/scene_transition.h"
 #include "utils/device_info.h"
 
 namespace StageUtils::Shelf {

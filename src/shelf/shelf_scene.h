@@ -16,9 +16,9 @@
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
-#include "shell/back/escape_button_click_handler.h"
 #include "shelf/shelf_item.h"
 #include "shelf/shelf_item_info.h"
+#include "shell/back/escape_button_click_handler.h"
 
 namespace StageUtils::Shelf {
 

@@ -2,25 +2,31 @@
 // cards, closing it, and the cards' buttons, over a catalogue made from the shipped one.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/web/web_client.h"
 #include "parents/gate/parental_gate_math.h"
+#include "platform/app_settings.h"
 #include "platform/recording_device_services.h"
-#include "shell/back/escape_button_click_handler.h"
 #include "shelf/shelf_canvas_controller.h"
 #include "shelf/shelf_data.h"
 #include "shelf/shelf_documents.h"
+#include "shelf/shelf_for_parents.h"
 #include "shelf/shelf_item.h"
 #include "shelf/shelf_pictures.h"
 #include "shelf/shelf_rotation.h"
 #include "shelf/shelf_scene.h"
+#include "shell/back/escape_button_click_handler.h"
 #include "shipped_scene_fixture.h"
 
 namespace quillory {
@@ -80,6 +86,21 @@ class ShelfViewsTest : public testing::ShippedSceneTest {
     for (qe::Transform* child : scene->allGames->GetGameObject().GetTransform().Children())
       cards.push_back(child->GetGameObject().GetComponent<ShelfItem>());
     return cards;
+  }
+  // The parents' shelf of the page's layout in use.
+  StageUtils::Shelf::ShelfForParents* ParentsShelf() {
+    for (const char* layout : {"CanvasHorizontalIpad", "CanvasVerticalIphone"}) {
+      qe::GameObject* root = engine.Find(layout);
+      if (!root || !root->ActiveInHierarchy()) continue;
+      std::vector<qe::Transform*> open = {&root->GetTransform()};
+      while (!open.empty()) {
+        qe::Transform* at = open.back();
+        open.pop_back();
+        if (auto* shelf = at->GetGameObject().GetComponent<StageUtils::Shelf::ShelfForParents>()) return shelf;
+        for (qe::Transform* child : at->Children()) open.push_back(child);
+      }
+    }
+    return nullptr;
   }
   std::int64_t Score(const std::string& id) { return engine.System<qe::Preferences>().GetInt("score_" + id, 12345); }
 
@@ -284,6 +305,51 @@ TEST_F(ShelfViewsTest, InThaiTheCardsUseTheThaiFont) {
   EXPECT_EQ(card.ButtonLabel()->font, card.usedFontForThai);
   EXPECT_EQ(card.title->font, card.usedFontForThai);
   EXPECT_NE(card.usedFontForThai, card.usedFontForAll);
+}
+
+// The parents' page holds the parents' shelf on its more-apps page, which its menu keeps switched off;
+// switched on, the shelf fills from the catalogue and closing it rotates and opens the menu.
+TEST_F(ShelfViewsTest, TheParentsShelfShowsTheFirstAppBigAndEveryOtherSmallAndClosesToTheMenu) {
+  Catalogue();
+  ASSERT_TRUE(engine.LoadScene("ParentalPage"));
+  Frames(2);
+  StageUtils::Shelf::ShelfForParents* shelf = ParentsShelf();
+  ASSERT_NE(shelf, nullptr);
+  EXPECT_FALSE(shelf->GetGameObject().ActiveInHierarchy());  // the menu never offers it
+  shelf->GetGameObject().SetActive(true);
+  Frames(2);
+  ASSERT_EQ(shelf->shelfItems.size(), 5u);
+  EXPECT_EQ(shelf->bigBannerPrefab->bundleId, shelf->shelfItems.front()->bundleId);
+  EXPECT_EQ(shelf->allGames->Children().size(), 4u);
+  const std::string first = shelf->shelfItems.front()->bundleId;
+  const std::int64_t before = Score(first);
+  shelf->OnCloseButtonPresses();
+  Frames(1);
+  EXPECT_EQ(engine.ActiveScene().Name(), "MainMenu");
+  EXPECT_EQ(Score(first), before - 4);
+}
+
+TEST_F(ShelfViewsTest, TheParentsShelfWithoutACatalogueAsksTheRunningControllerWhichStartsNoSecondFetch) {
+  qe::LogCapture log;
+  engine.System<platform::AppSettings>().shelfServiceUrl = "file://shelf/";
+  engine.CreateObject(ShelfData::kObjectName)->AddComponent<ShelfData>();
+  qe::WebClientOptions options;
+  options.fileRoot = kShipped.parent_path();
+  engine.System<qe::WebClient>().Configure(options);
+  Frames(1);  // the controller starts its fetch
+  ASSERT_TRUE(ShelfData::IsDownloading());
+  ASSERT_TRUE(engine.LoadScene("ParentalPage"));
+  Frames(1);
+  ASSERT_NE(ParentsShelf(), nullptr);
+  ParentsShelf()->GetGameObject().SetActive(true);
+  Frames(1);
+  EXPECT_TRUE(log.Contains("The shelf's catalogue is being fetched already"));
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ShelfData::IsDownloading() && std::chrono::steady_clock::now() < end) {
+    Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(ShelfData::canShowShelf);
 }
 
 }  // namespace

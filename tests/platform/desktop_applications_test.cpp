@@ -10,11 +10,13 @@ namespace {
 using Folders = std::vector<std::filesystem::path>;
 
 TEST(DesktopApplicationsTest, TheFoldersFollowTheXdgDefaultsAndOverrides) {
-  EXPECT_EQ(XdgApplicationFolders(nullptr, "/home/kid", nullptr),
-            (Folders{"/home/kid/.local/share/applications", "/usr/local/share/applications", "/usr/share/applications"}));
-  EXPECT_EQ(XdgApplicationFolders("/data", "/home/kid", "/a::/b"), (Folders{"/data/applications", "/a/applications",
-                                                                            "/b/applications"}));
-  EXPECT_EQ(XdgApplicationFolders("", nullptr, ""), (Folders{"/usr/local/share/applications", "/usr/share/applications"}));
+  EXPECT_EQ(
+      XdgApplicationFolders(nullptr, "/home/kid", nullptr),
+      (Folders{"/home/kid/.local/share/applications", "/usr/local/share/applications", "/usr/share/applications"}));
+  EXPECT_EQ(XdgApplicationFolders("/data", "/home/kid", "/a::/b"),
+            (Folders{"/data/applications", "/a/applications", "/b/applications"}));
+  EXPECT_EQ(XdgApplicationFolders("", nullptr, ""),
+            (Folders{"/usr/local/share/applications", "/usr/share/applications"}));
 }
 
 TEST(DesktopApplicationsTest, AnAppIsInstalledWhenAFolderHoldsItsEntryAndOnlyValidIdsAreLookedFor) {

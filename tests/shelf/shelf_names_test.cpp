@@ -13,11 +13,22 @@ TEST(ShelfNamesTest, OnlyPackageNamesAreApplicationIds) {
     bool accepted;
   };
   const Case cases[] = {
-      {"org.kde.gcompris", true},  {"com.zarvino.kids_pebbles2", true}, {"a.b", true},
-      {"gcompris", false},         {"", false},                         {"org..kde", false},
-      {".org.kde", false},         {"org.kde.", false},                 {"org.2kde", false},
-      {"org.kde/../x", false},     {"org.kde;rm", false},               {"org.kde gcompris", false},
-      {"org.k\xc3\xa9" "de", false}, {"a." + std::string(250, 'b'), false},
+      {"org.kde.gcompris", true},
+      {"com.zarvino.kids_pebbles2", true},
+      {"a.b", true},
+      {"gcompris", false},
+      {"", false},
+      {"org..kde", false},
+      {".org.kde", false},
+      {"org.kde.", false},
+      {"org.2kde", false},
+      {"org.kde/../x", false},
+      {"org.kde;rm", false},
+      {"org.kde gcompris", false},
+      {"org.k\xc3\xa9"
+       "de",
+       false},
+      {"a." + std::string(250, 'b'), false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsPackageName(c.id), c.accepted) << c.id;
 }
@@ -74,7 +85,7 @@ TEST(ShelfNamesTest, CatalogueAddressesAreHttpsTheShippedFilesOrTheLoopbackServe
 
 TEST(ShelfAddressTest, TheLanguageIsSentAsTheServiceNamesIt) {
   const std::pair<const char*, const char*> cases[] = {
-      {"fr-CA", "fr"}, {"fr", "fr"},       {"nl-BE", "nl"},      {"he", "iw"},   {"iw", "iw"},
+      {"fr-CA", "fr"},   {"fr", "fr"},         {"nl-BE", "nl"},      {"he", "iw"}, {"iw", "iw"},
       {"zh", "zh-hant"}, {"zh-TW", "zh-hant"}, {"zh-CN", "zh-hans"}, {"en", "en"}, {"pt-BR", "pt-BR"},
   };
   for (const auto& [code, sent] : cases) EXPECT_EQ(ServiceLanguage(code), sent) << code;

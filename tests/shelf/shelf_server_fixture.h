@@ -8,12 +8,11 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/localization/localization.h"
@@ -71,8 +70,12 @@ class ShelfServerFixture : public ::testing::Test {
     PublishMetadata(md5, server.Url("/shelf/v3/images"), server.Url(kContentPath));
     nlohmann::json apps = nlohmann::json::array();
     for (const TestApp& app : list) {
-      apps.push_back({{"bundleId", app.id}, {"title", app.id}, {"description", "about " + app.id},
-                      {"icon", app.icon}, {"banner", app.banner}, {"url", "https://example.org/" + app.id}});
+      apps.push_back({{"bundleId", app.id},
+                      {"title", app.id},
+                      {"description", "about " + app.id},
+                      {"icon", app.icon},
+                      {"banner", app.banner},
+                      {"url", "https://example.org/" + app.id}});
       for (const std::string& name : {app.icon, app.banner})
         if (IsPlainImageName(name)) qe::testing::WriteFile(Site(ImagePath(name)), Png(4, 3));
     }

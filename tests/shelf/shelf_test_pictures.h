@@ -17,8 +17,8 @@ inline void PutChunk(std::string& out, const char* type, const std::string& data
   PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
   const std::string typed = std::string(type, 4) + data;
   out += typed;
-  PutBigEndian(out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
-                                                     static_cast<uInt>(typed.size()))));
+  PutBigEndian(out, static_cast<std::uint32_t>(
+                        crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
 }
 
 // An RGBA picture of `width` × `height` of one colour; with `withPixels` false only the header and
