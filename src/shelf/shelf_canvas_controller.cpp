@@ -83,12 +83,13 @@ qe::Routine ShelfCanvasController::ShowShelf(StageUtils::Shelf::ShelfItemInfoPtr
       });
 }
 
+// Back below the edge by the button's own height, where it waited before it rose: lowered by the
+// badge's height only, most of the button would stay in sight.
 void ShelfCanvasController::HideShelf() {
   qe::RectTransform* button = shelfButtonRectTransform.Get();
   if (!button) return;
-  const float badgeHeight = badge ? badge->GetGameObject().GetComponent<qe::RectTransform>()->sizeDelta.y : 0;
   qe::Tweens().Kill(*button);
-  qe::Tweens().MoveAnchored(*button, {0, -badgeHeight}, kMoveSeconds).SetEase(qe::Ease::OutSine);
+  qe::Tweens().MoveAnchored(*button, {0, -button->sizeDelta.y}, kMoveSeconds).SetEase(qe::Ease::OutSine);
 }
 
 void ShelfCanvasController::OnShelfButtonPressed() {

@@ -128,6 +128,9 @@ TEST_F(ShelfViewsTest, WithTheCatalogueReadyTheButtonShowsTheFirstIconChimesAfte
   EXPECT_LT(ButtonY(), 0);
   RunUntil(start, 1.1);
   EXPECT_TRUE(Raised());
+  button->HideShelf();
+  RunUntil(start, 1.7);
+  EXPECT_EQ(ButtonY(), -height);  // wholly below the edge again
 }
 
 TEST_F(ShelfViewsTest, ACatalogueThatArrivesLaterRaisesTheButtonAtTheNextThreeSecondCheck) {

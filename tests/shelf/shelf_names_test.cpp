@@ -45,7 +45,7 @@ TEST(ShelfNamesTest, OnlyOnePlainSegmentWithAPictureOrDocumentEndingBecomesAFile
       {"content.en.json", false, true},
       {"../prefs.json", false, false},
       {"/etc/passwd", false, false},
-      {"/tmp/icon.png", false, false},
+      {"/var/icon.png", false, false},
       {"..", false, false},
       {".", false, false},
       {"", false, false},
