@@ -154,7 +154,6 @@ TEST_F(ShelfDataTest, HostileNamesAreSkippedAndNothingOutsideTheCacheChanges) {
 // cache changes, the frames never wait, and the next good run fetches everything.
 TEST_F(ShelfDataTest, AMisbehavingServerLeavesNothingBadAndTheNextGoodRunRecovers) {
   const std::string icon = ImagePath("org.kde.blinken-icon.png");
-  qe::testing::WriteFile(Site("/shelf/v3/huge.png"), Png(30000, 30000, false));
   struct Case {
     const char* name;
     std::string path;
@@ -174,7 +173,7 @@ TEST_F(ShelfDataTest, AMisbehavingServerLeavesNothingBadAndTheNextGoodRunRecover
       {"icon truncated", icon, {Kind::Truncate}},
       {"icon is an error page", icon, {Kind::ErrorPage200}},
       {"icon is HTML", icon, {Kind::Body, "<html><body>not a picture</body></html>"}},
-      {"icon claims 30000 x 30000", icon, {Kind::RedirectTo, server.Url("/shelf/v3/huge.png")}},
+      {"icon claims 30000 x 30000", icon, {Kind::Body, Png(30000, 30000, false)}},
       {"icon redirected to http", icon, {Kind::RedirectTo, "http://example.org/icon.png"}},
       {"icon dripped", icon, {Kind::Drip}, true},
       {"icon served as HTML", icon, {Kind::WrongType}, true},
