@@ -49,6 +49,15 @@ TEST_F(ShelfDataTest, ALaterRunWithTheSameHashWorksFromTheCache) {
   EXPECT_EQ(ShelfData::apps.size(), 3u);
 }
 
+TEST_F(ShelfDataTest, ACachedContentDocumentThatNoLongerReadsIsFetchedAgain) {
+  Run();
+  qe::testing::WriteFile(ShelfFolder() / "content.en.json", "{\"apps\": [");  // cut short by a power cut
+  Run();
+  EXPECT_EQ(server.RequestsFor(kContentPath), 2);
+  EXPECT_EQ(Listing(), FullListing());
+  EXPECT_TRUE(ShelfData::canShowShelf);
+}
+
 TEST_F(ShelfDataTest, AMissingCachedPictureIsFetchedAloneOnTheNextRun) {
   Run();
   std::filesystem::remove(ShelfFolder() / "org.kde.blinken-icon.png");
