@@ -20,6 +20,7 @@
 #include "parents/page/page_types.h"
 #include "parents/rate_us.h"
 #include "session/session_types.h"
+#include "shelf/shelf_types.h"
 #include "shell/back/back_key_types.h"
 #include "shell/menu/menu_item_controller.h"
 #include "shell/menu/menu_types.h"
@@ -42,6 +43,6 @@ using GameTypes =
                  WidgetTypes, QuilloryApp::MenuTypes, QuilloryApp::ColoringGame::ColoringTypes,
                  QuilloryApp::MemoryGame::MemoryTypes, QuilloryApp::GameSortAmount::SortAmountTypes,
                  QuilloryApp::PuzzlesGame::PuzzlesTypes, ParentsPageTypes, LocaleTypes, StageUtils::BundlesTypes,
-                 BundlesController, CustomIntroScene, MenuItemController>;
+                 BundlesController, CustomIntroScene, MenuItemController, StageUtils::Shelf::ShelfTypes>;
 
 }  // namespace quillory

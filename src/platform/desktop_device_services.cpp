@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "platform/desktop_applications.h"
 #include "platform/device_language.h"
 #include "platform/runtime_config.h"
 
@@ -48,12 +49,22 @@ std::string PreferredLanguageTag(std::string_view locale) {
 
 DesktopDeviceServices::DesktopDeviceServices(const AppSettings& settings, std::string preferredLanguage,
                                              DesktopOpener opener)
-    : settings_(settings), preferredLanguage_(std::move(preferredLanguage)), opener_(opener) {}
+    : settings_(settings),
+      preferredLanguage_(std::move(preferredLanguage)),
+      opener_(opener),
+      applicationFolders_(XdgApplicationFolders()) {}
 
 std::string DesktopDeviceServices::BuildNumber() { return BuildNumberOf(AndroidRuntimeConfig()); }
 
 bool DesktopDeviceServices::CanOpenApplication(std::string_view bundle) {
-  return std::ranges::find(settings_.installedApps, bundle) != settings_.installedApps.end();
+  return std::ranges::find(settings_.installedApps, bundle) != settings_.installedApps.end() ||
+         HasDesktopEntry(bundle, applicationFolders_);
+}
+
+bool DesktopDeviceServices::LaunchApplication(std::string_view bundle) {
+  qe::Log("Launcher: " + std::string(bundle));
+  if (!HasDesktopEntry(bundle, applicationFolders_)) return false;
+  return opener_ == DesktopOpener::LogOnly || LaunchDesktopEntry(bundle);
 }
 
 void DesktopDeviceServices::OpenNotificationSettings() {

@@ -1,12 +1,16 @@
 // The desktop's stand-ins for the device's services. The preferred language is the one the desktop's
 // locale names; the build number comes from the built-in "android-runtime-config"; the installed
-// apps are the settings' `installedApps` (`MyNativeBindings` adds this app itself). A desktop has no settings pages of
-// an app: asking for one is logged and nothing opens. An address goes to `xdg-open` as its one argument, started
-// without a shell, or, in runs without a window, is only logged.
+// apps are the settings' `installedApps` and those with a desktop entry in the XDG application folders
+// (desktop_applications.h; `MyNativeBindings` adds this app itself), started through that entry. A
+// desktop has no settings pages of an app: asking for one is logged and nothing opens. An address goes
+// to `xdg-open` as its one argument, started without a shell, or, in runs without a window, is only
+// logged.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/app_settings.h"
 #include "platform/device_services.h"
@@ -27,6 +31,7 @@ class DesktopDeviceServices final : public DeviceServices {
   std::string PreferredLanguage() override { return preferredLanguage_; }
   std::string BuildNumber() override;
   bool CanOpenApplication(std::string_view bundle) override;
+  bool LaunchApplication(std::string_view bundle) override;
   void OpenNotificationSettings() override;
   void OpenApplicationSettings() override;
   bool OpenAddress(const std::string& address) override;
@@ -35,6 +40,7 @@ class DesktopDeviceServices final : public DeviceServices {
   const AppSettings& settings_;
   std::string preferredLanguage_;
   DesktopOpener opener_;
+  std::vector<std::filesystem::path> applicationFolders_;
 };
 
 }  // namespace quillory::platform

@@ -30,6 +30,8 @@ class DeviceServices {
   // The build number as text; "" when the build has none.
   virtual std::string BuildNumber() = 0;
   virtual bool CanOpenApplication(std::string_view bundle) = 0;
+  // Starts an installed app; whether it was started.
+  virtual bool LaunchApplication(std::string_view bundle) = 0;
   // The system's notification settings page of this app.
   virtual void OpenNotificationSettings() = 0;
   // The system's details page of this app.

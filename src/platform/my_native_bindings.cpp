@@ -19,6 +19,8 @@ bool MyNativeBindings::CanOpenApplication(std::string_view bundle) {
   return bundle == qe::Engine::Current().System<AppSettings>().applicationId || Device().CanOpenApplication(bundle);
 }
 
+bool MyNativeBindings::StartApplication(std::string_view bundle) { return Device().LaunchApplication(bundle); }
+
 void MyNativeBindings::OpenNotificationIntent() { Device().OpenNotificationSettings(); }
 
 void MyNativeBindings::openSettingIntent() { Device().OpenApplicationSettings(); }

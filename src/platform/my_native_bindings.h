@@ -16,6 +16,8 @@ class MyNativeBindings {
   static std::string GetBuildNumber();
   // Whether an app with this package id is installed; this app always is.
   static bool CanOpenApplication(std::string_view bundle);
+  // Starts an installed app (Android: its launch intent from the current activity); whether it was.
+  static bool StartApplication(std::string_view bundle);
   // The system's notification settings of this app.
   static void OpenNotificationIntent();
   // The system's details page of this app.

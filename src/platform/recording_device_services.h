@@ -23,6 +23,7 @@ class RecordingDeviceServices final : public DeviceServices {
   std::vector<std::string> installedApps;
 
   std::vector<std::string> openedAddresses;
+  std::vector<std::string> launchedApps;
   int notificationSettingsOpened = 0;
   int applicationSettingsOpened = 0;
 
@@ -30,6 +31,10 @@ class RecordingDeviceServices final : public DeviceServices {
   std::string BuildNumber() override { return buildNumber; }
   bool CanOpenApplication(std::string_view bundle) override {
     return std::ranges::find(installedApps, bundle) != installedApps.end();
+  }
+  bool LaunchApplication(std::string_view bundle) override {
+    launchedApps.emplace_back(bundle);
+    return CanOpenApplication(bundle);
   }
   void OpenNotificationSettings() override { ++notificationSettingsOpened; }
   void OpenApplicationSettings() override { ++applicationSettingsOpened; }

@@ -46,10 +46,11 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 
 // The lines the game writes as a trace of what it does (the right shelf logs each hide, the intro
 // the device's language, a new audio player that it makes its object, the main menu the wait before
-// its first voice, a puzzle board the name of its living picture's skeleton), which are no complaint.
+// its first voice, a puzzle board the name of its living picture's skeleton, the shelf scene the
+// length of its list), which are no complaint.
 bool IsTrace(const std::string& line) {
   return line.starts_with("shelf HideShelf ") || line.starts_with("device language: ") || line == "AUDIO NOT FOUND" ||
-         line == "1Sec" || line == "0.1Sec" ||
+         line == "1Sec" || line == "0.1Sec" || line.starts_with("shelfItems.count: ") ||
          (line.ends_with("-skeleton_SkeletonData") && line.find(' ') == std::string::npos);
 }
 

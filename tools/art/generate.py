@@ -28,6 +28,7 @@ BIOMES = [
     "memory",
     "puzzles",
     "parents",
+    "shelf",
 ]
 
 

@@ -25,6 +25,7 @@ from scenes import startup  # noqa: E402
 from scenes import menus  # noqa: E402
 from scenes import memory  # noqa: E402
 from scenes import parents  # noqa: E402
+from scenes import shelf  # noqa: E402
 from scenes.jsontext import document_text  # noqa: E402
 
 KINDS = (
@@ -40,6 +41,7 @@ KINDS = (
     memory,
     puzzles,
     parents,
+    shelf,
 )
 
 

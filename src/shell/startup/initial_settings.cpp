@@ -12,6 +12,7 @@
 #include "parents/locale/chosen_language.h"
 #include "parents/notifications/notification_controller.h"
 #include "parents/rate_us.h"
+#include "shelf/shelf_data.h"
 #include "shell/scene_transition.h"
 #include "shell/startup/notification_interval.h"
 #include "utils/sound_effect.h"
@@ -113,11 +114,11 @@ void InitialSettings::ApplyOrientation() {
   allowed.portraitUpsideDown = !landscape;
 }
 
-// The services in the order the later scenes expect them. "[Shelf Data Controller]" (after the
-// transition) comes with the shelf.
+// The services in the order the later scenes expect them.
 void InitialSettings::CreateServices() {
   qe::Engine& engine = GetEngine();
   CreateSceneTransitionService(engine);
+  engine.CreateObject(Shelf::ShelfData::kObjectName)->AddComponent<Shelf::ShelfData>();
   CreateNotificationService();
   CreateBackgroundMusicService(engine);
   engine.CreateObject(kRateUsName)->AddComponent<RateUs>();

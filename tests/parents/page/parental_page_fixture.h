@@ -27,6 +27,7 @@
 #include "platform/recording_device_services.h"
 #include "shell/back/back_key_types.h"
 #include "shell/scene_transition.h"
+#include "shelf/shelf_types.h"
 #include "support/frame_stepping.h"
 #include "support/stand_in_assets.h"
 
@@ -40,7 +41,7 @@ class ParentalPageTest : public ::testing::Test, protected qe::testing::FrameSte
     qe::RegisterEngineTypes(registry);
     registry.Register<ParentsPageTypes, LocaleTypes, Zarvino::stage_utils::BackKeyTypes,
                       StageUtils::SoundManager::Audio::AudioTypes, StageUtils::OriginColorToFade,
-                      StageUtils::SceneTransition>();
+                      StageUtils::SceneTransition, StageUtils::Shelf::ShelfTypes>();
     documents.AddAssetFolder(kAssets);
     qe::testing::UseStandInAssets(documents);
     engine.SetSceneSource(&documents);

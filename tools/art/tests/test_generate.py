@@ -17,13 +17,14 @@ def run(*args):
 
 
 class GenerateTest(unittest.TestCase):
-    def test_all_biomes_write_only_pictures_and_skeletons_under_the_root_given(self):
+    def test_all_biomes_write_only_pictures_skeletons_and_the_shelf_catalogue_under_the_root_given(self):
         before = {path: path.stat().st_mtime_ns for path in (CHECKOUT / "assets").rglob("*") if path.is_file()}
         with tempfile.TemporaryDirectory() as out:
             result = run("--out", out)
             self.assertEqual(result.returncode, 0, result.stderr)
             written = [path.relative_to(out) for path in Path(out).rglob("*") if path.is_file()]
-            self.assertEqual({path.parts[:2] for path in written}, {("assets", "art"), ("assets", "skeletons")})
+            self.assertEqual({path.parts[:2] for path in written},
+                             {("assets", "art"), ("assets", "skeletons"), ("assets", "shelf")})
             folders = {path.parts[2] for path in written if path.parts[1] == "art"}
             self.assertEqual(folders, {"backgrounds"} | {biome.replace("_", "-") for biome in BIOMES})
         after = {path: path.stat().st_mtime_ns for path in (CHECKOUT / "assets").rglob("*") if path.is_file()}

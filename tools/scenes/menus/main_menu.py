@@ -3,6 +3,7 @@ parents' button in the top-right corner, the voice of the centred card, the back
 quit question and the parental gate."""
 
 from scenes.documents import component, copy, obj, prefab, scene as scene_document
+from scenes.shelf import shelf_button
 from scenes.menus.canvas import CORNER_INSET, above_cards, backdrop, camera, event_system, rect, scroll_canvas, stretch
 
 CARD = (620, 820)
@@ -42,7 +43,7 @@ def scene():
         component("MainMenu", menuItemPrefab="MenuItem", parentButton="MainMenu/ParentButton", soundClick="click",
                   game_gb_menu=MELODY),
         component("MenuItemPlaySound", audioSource="MainMenu", delay=0, eventSystems="EventSystem"),
-    ], children=[parents_button()])
+    ], children=[parents_button(), shelf_button("MainMenu")])
     return scene_document([
         camera(),
         event_system(),

@@ -5,6 +5,7 @@ holds them. The plate sizes are the ones tools/art/parents/plates.py draws the p
 from scenes.documents import component, obj, prefab
 from scenes.menus.canvas import rect, stretch
 from scenes.popups.ui import PLUM, image
+from scenes import shelf
 
 LINK = "#5B4F9A"
 QUIET = "#6E6585"
@@ -177,7 +178,7 @@ def pages(card_path, about_lines, language_columns, cell_width, questions):
     return [about_page(about_lines),
             settings_page(f"{card_path}/PageSettings", language_columns, cell_width),
             help_page(f"{card_path}/PageHelpCenter", questions),
-            empty_page("PageDownloads"), empty_page("PageMoreApps")]
+            empty_page("PageDownloads"), shelf.parents_shelf("PageMoreApps", f"{card_path}/PageMoreApps")]
 
 
 def menu_fields(card_path, menu_path):
