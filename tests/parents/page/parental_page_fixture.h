@@ -25,9 +25,9 @@
 #include "parents/locale/locale_types.h"
 #include "parents/page/page_types.h"
 #include "platform/recording_device_services.h"
+#include "shelf/shelf_types.h"
 #include "shell/back/back_key_types.h"
 #include "shell/scene_transition.h"
-#include "shelf/shelf_types.h"
 #include "support/frame_stepping.h"
 #include "support/stand_in_assets.h"
 
