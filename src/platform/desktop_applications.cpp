@@ -10,8 +10,6 @@
 
 #include "engine/core/log.h"
 
-extern char** environ;
-
 namespace quillory::platform {
 namespace {
 

@@ -152,7 +152,7 @@ qe::Routine ShelfData::ValidateShelfMetadata(std::string hash) {
   }
 }
 
-void ShelfData::TakeContent(ShelfContent content) {
+void ShelfData::TakeContent(const ShelfContent& content) {
   apps.clear();
   clonesApps.clear();
   shelfItemDictionary.clear();
@@ -183,7 +183,7 @@ qe::Routine ShelfData::DownloadContent() {
     qe::Log(segment + ": Error: " + content.Message());
     co_return;
   }
-  TakeContent(std::move(*content));
+  TakeContent(*content);
   if (!badgeName.empty()) co_await DownloadImageAndSave(badgeName, false, true);
   co_await DownloadPictures(apps);
   PruneWhenComplete();
@@ -197,7 +197,7 @@ qe::Routine ShelfData::ReadContentFromCache() {
     co_await DownloadContent();
     co_return;
   }
-  TakeContent(std::move(*content));
+  TakeContent(*content);
   if (!badgeName.empty()) co_await DownloadImageAndSave(badgeName, false, true);
   ShelfItemList missing;
   for (const ShelfItemInfoPtr& app : apps)

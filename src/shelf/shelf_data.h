@@ -76,7 +76,7 @@ class ShelfData : public qe::Component {
   qe::Routine DownloadPictures(ShelfItemList wanted);
   qe::Routine DownloadImageAndSave(std::string name, bool isLast, bool isBadge);
   void LoadBadgeFromCache(const std::filesystem::path& file);
-  void TakeContent(ShelfContent content);
+  void TakeContent(const ShelfContent& content);
   // Once every picture of the catalogue is cached, deletes what the catalogue no longer names.
   void PruneWhenComplete() const;
   std::string ContentFileName() const;
@@ -85,6 +85,7 @@ class ShelfData : public qe::Component {
 
   std::string _baseUrl;   // NOLINT(readability-identifier-naming)
   std::string _shelfUrl;  // NOLINT(readability-identifier-naming)
+  // NOLINTNEXTLINE(readability-identifier-naming): the design's name
   ShelfCache shefPersistantDataPath{ShelfCache::OfDataFolder()};
 };
 

@@ -12,14 +12,14 @@ namespace StageUtils::Shelf {
 
 struct ShelfItemInfo {
   ShelfItemInfo() = default;
-  ShelfItemInfo(std::string bundleId, std::string title, std::string description, std::string featured_title,
-                std::string featured_description, std::string icon, std::string banner, std::string url, int score,
+  ShelfItemInfo(std::string bundleId, std::string title, std::string description, std::string featuredTitle,
+                std::string featuredDescription, std::string icon, std::string banner, std::string url, int score,
                 std::vector<std::string> countries)
       : bundleId(std::move(bundleId)),
         title(std::move(title)),
         description(std::move(description)),
-        featured_title(std::move(featured_title)),
-        featured_description(std::move(featured_description)),
+        featured_title(std::move(featuredTitle)),
+        featured_description(std::move(featuredDescription)),
         icon(std::move(icon)),
         banner(std::move(banner)),
         url(std::move(url)),
