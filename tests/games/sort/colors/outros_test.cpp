@@ -10,23 +10,14 @@
 #include "framework/framework_fixture.h"
 #include "framework/outro_slot.h"
 #include "games/sort/colors/game_sort_colors_outros.h"
+#include "games/sort/outro_recorders.h"
 
 namespace QuilloryApp::GameSortColors::testing {
 namespace {
 
 using QuilloryApp::testing::FrameworkTest;
-
-class OutroRecorder : public BaseGameController {
- public:
-  std::vector<double> outroFinished;
-  void OnOutroAnimationFinished() override { outroFinished.push_back(GetEngine().Time().time); }
-};
-
-class TimedSlot : public qe::Component, public OutroSlot {
- public:
-  std::vector<double> outros;
-  void PlayOutro() override { outros.push_back(GetEngine().Time().time); }
-};
+using QuilloryApp::testing::OutroRecorder;
+using QuilloryApp::testing::TimedSlot;
 
 struct OutroCase {
   const char* name;

@@ -9,20 +9,16 @@
 #include "engine/core/log.h"
 #include "framework/framework_fixture.h"
 #include "framework/shelf/common_right_shelf.h"
+#include "games/sort/outro_recorders.h"
 #include "games/sort/shapes/sort_shapes_types.h"
 #include "games/sort/test_skeletons.h"
 
 namespace QuilloryApp::GameSortShapes::testing {
 namespace {
 
+using QuilloryApp::testing::OutroRecorder;
 using QuilloryApp::testing::Playing;
 using QuilloryApp::testing::SkeletonWith;
-
-class OutroRecorder : public BaseGameController {
- public:
-  std::vector<double> outroFinished;
-  void OnOutroAnimationFinished() override { outroFinished.push_back(GetEngine().Time().time); }
-};
 
 class ShapeOutroTest : public QuilloryApp::testing::FrameworkTest {
  public:  // the table of every outro builds its cases through AddOutro

@@ -12,6 +12,7 @@
 #include "framework/framework_fixture.h"
 #include "framework/outro_slot.h"
 #include "framework/shelf/common_right_shelf.h"
+#include "games/sort/outro_recorders.h"
 #include "games/sort/sizes/game_sort_size_wild_west_slot.h"
 #include "games/sort/sizes/game_sort_sizes_sea_outro.h"
 #include "games/sort/sizes/game_sort_sizes_space_outro.h"
@@ -21,18 +22,8 @@ namespace QuilloryApp::GameSortSizes::testing {
 namespace {
 
 using QuilloryApp::testing::FrameworkTest;
-
-class OutroRecorder : public BaseGameController {
- public:
-  std::vector<double> outroFinished;
-  void OnOutroAnimationFinished() override { outroFinished.push_back(GetEngine().Time().time); }
-};
-
-class TimedSlot : public qe::Component, public OutroSlot {
- public:
-  std::vector<double> outros;
-  void PlayOutro() override { outros.push_back(GetEngine().Time().time); }
-};
+using QuilloryApp::testing::OutroRecorder;
+using QuilloryApp::testing::TimedSlot;
 
 struct OutroCase {
   const char* name;
