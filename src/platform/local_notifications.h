@@ -1,8 +1,9 @@
 // Local notifications, as the device offers them: a channel to post on, reminders that fire at a
 // moment while the app is away, and clearing all of them. `engine.System<LocalNotifications>()`.
 //
-// The service keeps the device's side (a `NotificationBackend`). A new service uses the desktop's
-// (desktop_notifications.h); a phone's build or a test installs its own with `Install`.
+// The service keeps the device's side (a `NotificationBackend`). Unless one was installed with
+// `Install` (a phone's build, a window's bubbles, a test), the first use makes the desktop's
+// (desktop_notifications.h), which reads the schedule file then.
 #pragma once
 
 #include <cstdint>
@@ -58,7 +59,7 @@ class LocalNotifications final : public qe::EngineSystem {
   explicit LocalNotifications(qe::Engine& engine);
 
   void Install(std::unique_ptr<NotificationBackend> backend) { backend_ = std::move(backend); }
-  NotificationBackend& Backend() { return *backend_; }
+  NotificationBackend& Backend();
 
   void RunPhase(qe::FramePhase phase) override;
 
